@@ -1,0 +1,47 @@
+#pragma once
+
+// The main menu: opens the three stands modally and ends the program.
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Form1;
+}
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void BitBtn_stend1Click();
+    void BitBtn_stend2Click();
+    void BitBtn_stend3Click();
+    void BitBtn_exitClick();
+    void FormClose();
+    void Label2Click();
+    void Label2MouseMove();
+    void Label2MouseLeave();
+
+    Ui::Form1 *form() const { return ui.get(); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::Form1> ui;
+};
+
+extern TForm1 *Form1;
+
+// Creates the windows once, in start-up order. The first one created is the
+// main window: closing it ends the program.
+void CreateForms();
+// Destroys them again, in reverse order (the end of the program, and tests).
+void DestroyForms();

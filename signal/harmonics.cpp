@@ -1,0 +1,68 @@
+#include "signal/harmonics.h"
+
+#include <cmath>
+
+namespace sig {
+
+namespace {
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+constexpr long double kPixelLimit = 1 << 30;
+} // namespace
+
+double HarmonicValue(double t, double Um, double F, double fi)
+{
+    const long double phase = static_cast<long double>(fi) * (kPi / 180.0L);
+    const long double omega = 2.0L * kPi * static_cast<long double>(F);
+    const long double angle = omega * static_cast<long double>(t) + phase;
+    return static_cast<double>(static_cast<long double>(Um) * std::sin(angle));
+}
+
+double AxisStep(double x)
+{
+    // The five lowest bounds belong to the bucket above them, the others to
+    // the bucket below: an amplitude then always spans one to four steps.
+    if (x < 0.004)
+        return 0.001;
+    if (x < 0.01)
+        return 0.0025;
+    if (x < 0.04)
+        return 0.01;
+    if (x < 0.1)
+        return 0.025;
+    if (x < 0.4)
+        return 0.1;
+    if (x <= 1)
+        return 0.25;
+    if (x <= 4)
+        return 1;
+    if (x <= 10)
+        return 2.5;
+    if (x <= 40)
+        return 10;
+    if (x <= 100)
+        return 25;
+    if (x <= 400)
+        return 100;
+    if (x <= 1000)
+        return 250;
+    if (x <= 4000)
+        return 1000;
+    if (x <= 10000)
+        return 2500;
+    return -1;
+}
+
+int PixelRound(long double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value > kPixelLimit)
+        return static_cast<int>(kPixelLimit);
+    if (value < -kPixelLimit)
+        return -static_cast<int>(kPixelLimit);
+    // rintl follows the current rounding mode, which nothing here changes
+    // from round-to-nearest-even.
+    return static_cast<int>(std::rint(value));
+}
+
+} // namespace sig

@@ -1,0 +1,185 @@
+#include "signal/numbertext.h"
+
+#include "signal/fperror.h"
+
+#include <cfloat>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace sig {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+long double parseInCLocale(const std::string &text, bool *outOfRange)
+{
+    // strtold follows LC_NUMERIC, which QApplication sets from the user's
+    // environment; a private C locale keeps the point as the separator.
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    errno = 0;
+    const long double value = strtold_l(text.c_str(), nullptr, cLocale);
+    *outOfRange = (errno == ERANGE && std::isinf(value));
+    return value;
+}
+
+// Beyond the double range but within the extended one: stored as the largest
+// double, so the text still reads as a number and every range check rejects it.
+double toDouble(long double value)
+{
+    if (value > static_cast<long double>(DBL_MAX))
+        return DBL_MAX;
+    if (value < -static_cast<long double>(DBL_MAX))
+        return -DBL_MAX;
+    return static_cast<double>(value);
+}
+
+} // namespace
+
+std::optional<long double> ParseNumber(const QString &text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text[i] == u' ')
+        ++i;
+
+    std::string normal;
+    normal.reserve(static_cast<size_t>(n) + 4);
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            normal += '-';
+        ++i;
+    }
+
+    bool anyDigit = false;
+    bool separator = false;
+    normal += '0'; // lets an empty integer part through to strtold
+    while (i < n && isDigit(text[i])) {
+        normal += char(text[i].unicode());
+        anyDigit = true;
+        ++i;
+    }
+    if (i < n && text[i] == kDecimalSeparator) {
+        separator = true;
+        normal += '.';
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            normal += char(text[i].unicode());
+            anyDigit = true;
+            ++i;
+        }
+        normal += '0';
+    }
+    if (!anyDigit && !separator)
+        return std::nullopt;
+
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        normal += 'e';
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+            normal += char(text[i].unicode());
+            ++i;
+        }
+        bool expDigit = false;
+        while (i < n && isDigit(text[i])) {
+            normal += char(text[i].unicode());
+            expDigit = true;
+            ++i;
+        }
+        if (!expDigit)
+            return std::nullopt;
+    }
+    while (i < n && text[i] == u' ')
+        ++i;
+    if (i != n)
+        return std::nullopt;
+
+    bool outOfRange = false;
+    const long double value = parseInCLocale(normal, &outOfRange);
+    if (outOfRange || std::isinf(value) || std::isnan(value))
+        return std::nullopt;
+    return value;
+}
+
+double TextToNumberDef(const QString &text, double fallback)
+{
+    const auto value = ParseNumber(text);
+    return value ? toDouble(*value) : fallback;
+}
+
+double TextToNumber(const QString &text)
+{
+    const auto value = ParseNumber(text);
+    if (!value)
+        throw Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return toDouble(*value);
+}
+
+QString NumberToText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // 15 significant digits, rounded from the exact binary value.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const std::string sci(buf, res.ptr);
+
+    const bool negative = sci[0] == '-';
+    const size_t ePos = sci.find('e');
+    std::string digits;
+    for (size_t k = negative ? 1 : 0; k < ePos; ++k) {
+        if (sci[k] != '.')
+            digits += sci[k];
+    }
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out;
+    if (negative)
+        out += '-';
+    const char sep = ',';
+    if (exponent >= -4 && exponent < 15) {
+        if (exponent >= 0) {
+            const size_t intLen = static_cast<size_t>(exponent) + 1;
+            if (digits.size() <= intLen) {
+                out += digits;
+                out.append(intLen - digits.size(), '0');
+            } else {
+                out += digits.substr(0, intLen);
+                out += sep;
+                out += digits.substr(intLen);
+            }
+        } else {
+            out += '0';
+            out += sep;
+            out.append(static_cast<size_t>(-exponent - 1), '0');
+            out += digits;
+        }
+    } else {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += sep;
+            out += digits.substr(1);
+        }
+        out += 'E';
+        if (exponent < 0)
+            out += '-';
+        out += std::to_string(std::abs(exponent));
+    }
+    return QString::fromLatin1(out);
+}
+
+} // namespace sig

@@ -1,0 +1,169 @@
+#include "stands/stend1/oscillogram1.h"
+
+#include "signal/harmonics.h"
+#include "signal/numbertext.h"
+
+#include <cmath>
+
+namespace stend1 {
+
+const QString kAmplitudeMessage1 =
+    QStringLiteral("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от 0,001 до 10000");
+const QString kFrequencyMessage1 =
+    QStringLiteral("Вы неправильно ввели количество герц. Это значение должно быть в интервале от 0,01 до 999");
+const QString kPhaseMessage1 =
+    QStringLiteral("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000");
+
+double TimeStep1(double F)
+{
+    if (F < 1)
+        return 2;
+    if (F <= 15)
+        return 0.1;
+    if (F <= 255)
+        return 5;
+    return 0.25;
+}
+
+int TimeUnitCode1(int unitIndex, double F)
+{
+    const int fine = F > 15 ? -3 : 0;
+    switch (unitIndex) {
+    case 1:
+        return -3 + fine;
+    case 2:
+        return -6 + fine;
+    default:
+        return fine;
+    }
+}
+
+double FrequencyInHertz1(int unitIndex, double F)
+{
+    switch (unitIndex) {
+    case 1:
+        return static_cast<double>(static_cast<long double>(F) * 1000.0L);
+    case 2:
+        return static_cast<double>(static_cast<long double>(F) * 1000000.0L);
+    default:
+        return F;
+    }
+}
+
+QString TimeUnitText1(int code)
+{
+    switch (code) {
+    case -9:
+        return QStringLiteral("t, нс");
+    case -6:
+        return QStringLiteral("t, мкс");
+    case -3:
+        return QStringLiteral("t, мс");
+    case 0:
+        return QStringLiteral("t, c"); // the Latin c, as on the original scales
+    default:
+        return {};
+    }
+}
+
+Scales ChooseScales1(int unitIndex, double Um, double F, std::optional<std::pair<double, double>> examUmF)
+{
+    Scales s;
+    if (examUmF) {
+        const auto [examUm, examF] = *examUmF;
+        s.voltStep = sig::AxisStep(examUm);
+        s.timeStep = TimeStep1(examF);
+        s.unitCode = examF > 15 ? -3 : 0;
+    } else {
+        s.voltStep = sig::AxisStep(Um);
+        s.timeStep = TimeStep1(F);
+        s.unitCode = TimeUnitCode1(unitIndex, F);
+    }
+    return s;
+}
+
+std::vector<AxisLabel> TimeLabels1(double timeStep)
+{
+    std::vector<AxisLabel> labels;
+    for (int i = 1; i <= 11; ++i) {
+        if (i == 4)
+            continue;
+        const double value = static_cast<double>(static_cast<long double>(i - 4) * timeStep);
+        labels.push_back({50 * i - 3, 140, sig::NumberToText(value)});
+    }
+    return labels;
+}
+
+std::vector<AxisLabel> VoltLabels1(double voltStep)
+{
+    std::vector<AxisLabel> labels;
+    for (int i = 0; i <= 8; ++i) {
+        if (i == 4)
+            continue;
+        const double value = static_cast<double>(static_cast<long double>(4 - i) * voltStep);
+        labels.push_back({177, 25 * i + 30, sig::NumberToText(value)});
+    }
+    return labels;
+}
+
+std::vector<Tick> TimeTicks1()
+{
+    std::vector<Tick> ticks;
+    for (int i = 1; i <= 11; ++i) {
+        if (i != 4)
+            ticks.push_back({50 * i, 132, 50 * i, 138});
+    }
+    return ticks;
+}
+
+std::vector<Tick> VoltTicks1()
+{
+    std::vector<Tick> ticks;
+    for (int i = 0; i <= 8; ++i) {
+        if (i != 4)
+            ticks.push_back({197, 25 * i + 35, 203, 25 * i + 35});
+    }
+    return ticks;
+}
+
+std::array<int, kCurvePoints> CurvePoints1(const Scales &scales, double Um, double hertz, double fi)
+{
+    // Seconds per pixel; the curve starts three divisions left of the origin.
+    const long double px = std::pow(10.0L, scales.unitCode) * (static_cast<long double>(scales.timeStep) / 50.0L);
+    const long double t0 = -150.0L * px;
+    std::array<int, kCurvePoints> ys{};
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const double t = static_cast<double>(static_cast<long double>(i) * px + t0);
+        const long double u = sig::HarmonicValue(t, Um, hertz, fi);
+        ys[size_t(i)] = kOriginY - sig::PixelRound(u * kPixelsPerVoltStep / scales.voltStep);
+    }
+    return ys;
+}
+
+bool AmplitudeInRange1(double Um)
+{
+    return !(Um > 10000 || Um < 0.001);
+}
+
+bool FrequencyInRange1(double F)
+{
+    return !(F > 999 || F < 0.01);
+}
+
+bool PhaseInRange1(double fi)
+{
+    return !(fi > 1000 || fi < -1000);
+}
+
+std::optional<QString> CheckValues1(double Um, double F, double fi)
+{
+    if (!AmplitudeInRange1(Um))
+        return kAmplitudeMessage1;
+    if (!FrequencyInRange1(F))
+        return kFrequencyMessage1;
+    if (!PhaseInRange1(fi))
+        return kPhaseMessage1;
+    return std::nullopt;
+}
+
+} // namespace stend1

@@ -1,0 +1,225 @@
+#include "toolkit/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace tk {
+
+namespace {
+__extension__ typedef __int128 Wide;
+} // namespace
+
+QFont surfaceFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+Canvas::Canvas(int width, int height, QColor background)
+    : m_image(width, height, QImage::Format_RGB32)
+    , m_font(surfaceFont())
+{
+    m_image.fill(background);
+}
+
+void Canvas::setChangeNotifier(std::function<void(const QRect &)> notifier)
+{
+    m_notify = std::move(notifier);
+}
+
+void Canvas::changed(const QRect &rect)
+{
+    const QRect visible = rect & m_image.rect();
+    if (m_notify && !visible.isEmpty())
+        m_notify(visible);
+}
+
+QRgb Canvas::pixel(int x, int y) const
+{
+    if (!m_image.valid(x, y))
+        return 0;
+    return m_image.pixel(x, y) | 0xff000000u;
+}
+
+void Canvas::setFont(const QFont &font)
+{
+    m_font = font;
+    m_font.setStyleStrategy(QFont::NoAntialias);
+}
+
+void Canvas::plot(int x, int y, QRgb color)
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return;
+    reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = color;
+}
+
+void Canvas::moveTo(int x, int y)
+{
+    m_penPos = QPoint(x, y);
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    const long long x0 = m_penPos.x();
+    const long long y0 = m_penPos.y();
+    m_penPos = QPoint(x, y);
+
+    const long long dx = x - x0;
+    const long long dy = y - y0;
+    const long long adx = std::llabs(dx);
+    const long long ady = std::llabs(dy);
+    const bool xMajor = adx >= ady;
+    const long long steps = xMajor ? adx : ady; // pixels drawn: the end point is left out
+    if (steps == 0)
+        return;
+    const long long dMinor = xMajor ? ady : adx;
+    const int sMajor = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int sMinor = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const long long major0 = xMajor ? x0 : y0;
+    const long long minor0 = xMajor ? y0 : x0;
+
+    // Only the steps whose major coordinate lies on the image can colour a
+    // pixel; a line far off the surface costs nothing.
+    const long long majorLimit = xMajor ? m_image.width() : m_image.height();
+    long long kFirst = 0;
+    long long kLast = steps - 1;
+    if (sMajor > 0) {
+        kFirst = std::max(kFirst, -major0);
+        kLast = std::min(kLast, majorLimit - 1 - major0);
+    } else {
+        kFirst = std::max(kFirst, major0 - (majorLimit - 1));
+        kLast = std::min(kLast, major0);
+    }
+
+    const QRgb color = m_pen;
+    long long minX = x0, maxX = x0, minY = y0, maxY = y0;
+    bool any = false;
+    for (long long k = kFirst; k <= kLast; ++k) {
+        if (m_style == PenStyle::Dot && (k % 6) >= 3)
+            continue; // three on, three off, counted from the line's first point
+        // The minor offset is k*dMinor/steps rounded half away from the start:
+        // the classic integer Bresenham walk, in closed form.
+        const auto minorOffset = static_cast<long long>((Wide(2) * k * dMinor + steps) / (Wide(2) * steps));
+        const long long major = major0 + sMajor * k;
+        const long long minor = minor0 + sMinor * minorOffset;
+        const long long px = xMajor ? major : minor;
+        const long long py = xMajor ? minor : major;
+        if (px < 0 || py < 0 || px >= m_image.width() || py >= m_image.height())
+            continue;
+        reinterpret_cast<QRgb *>(m_image.scanLine(int(py)))[px] = color;
+        if (!any) {
+            minX = maxX = px;
+            minY = maxY = py;
+            any = true;
+        } else {
+            minX = std::min(minX, px);
+            maxX = std::max(maxX, px);
+            minY = std::min(minY, py);
+            maxY = std::max(maxY, py);
+        }
+    }
+    if (any)
+        changed(QRect(QPoint(int(minX), int(minY)), QPoint(int(maxX), int(maxY))));
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return;
+    const QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    const QRect clipped = area & m_image.rect();
+    if (clipped.isEmpty())
+        return;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+        const bool edgeRow = (y == area.top() || y == area.bottom());
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const bool edge = edgeRow || x == area.left() || x == area.right();
+            line[x] = edge ? m_pen : m_brush;
+        }
+    }
+    changed(clipped);
+}
+
+QSize Canvas::textExtent(const QString &text) const
+{
+    const QFontMetrics fm(m_font);
+    return QSize(fm.horizontalAdvance(text), fm.height());
+}
+
+void Canvas::textOut(int x, int y, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QFontMetrics fm(m_font);
+    const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.fillRect(box, QColor::fromRgb(m_brush));
+    painter.setFont(m_font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(x, y + fm.ascent()), text);
+    painter.end();
+    changed(box);
+    m_penPos = QPoint(x + box.width(), y);
+}
+
+void Canvas::floodFill(int x, int y)
+{
+    if (!m_image.valid(x, y))
+        return;
+    const QRgb target = pixel(x, y);
+    const QRgb fill = m_brush | 0xff000000u;
+    if (target == fill)
+        return;
+    const int w = m_image.width();
+    const int h = m_image.height();
+    auto at = [&](int px, int py) -> QRgb & { return reinterpret_cast<QRgb *>(m_image.scanLine(py))[px]; };
+    auto same = [&](int px, int py) { return (at(px, py) | 0xff000000u) == target; };
+
+    // Scan-line fill with an explicit stack: bounded memory, no recursion.
+    std::vector<QPoint> stack{QPoint(x, y)};
+    QRect touched(x, y, 1, 1);
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        if (!same(p.x(), p.y()))
+            continue;
+        int left = p.x();
+        while (left > 0 && same(left - 1, p.y()))
+            --left;
+        int right = p.x();
+        while (right < w - 1 && same(right + 1, p.y()))
+            ++right;
+        for (int px = left; px <= right; ++px)
+            at(px, p.y()) = fill;
+        touched |= QRect(QPoint(left, p.y()), QPoint(right, p.y()));
+        for (int ny : {p.y() - 1, p.y() + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                const bool s = same(px, ny);
+                if (s && !inRun)
+                    stack.emplace_back(px, ny);
+                inRun = s;
+            }
+        }
+    }
+    changed(touched);
+}
+
+} // namespace tk

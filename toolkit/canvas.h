@@ -1,0 +1,73 @@
+#pragma once
+
+// A bitmap canvas with the drawing rules the stands are written for: pixel
+// coordinates from the top-left corner, one-pixel lines that leave out their
+// end point, rectangles that leave out their right and bottom edges, text
+// placed by its top-left corner on an opaque background, flood fill.
+// Nothing is antialiased.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+namespace tk {
+
+enum class PenStyle { Solid, Dot };
+
+class Canvas
+{
+public:
+    Canvas() = default;
+    Canvas(int width, int height, QColor background = Qt::white);
+
+    // Called with the rectangle of every change, so a widget can repaint it.
+    void setChangeNotifier(std::function<void(const QRect &)> notifier);
+
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    const QImage &image() const { return m_image; }
+    QRgb pixel(int x, int y) const;
+
+    void setPenColor(QColor color) { m_pen = color.rgb(); }
+    QColor penColor() const { return QColor::fromRgb(m_pen); }
+    void setPenStyle(PenStyle style) { m_style = style; }
+    PenStyle penStyle() const { return m_style; }
+    void setBrushColor(QColor color) { m_brush = color.rgb(); }
+    QColor brushColor() const { return QColor::fromRgb(m_brush); }
+    void setFont(const QFont &font);
+    const QFont &font() const { return m_font; }
+
+    QPoint penPos() const { return m_penPos; }
+    void moveTo(int x, int y);
+    // From the pen position to (x, y), (x, y) itself excluded; the pen moves there.
+    void lineTo(int x, int y);
+    // Outline in the pen colour, inside in the brush colour; covers x1..x2-1, y1..y2-1.
+    void rectangle(int x1, int y1, int x2, int y2);
+    // Opaque text: its box in the brush colour, the glyphs in black.
+    void textOut(int x, int y, const QString &text);
+    QSize textExtent(const QString &text) const;
+    // Fills the 4-connected area that has the colour of (x, y) with the brush colour.
+    void floodFill(int x, int y);
+
+private:
+    void plot(int x, int y, QRgb color);
+    void changed(const QRect &rect);
+
+    QImage m_image;
+    QRgb m_pen = qRgb(0, 0, 0);
+    QRgb m_brush = qRgb(255, 255, 255);
+    PenStyle m_style = PenStyle::Solid;
+    QFont m_font;
+    QPoint m_penPos;
+    std::function<void(const QRect &)> m_notify;
+};
+
+// The font every drawing surface writes with, and the windows' default font.
+QFont surfaceFont();
+
+} // namespace tk

@@ -1,0 +1,100 @@
+#include "toolkit/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace tk {
+
+namespace {
+
+BoxHandler &handlerSlot()
+{
+    static BoxHandler handler;
+    return handler;
+}
+
+int g_openBoxes = 0;
+
+struct OpenBox
+{
+    OpenBox() { ++g_openBoxes; }
+    ~OpenBox() { --g_openBoxes; }
+    OpenBox(const OpenBox &) = delete;
+    OpenBox &operator=(const OpenBox &) = delete;
+};
+
+Answer realBox(BoxKind kind, QWidget *parent, const QString &text)
+{
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString title;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    switch (kind) {
+    case BoxKind::Warning:
+        icon = QMessageBox::Warning;
+        title = QStringLiteral("Предупреждение");
+        buttons = QMessageBox::Yes;
+        break;
+    case BoxKind::Information:
+        title = QStringLiteral("Информация");
+        break;
+    case BoxKind::Question:
+        title = QStringLiteral("Информация");
+        buttons = QMessageBox::Yes | QMessageBox::No;
+        break;
+    case BoxKind::Error:
+        icon = QMessageBox::Critical;
+        title = applicationTitle();
+        break;
+    }
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (kind == BoxKind::Question)
+        box.setEscapeButton(QMessageBox::No);
+    const int result = box.exec();
+    switch (result) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return Answer::Closed;
+    }
+}
+
+} // namespace
+
+BoxHandler setBoxHandler(BoxHandler handler)
+{
+    BoxHandler previous = std::move(handlerSlot());
+    handlerSlot() = std::move(handler);
+    return previous;
+}
+
+Answer showBox(BoxKind kind, QWidget *parent, const QString &text)
+{
+    OpenBox open;
+    if (handlerSlot()) {
+        // Copy: a handler may replace itself while it runs.
+        BoxHandler handler = handlerSlot();
+        return handler(kind, parent, text);
+    }
+    return realBox(kind, parent, text);
+}
+
+void errorBox(QWidget *parent, const QString &message)
+{
+    showBox(BoxKind::Error, parent, message + u'.');
+}
+
+int openBoxCount()
+{
+    return g_openBoxes;
+}
+
+QString applicationTitle()
+{
+    return QStringLiteral("Kortiwan. Гармонические колебания");
+}
+
+} // namespace tk

@@ -1,0 +1,44 @@
+#pragma once
+
+// Every message box of the program goes through here. The real boxes are
+// QMessageBoxes; tests install a handler that records and answers them.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tk {
+
+enum class BoxKind {
+    Warning,     // warning icon, a single Yes button
+    Information, // information icon, a single OK button
+    Question,    // information icon, Yes and No
+    Error,       // error icon, OK; title is the application title
+};
+
+enum class Answer { Yes, No, Ok, Closed };
+
+using BoxHandler = std::function<Answer(BoxKind kind, QWidget *parent, const QString &text)>;
+
+// Installs a replacement for the real boxes (nullptr restores them) and
+// returns the one that was installed before.
+BoxHandler setBoxHandler(BoxHandler handler);
+
+Answer showBox(BoxKind kind, QWidget *parent, const QString &text);
+
+inline void warningYes(QWidget *parent, const QString &text) { showBox(BoxKind::Warning, parent, text); }
+inline void informationOk(QWidget *parent, const QString &text) { showBox(BoxKind::Information, parent, text); }
+// True only for Yes; No and a closed box both count as "no".
+inline bool askYesNo(QWidget *parent, const QString &text) { return showBox(BoxKind::Question, parent, text) == Answer::Yes; }
+// The error box for an error that ended a handler; appends the full stop.
+void errorBox(QWidget *parent, const QString &message);
+
+// Number of boxes open at this moment (nested modal loops included).
+int openBoxCount();
+
+// The title the error box and the task bar show.
+QString applicationTitle();
+
+} // namespace tk

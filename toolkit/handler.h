@@ -1,0 +1,42 @@
+#pragma once
+
+// The boundary of every event handler: an error that ends a handler is shown
+// in the error box and the program goes on. Nothing reaches Qt's event loop.
+
+#include "signal/fperror.h"
+#include "toolkit/dialogs.h"
+
+#include <QWidget>
+
+#include <exception>
+#include <new>
+#include <utility>
+
+namespace tk {
+
+void reportHandlerError(QWidget *window, const QString &message);
+
+template <typename Fn>
+void runHandler(QWidget *window, Fn &&fn) noexcept
+{
+    try {
+        std::forward<Fn>(fn)();
+    } catch (const sig::Error &e) {
+        reportHandlerError(window, e.message());
+    } catch (const std::bad_alloc &) {
+        reportHandlerError(window, QStringLiteral("Out of memory"));
+    } catch (const std::exception &e) {
+        reportHandlerError(window, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        reportHandlerError(window, QStringLiteral("Unknown error"));
+    }
+}
+
+// A slot for connect(): calls window->*method inside the boundary.
+template <typename Window>
+auto handler(Window *window, void (Window::*method)())
+{
+    return [window, method]() { runHandler(window, [&] { (window->*method)(); }); };
+}
+
+} // namespace tk

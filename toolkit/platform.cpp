@@ -1,0 +1,121 @@
+#include "toolkit/platform.h"
+
+#include "toolkit/canvas.h"
+#include "toolkit/dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+#include <QUrl>
+#include <QWidget>
+
+#include <chrono>
+#include <random>
+
+namespace tk {
+
+namespace {
+
+std::function<void(const QString &)> &webOpener()
+{
+    static std::function<void(const QString &)> opener;
+    return opener;
+}
+
+std::function<int(int)> &randomSource()
+{
+    static std::function<int(int)> source;
+    return source;
+}
+
+std::mt19937_64 &generator()
+{
+    static std::mt19937_64 gen(1);
+    return gen;
+}
+
+} // namespace
+
+void openWebAddress(const QString &address)
+{
+    if (webOpener()) {
+        webOpener()(address);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromUserInput(address)); // result not examined
+}
+
+void setWebOpener(std::function<void(const QString &)> opener)
+{
+    webOpener() = std::move(opener);
+}
+
+void randomize()
+{
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    generator().seed(static_cast<std::uint64_t>(now));
+}
+
+int random(int n)
+{
+    if (n <= 0)
+        return 0;
+    if (randomSource()) {
+        const int v = randomSource()(n);
+        return (v >= 0 && v < n) ? v : 0;
+    }
+    std::uniform_int_distribution<int> dist(0, n - 1);
+    return dist(generator());
+}
+
+void setRandomSource(std::function<int(int)> source)
+{
+    randomSource() = std::move(source);
+}
+
+void setUpApplication(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("harmonic-stands"));
+    app.setApplicationDisplayName(applicationTitle());
+    app.setFont(surfaceFont());
+    app.setWindowIcon(windowIcon());
+
+    // Standard button texts ("Да", "Нет") come from Qt's own translation.
+    static QTranslator qtbase;
+    if (qtbase.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtbase);
+}
+
+const QIcon &windowIcon()
+{
+    static const QIcon icon(QStringLiteral(":/icons/app.png"));
+    return icon;
+}
+
+void setUpWindow(QWidget *window, int clientWidth, int clientHeight, const QColor &background)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(clientWidth, clientHeight);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, background);
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+    window->setFont(surfaceFont());
+    window->setWindowIcon(windowIcon());
+}
+
+void centreOnDesktop(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desk = screen->availableGeometry();
+    window->move(desk.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+} // namespace tk

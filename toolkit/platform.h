@@ -1,0 +1,46 @@
+#pragma once
+
+// What the windows need of the platform besides drawing and boxes: the
+// maker's web page, the random source of the knowledge checks, and the common
+// look of every window.
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class QApplication;
+class QIcon;
+class QWidget;
+
+namespace tk {
+
+// The maker's web address: the caption of the link labels and the page opened.
+inline constexpr const char16_t *kMakerAddress = u"kortiwan.example";
+
+// Asks the desktop to open the address; a failure is ignored.
+void openWebAddress(const QString &address);
+// Replaces the desktop call (tests); nullptr restores it.
+void setWebOpener(std::function<void(const QString &)> opener);
+
+// Uniform whole numbers 0..n-1 from a generator seeded by randomize().
+void randomize();
+int random(int n);
+// Replaces the generator (tests): the function gets n and returns the draw.
+void setRandomSource(std::function<int(int)> source);
+
+// The window colour of the menu and stand 1 (14215660: 236, 233, 216).
+inline constexpr QColor kWindowColor = QColor(236, 233, 216);
+
+// Application-wide set-up: title, default font, Russian standard button texts.
+void setUpApplication(QApplication &app);
+
+const QIcon &windowIcon();
+
+// Fixed client size, title bar with system menu and minimise only, the
+// given background, the common icon and font.
+void setUpWindow(QWidget *window, int clientWidth, int clientHeight, const QColor &background);
+// Places the window at the centre of the desktop.
+void centreOnDesktop(QWidget *window);
+
+} // namespace tk
