@@ -10,8 +10,7 @@ namespace Ui {
 class Form1;
 }
 
-class TForm1 : public QWidget
-{
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:

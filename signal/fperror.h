@@ -10,8 +10,7 @@
 
 namespace sig {
 
-class Error : public std::runtime_error
-{
+class Error : public std::runtime_error {
 public:
     explicit Error(const QString &message);
     QString message() const { return m_message; }

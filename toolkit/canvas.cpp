@@ -191,7 +191,7 @@ void Canvas::floodFill(int x, int y)
     auto same = [&](int px, int py) { return (at(px, py) | 0xff000000u) == target; };
 
     // Scan-line fill with an explicit stack: bounded memory, no recursion.
-    std::vector<QPoint> stack{QPoint(x, y)};
+    std::vector<QPoint> stack { QPoint(x, y) };
     QRect touched(x, y, 1, 1);
     while (!stack.empty()) {
         const QPoint p = stack.back();
@@ -207,7 +207,7 @@ void Canvas::floodFill(int x, int y)
         for (int px = left; px <= right; ++px)
             at(px, p.y()) = fill;
         touched |= QRect(QPoint(left, p.y()), QPoint(right, p.y()));
-        for (int ny : {p.y() - 1, p.y() + 1}) {
+        for (int ny : { p.y() - 1, p.y() + 1 }) {
             if (ny < 0 || ny >= h)
                 continue;
             bool inRun = false;

@@ -19,8 +19,7 @@ namespace tk {
 
 enum class PenStyle { Solid, Dot };
 
-class Canvas
-{
+class Canvas {
 public:
     Canvas() = default;
     Canvas(int width, int height, QColor background = Qt::white);

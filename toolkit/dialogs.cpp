@@ -15,8 +15,7 @@ BoxHandler &handlerSlot()
 
 int g_openBoxes = 0;
 
-struct OpenBox
-{
+struct OpenBox {
     OpenBox() { ++g_openBoxes; }
     ~OpenBox() { --g_openBoxes; }
     OpenBox(const OpenBox &) = delete;

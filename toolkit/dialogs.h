@@ -12,10 +12,10 @@ class QWidget;
 namespace tk {
 
 enum class BoxKind {
-    Warning,     // warning icon, a single Yes button
+    Warning, // warning icon, a single Yes button
     Information, // information icon, a single OK button
-    Question,    // information icon, Yes and No
-    Error,       // error icon, OK; title is the application title
+    Question, // information icon, Yes and No
+    Error, // error icon, OK; title is the application title
 };
 
 enum class Answer { Yes, No, Ok, Closed };
@@ -28,10 +28,19 @@ BoxHandler setBoxHandler(BoxHandler handler);
 
 Answer showBox(BoxKind kind, QWidget *parent, const QString &text);
 
-inline void warningYes(QWidget *parent, const QString &text) { showBox(BoxKind::Warning, parent, text); }
-inline void informationOk(QWidget *parent, const QString &text) { showBox(BoxKind::Information, parent, text); }
+inline void warningYes(QWidget *parent, const QString &text)
+{
+    showBox(BoxKind::Warning, parent, text);
+}
+inline void informationOk(QWidget *parent, const QString &text)
+{
+    showBox(BoxKind::Information, parent, text);
+}
 // True only for Yes; No and a closed box both count as "no".
-inline bool askYesNo(QWidget *parent, const QString &text) { return showBox(BoxKind::Question, parent, text) == Answer::Yes; }
+inline bool askYesNo(QWidget *parent, const QString &text)
+{
+    return showBox(BoxKind::Question, parent, text) == Answer::Yes;
+}
 // The error box for an error that ended a handler; appends the full stop.
 void errorBox(QWidget *parent, const QString &message);
 

@@ -16,8 +16,7 @@ namespace tk {
 
 void reportHandlerError(QWidget *window, const QString &message);
 
-template <typename Fn>
-void runHandler(QWidget *window, Fn &&fn) noexcept
+template<typename Fn> void runHandler(QWidget *window, Fn &&fn) noexcept
 {
     try {
         std::forward<Fn>(fn)();
@@ -33,8 +32,7 @@ void runHandler(QWidget *window, Fn &&fn) noexcept
 }
 
 // A slot for connect(): calls window->*method inside the boundary.
-template <typename Window>
-auto handler(Window *window, void (Window::*method)())
+template<typename Window> auto handler(Window *window, void (Window::*method)())
 {
     return [window, method]() { runHandler(window, [&] { (window->*method)(); }); };
 }

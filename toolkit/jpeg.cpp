@@ -17,8 +17,7 @@ namespace tk {
 
 namespace {
 
-struct ErrorManager
-{
+struct ErrorManager {
     jpeg_error_mgr pub;
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
@@ -46,8 +45,7 @@ extern "C" void onJpegMessage(j_common_ptr cinfo, int level)
 enum class DecodeResult { Ok, Failed, TooLarge };
 
 // Plain C-style: nothing with a destructor lives between setjmp and longjmp.
-DecodeResult decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, char *errorText,
-                        size_t errorCap)
+DecodeResult decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, char *errorText, size_t errorCap)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
@@ -69,8 +67,8 @@ DecodeResult decodeInto(const unsigned char *bytes, unsigned long size, QImage *
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > unsigned(kMaxJpegSide)
         || cinfo.image_height > unsigned(kMaxJpegSide)
         || qint64(cinfo.image_width) * qint64(cinfo.image_height) > kMaxJpegPixels) {
-        std::snprintf(errorText, errorCap, "picture of %ux%u pixels is too large", cinfo.image_width,
-                      cinfo.image_height);
+        std::snprintf(
+            errorText, errorCap, "picture of %ux%u pixels is too large", cinfo.image_width, cinfo.image_height);
         jpeg_destroy_decompress(&cinfo);
         return DecodeResult::TooLarge;
     }
@@ -112,7 +110,7 @@ QImage decodeJpeg(const QByteArray &data, QString *error)
     QImage image;
     char text[JMSG_LENGTH_MAX + 64] = {};
     const DecodeResult result = decodeInto(reinterpret_cast<const unsigned char *>(data.constData()),
-                                           static_cast<unsigned long>(data.size()), &image, text, sizeof text);
+        static_cast<unsigned long>(data.size()), &image, text, sizeof text);
     if (result != DecodeResult::Ok) {
         if (error)
             *error = QString::fromLocal8Bit(text);

@@ -86,7 +86,7 @@ void setUpApplication(QApplication &app)
     // Standard button texts ("Да", "Нет") come from Qt's own translation.
     static QTranslator qtbase;
     if (qtbase.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtbase);
 }
 
@@ -99,7 +99,7 @@ const QIcon &windowIcon()
 void setUpWindow(QWidget *window, int clientWidth, int clientHeight, const QColor &background)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(clientWidth, clientHeight);
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, background);

@@ -9,8 +9,7 @@
 
 namespace tk {
 
-class SurfaceWidget : public QWidget
-{
+class SurfaceWidget : public QWidget {
     Q_OBJECT
 
 public:

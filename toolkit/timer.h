@@ -7,8 +7,7 @@
 
 namespace tk {
 
-class Timer : public QTimer
-{
+class Timer : public QTimer {
     Q_OBJECT
 
 public:

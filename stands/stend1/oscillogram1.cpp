@@ -7,12 +7,12 @@
 
 namespace stend1 {
 
-const QString kAmplitudeMessage1 =
-    QStringLiteral("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от 0,001 до 10000");
-const QString kFrequencyMessage1 =
-    QStringLiteral("Вы неправильно ввели количество герц. Это значение должно быть в интервале от 0,01 до 999");
-const QString kPhaseMessage1 =
-    QStringLiteral("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000");
+const QString kAmplitudeMessage1
+    = QStringLiteral("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от 0,001 до 10000");
+const QString kFrequencyMessage1
+    = QStringLiteral("Вы неправильно ввели количество герц. Это значение должно быть в интервале от 0,01 до 999");
+const QString kPhaseMessage1
+    = QStringLiteral("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000");
 
 double TimeStep1(double F)
 {
@@ -89,7 +89,7 @@ std::vector<AxisLabel> TimeLabels1(double timeStep)
         if (i == 4)
             continue;
         const double value = static_cast<double>(static_cast<long double>(i - 4) * timeStep);
-        labels.push_back({50 * i - 3, 140, sig::NumberToText(value)});
+        labels.push_back({ 50 * i - 3, 140, sig::NumberToText(value) });
     }
     return labels;
 }
@@ -101,7 +101,7 @@ std::vector<AxisLabel> VoltLabels1(double voltStep)
         if (i == 4)
             continue;
         const double value = static_cast<double>(static_cast<long double>(4 - i) * voltStep);
-        labels.push_back({177, 25 * i + 30, sig::NumberToText(value)});
+        labels.push_back({ 177, 25 * i + 30, sig::NumberToText(value) });
     }
     return labels;
 }
@@ -111,7 +111,7 @@ std::vector<Tick> TimeTicks1()
     std::vector<Tick> ticks;
     for (int i = 1; i <= 11; ++i) {
         if (i != 4)
-            ticks.push_back({50 * i, 132, 50 * i, 138});
+            ticks.push_back({ 50 * i, 132, 50 * i, 138 });
     }
     return ticks;
 }
@@ -121,7 +121,7 @@ std::vector<Tick> VoltTicks1()
     std::vector<Tick> ticks;
     for (int i = 0; i <= 8; ++i) {
         if (i != 4)
-            ticks.push_back({197, 25 * i + 35, 203, 25 * i + 35});
+            ticks.push_back({ 197, 25 * i + 35, 203, 25 * i + 35 });
     }
     return ticks;
 }
@@ -131,7 +131,7 @@ std::array<int, kCurvePoints> CurvePoints1(const Scales &scales, double Um, doub
     // Seconds per pixel; the curve starts three divisions left of the origin.
     const long double px = std::pow(10.0L, scales.unitCode) * (static_cast<long double>(scales.timeStep) / 50.0L);
     const long double t0 = -150.0L * px;
-    std::array<int, kCurvePoints> ys{};
+    std::array<int, kCurvePoints> ys {};
     for (int i = 0; i < kCurvePoints; ++i) {
         const double t = static_cast<double>(static_cast<long double>(i) * px + t0);
         const long double u = sig::HarmonicValue(t, Um, hertz, fi);

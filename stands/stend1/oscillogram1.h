@@ -19,9 +19,8 @@ inline constexpr int kPixelsPerVoltStep = 25;
 inline constexpr int kCurveFirstX = 50;
 inline constexpr int kCurvePoints = 601;
 
-struct Scales
-{
-    int unitCode = 0;      // 0, -3, -6 or -9: seconds .. nanoseconds
+struct Scales {
+    int unitCode = 0; // 0, -3, -6 or -9: seconds .. nanoseconds
     double timeStep = 0.1; // time per 50-pixel division, in that unit
     double voltStep = 0.25;
 };
@@ -38,14 +37,12 @@ QString TimeUnitText1(int code);
 // knowledge check, from the hidden graph's amplitude and frequency in hertz.
 Scales ChooseScales1(int unitIndex, double Um, double F, std::optional<std::pair<double, double>> examUmF);
 
-struct AxisLabel
-{
+struct AxisLabel {
     int x;
     int y;
     QString text;
 };
-struct Tick
-{
+struct Tick {
     int x1, y1, x2, y2;
 };
 std::vector<AxisLabel> TimeLabels1(double timeStep);

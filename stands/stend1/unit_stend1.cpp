@@ -26,9 +26,9 @@ double ExamFi1 = 0;
 namespace {
 
 const QString kDemoEndMessage1 = QStringLiteral("Один из параметров достиг предела, демонстрация завершена.");
-const QString kExamStartMessage1 =
-    QStringLiteral("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
-                   "Посмотрите насколько Ваш график отличается от исходного.");
+const QString kExamStartMessage1
+    = QStringLiteral("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
+                     "Посмотрите насколько Ваш график отличается от исходного.");
 const QString kSatisfiedQuestion = QStringLiteral("Вы довольны результатом?");
 
 const QColor kBlue(0, 0, 255);
@@ -54,24 +54,27 @@ TForm_stend1::TForm_stend1(QWidget *parent)
     ui->setupUi(this);
     tk::setUpWindow(this, 629, 632, tk::kWindowColor);
 
-    ui->Image2->setPixmap(QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_build_formula.jpg"), QSize(424, 53))));
-    ui->Image3->setPixmap(QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_formula.jpg"), QSize(317, 43))));
-    ui->Image4->setPixmap(QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_exam.jpg"), QSize(262, 103))));
+    ui->Image2->setPixmap(
+        QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_build_formula.jpg"), QSize(424, 53))));
+    ui->Image3->setPixmap(
+        QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_formula.jpg"), QSize(317, 43))));
+    ui->Image4->setPixmap(
+        QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_exam.jpg"), QSize(262, 103))));
 
     Timer_demonstration = new tk::Timer(1000, this);
     Timer_demonstration->setObjectName(QStringLiteral("Timer_demonstration"));
 
     connect(ui->BitBtn_exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend1::BitBtn_exitClick));
     connect(ui->BitBtn_BuildDiagram, &QPushButton::clicked, this,
-            tk::handler(this, &TForm_stend1::BitBtn_BuildDiagramClick));
+        tk::handler(this, &TForm_stend1::BitBtn_BuildDiagramClick));
     connect(ui->BitBtn_demonstration, &QPushButton::clicked, this,
-            tk::handler(this, &TForm_stend1::BitBtn_demonstrationClick));
+        tk::handler(this, &TForm_stend1::BitBtn_demonstrationClick));
     connect(ui->BitBtn_D_Go, &QPushButton::clicked, this, tk::handler(this, &TForm_stend1::BitBtn_D_GoClick));
     connect(ui->SpeedButton_D_Pause, &QToolButton::clicked, this,
-            tk::handler(this, &TForm_stend1::SpeedButton_D_PauseClick));
+        tk::handler(this, &TForm_stend1::SpeedButton_D_PauseClick));
     connect(ui->BitBtn_D_exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend1::BitBtn_D_exitClick));
-    connect(ui->BitBtn_examination, &QPushButton::clicked, this,
-            tk::handler(this, &TForm_stend1::BitBtn_examinationClick));
+    connect(
+        ui->BitBtn_examination, &QPushButton::clicked, this, tk::handler(this, &TForm_stend1::BitBtn_examinationClick));
     connect(ui->BitBtn_Ex_exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend1::BitBtn_Ex_exitClick));
     connect(Timer_demonstration, &QTimer::timeout, this, tk::handler(this, &TForm_stend1::Timer_demonstrationTimer));
 }

@@ -17,8 +17,7 @@ namespace tk {
 class Timer;
 }
 
-class TForm_stend1 : public QDialog
-{
+class TForm_stend1 : public QDialog {
     Q_OBJECT
 
 public:

@@ -11,8 +11,7 @@ namespace Ui {
 class Form_stend2;
 }
 
-class TForm_stend2 : public QDialog
-{
+class TForm_stend2 : public QDialog {
     Q_OBJECT
 
 public:

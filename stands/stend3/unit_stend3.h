@@ -11,8 +11,7 @@ namespace Ui {
 class Form_stend3;
 }
 
-class TForm_stend3 : public QDialog
-{
+class TForm_stend3 : public QDialog {
     Q_OBJECT
 
 public:

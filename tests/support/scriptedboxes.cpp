@@ -5,7 +5,7 @@ namespace hstest {
 ScriptedBoxes::ScriptedBoxes()
 {
     m_previous = tk::setBoxHandler([this](tk::BoxKind kind, QWidget *, const QString &text) {
-        const ShownBox box{kind, text};
+        const ShownBox box { kind, text };
         m_shown.append(box);
         if (m_whileOpen)
             m_whileOpen(box);

@@ -13,14 +13,12 @@
 
 namespace hstest {
 
-struct ShownBox
-{
+struct ShownBox {
     tk::BoxKind kind;
     QString text;
 };
 
-class ScriptedBoxes
-{
+class ScriptedBoxes {
 public:
     ScriptedBoxes();
     ~ScriptedBoxes();
