@@ -1,0 +1,791 @@
+// Draws every picture the program shows and writes it under the folder given
+// as the first argument:
+//   pictures/*.jpg  the formula pictures of the stands,
+//   buttons/*.png   the 16 x 16 tool-button glyphs,
+//   icons/app.png   the window icon.
+// An optional second folder receives PNG copies of the formula pictures, once
+// as written and once with the edit-field places tinted, to check the layout.
+//
+// The formula pictures are laid out around the places where the stands put
+// their edit fields; the generator refuses to write a picture whose text runs
+// into such a place.
+
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QList>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRawFont>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+[[noreturn]] void fail(const QString &message)
+{
+    std::fprintf(stderr, "make-pictures: %s\n", qPrintable(message));
+    std::exit(EXIT_FAILURE);
+}
+
+// ---------------------------------------------------------------------------
+// Writing files
+
+bool ensureFolderFor(const QString &path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath());
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    if (!ensureFolderFor(path))
+        fail(QStringLiteral("cannot create the folder for %1").arg(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+struct JpegErrors
+{
+    jpeg_error_mgr pub;
+    jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+extern "C" void onJpegError(j_common_ptr cinfo)
+{
+    auto *errors = reinterpret_cast<JpegErrors *>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, errors->message);
+    longjmp(errors->jump, 1);
+}
+
+// Plain C-style: nothing with a destructor lives between setjmp and longjmp.
+bool compressJpeg(const QImage &rgb, unsigned char **data, unsigned long *size, char *errorText, size_t errorCap)
+{
+    jpeg_compress_struct cinfo;
+    JpegErrors errors;
+    std::memset(&cinfo, 0, sizeof cinfo);
+    std::memset(&errors, 0, sizeof errors);
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = onJpegError;
+
+    if (setjmp(errors.jump)) {
+        std::snprintf(errorText, errorCap, "%s", errors.message);
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, data, size);
+    cinfo.image_width = JDIMENSION(rgb.width());
+    cinfo.image_height = JDIMENSION(rgb.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    // Full colour resolution: thin coloured strokes and the edges of text
+    // stay sharp instead of bleeding into the white around them.
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        cinfo.comp_info[i].h_samp_factor = 1;
+        cinfo.comp_info[i].v_samp_factor = 1;
+    }
+    cinfo.optimize_coding = TRUE;
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        auto *row = const_cast<JSAMPLE *>(rgb.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+void writeJpeg(const QString &path, const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    unsigned char *data = nullptr;
+    unsigned long size = 0;
+    char text[JMSG_LENGTH_MAX + 1] = {};
+    const bool ok = compressJpeg(rgb, &data, &size, text, sizeof text);
+    QByteArray bytes;
+    if (ok)
+        bytes = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+    std::free(data);
+    if (!ok)
+        fail(QStringLiteral("cannot compress %1: %2").arg(path, QString::fromLocal8Bit(text)));
+    writeBytes(path, bytes);
+}
+
+void writePng(const QString &path, const QImage &image)
+{
+    if (!ensureFolderFor(path) || !image.save(path, "PNG"))
+        fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+// ---------------------------------------------------------------------------
+// Formula text
+//
+// A formula is a row of runs: upright text, italic letters for the
+// quantities, and lowered small text for indices. Quantities are set in
+// italics and names of functions and numbers upright, as in a textbook.
+
+const QString kSerif = QStringLiteral("Liberation Serif");
+
+QFont makeFont(const QString &family, int pixelSize, bool italic)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const QFontInfo info(font);
+    if (info.family() != family || info.italic() != italic)
+        fail(QStringLiteral("font \"%1\" is not installed (got \"%2\")").arg(family, info.family()));
+    return font;
+}
+
+void requireGlyphs(const QFont &font, const QString &text)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const char32_t ch : text.toUcs4()) {
+        if (!raw.supportsCharacter(ch))
+            fail(QStringLiteral("font \"%1\" has no glyph for U+%2")
+                     .arg(font.family())
+                     .arg(uint(ch), 4, 16, QLatin1Char('0')));
+    }
+}
+
+class Formula
+{
+public:
+    explicit Formula(int pixelSize, const QString &family = kSerif)
+        : m_upright(makeFont(family, pixelSize, false))
+        , m_italic(makeFont(family, pixelSize, true))
+        , m_index(makeFont(family, std::max(7, int(std::lround(pixelSize * 0.68))), false))
+        , m_indexDrop(pixelSize * 0.22)
+    {
+    }
+
+    Formula &up(const QString &text) { return add(text, Kind::Upright); }
+    Formula &it(const QString &text) { return add(text, Kind::Italic); }
+    Formula &sub(const QString &text) { return add(text, Kind::Index); }
+
+    qreal width() const
+    {
+        qreal w = 0;
+        for (const Run &run : m_runs)
+            w += QFontMetricsF(fontOf(run.kind)).horizontalAdvance(run.text);
+        return w;
+    }
+
+    // Half the height of a capital: the baseline that lies this far below a
+    // line's middle centres the formula on it.
+    qreal halfCap() const { return QFontMetricsF(m_upright).capHeight() / 2; }
+
+    // Height of the middle of the equals sign above the baseline: a fraction
+    // bar or a minus lies on this line.
+    qreal axis() const { return -QFontMetricsF(m_upright).tightBoundingRect(QStringLiteral("=")).center().y(); }
+
+    void draw(QPainter &p, qreal x, qreal baseline) const
+    {
+        for (const Run &run : m_runs) {
+            const QFont &font = fontOf(run.kind);
+            p.setFont(font);
+            p.drawText(QPointF(x, baseline + (run.kind == Kind::Index ? m_indexDrop : 0)), run.text);
+            x += QFontMetricsF(font).horizontalAdvance(run.text);
+        }
+    }
+
+    // Draws the formula between left and right, centred vertically on middle.
+    void drawIn(QPainter &p, qreal left, qreal right, Qt::Alignment align, qreal middle) const
+    {
+        qreal x = left;
+        if (align & Qt::AlignRight)
+            x = right - width();
+        else if (align & Qt::AlignHCenter)
+            x = (left + right - width()) / 2;
+        draw(p, std::round(x), std::round(middle + halfCap()));
+    }
+
+private:
+    enum class Kind { Upright, Italic, Index };
+    struct Run
+    {
+        QString text;
+        Kind kind;
+    };
+
+    Formula &add(const QString &text, Kind kind)
+    {
+        requireGlyphs(fontOf(kind), text);
+        m_runs.append({text, kind});
+        return *this;
+    }
+
+    const QFont &fontOf(Kind kind) const
+    {
+        switch (kind) {
+        case Kind::Italic:
+            return m_italic;
+        case Kind::Index:
+            return m_index;
+        case Kind::Upright:
+            break;
+        }
+        return m_upright;
+    }
+
+    QFont m_upright;
+    QFont m_italic;
+    QFont m_index;
+    qreal m_indexDrop;
+    QList<Run> m_runs;
+};
+
+// A fraction whose bar starts at left and lies on the row barY; returns the
+// width of the bar.
+qreal drawFraction(QPainter &p, const Formula &top, const Formula &bottom, qreal left, int barY, int gap)
+{
+    const int barWidth = int(std::ceil(std::max(top.width(), bottom.width()))) + 4;
+    const qreal centre = left + barWidth / 2.0;
+    p.fillRect(QRect(int(left), barY, barWidth, 1), Qt::black);
+    top.draw(p, std::round(centre - top.width() / 2), barY - gap);
+    bottom.draw(p, std::round(centre - bottom.width() / 2), std::round(barY + 1 + gap + 2 * top.halfCap()));
+    return barWidth;
+}
+
+// ---------------------------------------------------------------------------
+// Formula pictures and the places of their edit fields
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlankMark(200, 200, 200);
+
+struct FormulaPicture
+{
+    QString path;
+    QImage image;
+    QList<QRect> blanks;
+};
+
+QImage whitePicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(kWhite);
+    return image;
+}
+
+void requireWhite(const QImage &image, const QRect &area, const QString &what)
+{
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (image.pixelColor(x, y) != kWhite)
+                fail(QStringLiteral("%1: ink at (%2, %3)").arg(what).arg(x).arg(y));
+        }
+    }
+}
+
+// The text is checked against the edit-field places first; only then is each
+// place marked with a light box, which the edit field covers when shown.
+void markBlanks(FormulaPicture &picture)
+{
+    for (const QRect &blank : std::as_const(picture.blanks))
+        requireWhite(picture.image, blank.adjusted(-1, -1, 1, 1), picture.path);
+    QPainter p(&picture.image);
+    p.setPen(kBlankMark);
+    for (const QRect &blank : std::as_const(picture.blanks))
+        p.drawRect(blank.adjusted(0, 0, -1, -1));
+}
+
+void setupFormulaPainter(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(Qt::black);
+}
+
+const QString kDot = QStringLiteral("\u00B7");
+const QString kPiLetter = QStringLiteral("\u03C0");
+const QString kPhi = QStringLiteral("\u03C6");
+const QString kDelta = QStringLiteral("\u0394");
+
+// U(t) = [Um] · Sin(2·π·[F]·t + [φ]) with the three factors left to the
+// student; the band under the fields carries the stand's own labels.
+FormulaPicture buildFormula()
+{
+    FormulaPicture picture{QStringLiteral("pictures/stend1_build_formula.jpg"), whitePicture(424, 53),
+                           {QRect(95, 15, 47, 21), QRect(254, 15, 47, 21), QRect(346, 15, 47, 21)}};
+    const QRect &amplitude = picture.blanks[0];
+    const QRect &frequency = picture.blanks[1];
+    const QRect &phase = picture.blanks[2];
+    const qreal middle = amplitude.top() + amplitude.height() / 2.0;
+    constexpr int kSize = 16;
+    constexpr int kGap = 5;
+    const int width = picture.image.width();
+
+    QPainter p(&picture.image);
+    setupFormulaPainter(p);
+
+    Formula(kSize).it(QStringLiteral("U")).up(QStringLiteral("(")).it(QStringLiteral("t")).up(QStringLiteral(") ="))
+        .drawIn(p, 5, amplitude.left() - kGap, Qt::AlignRight, middle);
+
+    // The sine hugs the frequency field; the multiplication dot before it
+    // stays halfway between the sine and the amplitude field. The operators
+    // are spaced out a little so the text fills the gaps between the fields.
+    const QString spacedDot = QStringLiteral(" ") + kDot + QStringLiteral(" ");
+    const Formula sine = Formula(kSize).up(QStringLiteral("Sin(2") + spacedDot + kPiLetter + spacedDot);
+    const qreal sineLeft = std::round(frequency.left() - sine.width());
+    sine.drawIn(p, sineLeft, frequency.left(), Qt::AlignLeft, middle);
+    Formula(kSize).up(kDot).drawIn(p, amplitude.right() + 1, sineLeft, Qt::AlignHCenter, middle);
+
+    Formula(kSize).up(spacedDot).it(QStringLiteral("t")).up(QStringLiteral(" + "))
+        .drawIn(p, frequency.right() + 1, phase.left(), Qt::AlignHCenter, middle);
+    Formula(kSize).up(QStringLiteral(")")).drawIn(p, phase.right() + 1 + kGap, width, Qt::AlignLeft, middle);
+    p.end();
+
+    requireWhite(picture.image, QRect(0, 37, width, 16), QStringLiteral("lower band of ") + picture.path);
+    markBlanks(picture);
+    return picture;
+}
+
+// U(t) = Um · Sin(2·π·F·t + φ)
+FormulaPicture formula()
+{
+    FormulaPicture picture{QStringLiteral("pictures/stend1_formula.jpg"), whitePicture(317, 43), {}};
+    QPainter p(&picture.image);
+    setupFormulaPainter(p);
+    Formula(18)
+        .it(QStringLiteral("U")).up(QStringLiteral("(")).it(QStringLiteral("t")).up(QStringLiteral(") = "))
+        .it(QStringLiteral("U")).sub(QStringLiteral("m"))
+        .up(QStringLiteral(" ") + kDot + QStringLiteral(" Sin(2") + kDot + kPiLetter + kDot)
+        .it(QStringLiteral("F")).up(kDot).it(QStringLiteral("t")).up(QStringLiteral(" + ")).it(kPhi)
+        .up(QStringLiteral(")"))
+        .drawIn(p, 0, 317, Qt::AlignHCenter, 43 / 2.0);
+    return picture;
+}
+
+// The measuring task: the period and the shift are read off the chart into
+// the two fields; the frequency and the phase follow from them.
+FormulaPicture exam()
+{
+    FormulaPicture picture{QStringLiteral("pictures/stend1_exam.jpg"), whitePicture(262, 103),
+                           {QRect(106, 23, 47, 21), QRect(58, 51, 47, 21)}};
+    const QRect &period = picture.blanks[0];
+    const QRect &shift = picture.blanks[1];
+    constexpr int kSize = 13;
+    constexpr int kGap = 4;
+
+    QPainter p(&picture.image);
+    setupFormulaPainter(p);
+
+    Formula(kSize).up(QStringLiteral("период, ")).it(QStringLiteral("T")).up(QStringLiteral(" ="))
+        .drawIn(p, 4, period.left() - kGap, Qt::AlignRight, period.top() + period.height() / 2.0);
+    Formula(kSize).up(kDelta).it(QStringLiteral("T")).up(QStringLiteral(" ="))
+        .drawIn(p, 4, shift.left() - kGap, Qt::AlignRight, shift.top() + shift.height() / 2.0);
+
+    // The two rules, each as a fraction, with their equals signs lined up;
+    // the wider one is centred in the right part of the picture.
+    const Formula frequency = Formula(kSize).it(QStringLiteral("F")).up(QStringLiteral(" ="));
+    const Formula phase = Formula(kSize).it(kPhi).up(QStringLiteral(" ="));
+    const Formula one = Formula(kSize).up(QStringLiteral("1"));
+    const Formula shiftPart = Formula(kSize).up(QStringLiteral("360") + kDot + kDelta).it(QStringLiteral("T"));
+    const Formula periodPart = Formula(kSize).it(QStringLiteral("T"));
+    constexpr qreal kRightPartLeft = 160;
+    constexpr qreal kRightPartRight = 258;
+    constexpr int kAfterEquals = 5;
+    const qreal widest = phase.width() + kAfterEquals + shiftPart.width() + 4;
+    const qreal equalsRight = std::round((kRightPartLeft + kRightPartRight - widest) / 2 + phase.width());
+    const struct
+    {
+        const Formula &name;
+        const Formula &top;
+        int barY;
+    } rules[] = {{frequency, one, 33}, {phase, shiftPart, 70}};
+    for (const auto &rule : rules) {
+        rule.name.draw(p, equalsRight - rule.name.width(), std::round(rule.barY + 0.5 + rule.name.axis()));
+        drawFraction(p, rule.top, periodPart, equalsRight + kAfterEquals, rule.barY, 3);
+    }
+    p.end();
+
+    // The stand's task text runs over the bottom rows of the picture.
+    requireWhite(picture.image, QRect(0, 93, picture.image.width(), 10), QStringLiteral("bottom of ") + picture.path);
+    markBlanks(picture);
+    return picture;
+}
+
+void writePreviews(const QString &folder, const FormulaPicture &picture)
+{
+    const QString base = QDir(folder).filePath(QFileInfo(picture.path).completeBaseName());
+    writePng(base + QStringLiteral(".png"), picture.image);
+    QImage tinted = picture.image;
+    QPainter p(&tinted);
+    for (const QRect &blank : picture.blanks)
+        p.fillRect(blank, QColor(255, 120, 120, 110));
+    p.end();
+    writePng(base + QStringLiteral(".blanks.png"), tinted);
+}
+
+// ---------------------------------------------------------------------------
+// Button glyphs
+//
+// At 16 x 16 every pixel counts, so the glyphs are drawn pixel by pixel from
+// a map (one letter per pixel, '.' is transparent) or plotted column by
+// column; only slanted edges get antialiasing.
+
+struct Swatch
+{
+    char key;
+    QRgb colour;
+};
+
+QImage transparentGlyph(int size = 16)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage pixelMap(const QStringList &rows, const QList<Swatch> &swatches)
+{
+    QImage image = transparentGlyph();
+    if (rows.size() != 16)
+        fail(QStringLiteral("a glyph map needs 16 rows"));
+    for (int y = 0; y < 16; ++y) {
+        if (rows[y].size() != 16)
+            fail(QStringLiteral("glyph row %1 is not 16 pixels wide: \"%2\"").arg(y).arg(rows[y]));
+        for (int x = 0; x < 16; ++x) {
+            const QChar key = rows[y][x];
+            if (key == QLatin1Char('.'))
+                continue;
+            bool known = false;
+            for (const Swatch &swatch : swatches) {
+                if (key == QLatin1Char(swatch.key)) {
+                    image.setPixel(x, y, swatch.colour);
+                    known = true;
+                }
+            }
+            if (!known)
+                fail(QStringLiteral("glyph row %1 has an unknown colour '%2'").arg(y).arg(key));
+        }
+    }
+    return image;
+}
+
+QImage handGlyph()
+{
+    return pixelMap(
+        {
+            QStringLiteral("................"),
+            QStringLiteral("................"),
+            QStringLiteral("................"),
+            QStringLiteral(".....oooo......."),
+            QStringLiteral("....osssshooooo."),
+            QStringLiteral("ooooshhsssssssso"),
+            QStringLiteral("ocwosssssssssddo"),
+            QStringLiteral("ocwossssoooooo.."),
+            QStringLiteral("ocwossssssssdo.."),
+            QStringLiteral("ocwossssoooooo.."),
+            QStringLiteral("ocwossssssssdo.."),
+            QStringLiteral("ocwossssooooo..."),
+            QStringLiteral("ocwodsssssssdo.."),
+            QStringLiteral("oooo.ddddddooo.."),
+            QStringLiteral(".....ooooooo...."),
+            QStringLiteral("................"),
+        },
+        {{'o', qRgb(70, 45, 30)},
+         {'s', qRgb(250, 210, 165)},
+         {'h', qRgb(255, 235, 210)},
+         {'d', qRgb(215, 160, 115)},
+         {'c', qRgb(60, 100, 190)},
+         {'w', qRgb(140, 175, 235)}});
+}
+
+QImage doorGlyph()
+{
+    return pixelMap(
+        {
+            QStringLiteral("................"),
+            QStringLiteral("......gggggggggg"),
+            QStringLiteral("oo....gffffffffg"),
+            QStringLiteral("obo...gfkkkkkkfg"),
+            QStringLiteral("obbo..gfkkkkkkfg"),
+            QStringLiteral("obbbo.gfkkkkkkfg"),
+            QStringLiteral("obbbbogfkkkkkkfg"),
+            QStringLiteral("obbbbbofkkkkkkfg"),
+            QStringLiteral("obbybbofkkkkkkfg"),
+            QStringLiteral("obbybbofkkkkkkfg"),
+            QStringLiteral("obbbbbofkkkkkkfg"),
+            QStringLiteral("obbbbbofkkkkkkfg"),
+            QStringLiteral("obbbbbofkkkkkkfg"),
+            QStringLiteral("obbbbbofffffffff"),
+            QStringLiteral("ooobbbogggggggg."),
+            QStringLiteral("...oooo........."),
+        },
+        {{'o', qRgb(80, 45, 20)},
+         {'b', qRgb(160, 95, 45)},
+         {'y', qRgb(250, 205, 60)},
+         {'g', qRgb(150, 140, 125)},
+         {'f', qRgb(235, 225, 205)},
+         {'k', qRgb(40, 35, 45)}});
+}
+
+void setPixelIfInside(QImage &image, int x, int y, QRgb colour)
+{
+    if (image.rect().contains(x, y))
+        image.setPixel(x, y, colour);
+}
+
+// Plots y = f(x) one pixel per column and fills the vertical steps between
+// neighbouring columns so the curve stays connected.
+void plotCurve(QImage &image, int x0, int x1, const std::function<double(int)> &f, QRgb colour)
+{
+    std::vector<int> ys;
+    for (int x = x0; x <= x1; ++x)
+        ys.push_back(int(std::lround(f(x))));
+    for (int i = 0; i < int(ys.size()); ++i) {
+        const int x = x0 + i;
+        int from = ys[i];
+        int to = ys[i];
+        if (i + 1 < int(ys.size())) {
+            const int next = ys[i + 1];
+            if (next > from + 1)
+                to = next - 1;
+            else if (next < from - 1)
+                to = next + 1;
+        }
+        for (int y = std::min(from, to); y <= std::max(from, to); ++y)
+            setPixelIfInside(image, x, y, colour);
+    }
+}
+
+const QRgb kAxis = qRgb(0, 0, 0);
+const QRgb kRed = qRgb(220, 20, 20);
+const QRgb kBlue = qRgb(20, 60, 230);
+
+// Two axes with arrow tips: the time axis through the middle.
+void drawAxes(QImage &image)
+{
+    for (int y = 1; y <= 14; ++y)
+        image.setPixel(1, y, kAxis);
+    for (int x = 1; x <= 15; ++x)
+        image.setPixel(x, 8, kAxis);
+    image.setPixel(0, 2, kAxis);
+    image.setPixel(2, 2, kAxis);
+    image.setPixel(14, 7, kAxis);
+    image.setPixel(14, 9, kAxis);
+}
+
+double sineRow(int x, double phase)
+{
+    // One period over columns 2..14, amplitude of five pixels around row 8.
+    return 8 - 5 * std::sin(2 * kPi * (x - 2) / 12.0 + phase);
+}
+
+QImage demoChartGlyph()
+{
+    QImage image = transparentGlyph();
+    drawAxes(image);
+    plotCurve(image, 2, 14, [](int x) { return 13.0 - (x - 2) * 11.0 / 12.0; }, kBlue);
+    plotCurve(image, 2, 14, [](int x) { return sineRow(x, 0); }, kRed);
+    return image;
+}
+
+QImage buildChartGlyph()
+{
+    QImage image = transparentGlyph();
+    drawAxes(image);
+    plotCurve(image, 2, 14, [](int x) { return sineRow(x, kPi / 2); }, kBlue);
+    plotCurve(image, 2, 14, [](int x) { return sineRow(x, 0); }, kRed);
+    return image;
+}
+
+// A blue shield with a gold rim and a gold wave across it.
+QImage emblemGlyph()
+{
+    return pixelMap(
+        {
+            QStringLiteral("................"),
+            QStringLiteral(".oooooooooooooo."),
+            QStringLiteral(".oggggggggggggo."),
+            QStringLiteral(".ogbbbbbbbbbbgo."),
+            QStringLiteral(".ogbbbbbbbbbbgo."),
+            QStringLiteral(".ogbyybbbbbbbgo."),
+            QStringLiteral(".ogybbybbbbbbgo."),
+            QStringLiteral(".ogbbbbybbbbbgo."),
+            QStringLiteral(".ogbbbbbybbybgo."),
+            QStringLiteral(".ogbbbbbbyybbgo."),
+            QStringLiteral(".oggbbbbbbbbggo."),
+            QStringLiteral("..oggbbbbbbggo.."),
+            QStringLiteral("...oggbbbbggo..."),
+            QStringLiteral("....oggggggo...."),
+            QStringLiteral(".....oooooo....."),
+            QStringLiteral("................"),
+        },
+        {{'o', qRgb(90, 65, 10)}, {'g', qRgb(235, 185, 40)}, {'b', qRgb(30, 70, 170)}, {'y', qRgb(255, 220, 90)}});
+}
+
+QImage playGlyph()
+{
+    QImage image = transparentGlyph();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 110, 30));
+    p.drawPolygon(QPolygonF({QPointF(3, 1), QPointF(15, 8), QPointF(3, 15)}));
+    QLinearGradient fill(0, 2, 0, 14);
+    fill.setColorAt(0, QColor(120, 220, 110));
+    fill.setColorAt(1, QColor(40, 160, 50));
+    p.setBrush(fill);
+    p.drawPolygon(QPolygonF({QPointF(4, 3), QPointF(13, 8), QPointF(4, 13)}));
+    return image;
+}
+
+QImage pauseGlyph()
+{
+    QImage image = transparentGlyph();
+    QPainter p(&image);
+    for (const int left : {3, 9}) {
+        p.fillRect(QRect(left, 2, 4, 12), QColor(40, 40, 50));
+        p.fillRect(QRect(left + 1, 3, 1, 10), QColor(105, 105, 120));
+    }
+    return image;
+}
+
+QImage stopGlyph()
+{
+    QImage image = transparentGlyph();
+    QPainter p(&image);
+    p.fillRect(QRect(2, 2, 12, 12), QColor(110, 10, 10));
+    p.fillRect(QRect(3, 3, 10, 10), QColor(175, 25, 25));
+    p.fillRect(QRect(3, 3, 10, 1), QColor(215, 80, 80));
+    p.fillRect(QRect(3, 4, 1, 9), QColor(200, 55, 55));
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+// Window icon: a blue sine wave over a small oscilloscope screen.
+
+QImage appIcon()
+{
+    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    // The case with its light frame.
+    QLinearGradient bezel(0, 5, 0, 43);
+    bezel.setColorAt(0, QColor(240, 242, 245));
+    bezel.setColorAt(1, QColor(175, 180, 188));
+    p.setPen(QPen(QColor(95, 100, 110), 1));
+    p.setBrush(bezel);
+    p.drawRoundedRect(QRectF(1.5, 5.5, 45, 37), 5, 5);
+
+    // The screen with its graticule.
+    const QRect screen(6, 10, 36, 28);
+    QLinearGradient glass(0, screen.top(), 0, screen.bottom());
+    glass.setColorAt(0, QColor(15, 55, 30));
+    glass.setColorAt(1, QColor(5, 25, 12));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glass);
+    p.drawRect(screen);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(40, 95, 55));
+    for (int x = screen.left() + 6; x < screen.right(); x += 6)
+        p.drawLine(x, screen.top() + 1, x, screen.bottom() - 1);
+    for (int y = screen.top() + 7; y < screen.bottom(); y += 7)
+        p.drawLine(screen.left() + 1, y, screen.right() - 1, y);
+    p.setPen(QColor(70, 140, 85));
+    p.drawLine(screen.left() + 1, screen.top() + 14, screen.right() - 1, screen.top() + 14);
+    p.setPen(QColor(30, 30, 30));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(screen.adjusted(0, 0, -1, -1));
+
+    // The trace: one and a half periods, a little wider than the screen.
+    QPainterPath wave;
+    const qreal left = 3.5;
+    const qreal right = 44.5;
+    const qreal middle = screen.top() + 14;
+    for (int i = 0; i <= 200; ++i) {
+        const qreal x = left + (right - left) * i / 200.0;
+        const qreal y = middle - 9.5 * std::sin(3 * kPi * i / 200.0);
+        if (i == 0)
+            wave.moveTo(x, y);
+        else
+            wave.lineTo(x, y);
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(wave);
+    p.setPen(QPen(QColor(25, 95, 235), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(wave);
+    p.setPen(QPen(QColor(150, 200, 255), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(wave);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Pictures need fonts but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QStringList args = app.arguments();
+    if (args.size() < 2 || args.size() > 3) {
+        std::fprintf(stderr, "usage: make-pictures <resource folder> [<preview folder>]\n");
+        return EXIT_FAILURE;
+    }
+    const QDir target(args[1]);
+    const QString previews = args.size() > 2 ? args[2] : QString();
+
+    for (const FormulaPicture &picture : {buildFormula(), formula(), exam()}) {
+        writeJpeg(target.filePath(picture.path), picture.image);
+        if (!previews.isEmpty())
+            writePreviews(previews, picture);
+    }
+
+    const struct
+    {
+        const char *path;
+        QImage image;
+    } glyphs[] = {
+        {"buttons/hand.png", handGlyph()},
+        {"buttons/door.png", doorGlyph()},
+        {"buttons/demo_chart.png", demoChartGlyph()},
+        {"buttons/build_chart.png", buildChartGlyph()},
+        {"buttons/emblem.png", emblemGlyph()},
+        {"buttons/play.png", playGlyph()},
+        {"buttons/pause.png", pauseGlyph()},
+        {"buttons/stop.png", stopGlyph()},
+        {"icons/app.png", appIcon()},
+    };
+    for (const auto &glyph : glyphs)
+        writePng(target.filePath(QLatin1String(glyph.path)), glyph.image);
+    return EXIT_SUCCESS;
+}
