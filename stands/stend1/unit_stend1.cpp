@@ -39,6 +39,14 @@ const QColor kRed(255, 0, 0);
 QString DemoReportedText1;
 bool DemoErrorBoxOpen1 = false;
 
+// Like an edit control of the desktop, a field shows the beginning of a text
+// that is longer than the field.
+void SetText(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
 Ui::Form_stend1 *form1()
 {
     return Form_stend1->form();
@@ -131,9 +139,9 @@ void ResetStand1()
 {
     Ui::Form_stend1 *f = form1();
     ExamActive1 = false;
-    f->Edit_B_Um->setText(QStringLiteral("1"));
-    f->Edit_B_F->setText(QStringLiteral("1"));
-    f->Edit_B_fi->setText(QStringLiteral("0"));
+    SetText(f->Edit_B_Um, QStringLiteral("1"));
+    SetText(f->Edit_B_F, QStringLiteral("1"));
+    SetText(f->Edit_B_fi, QStringLiteral("0"));
     f->ComboBox_Build_Hz->setEnabled(true);
     f->ComboBox_Build_Hz->setCurrentIndex(0);
     f->BitBtn_BuildDiagram->setEnabled(true);
@@ -142,11 +150,11 @@ void ResetStand1()
 
     f->ComboBox_demo_Hz->setCurrentIndex(0);
     f->ComboBox_demo_Hz->setEnabled(false);
-    f->Edit_D_Um->setText(QStringLiteral("1"));
+    SetText(f->Edit_D_Um, QStringLiteral("1"));
     f->Edit_D_Um->setEnabled(false);
-    f->Edit_D_F->setText(QStringLiteral("1"));
+    SetText(f->Edit_D_F, QStringLiteral("1"));
     f->Edit_D_F->setEnabled(false);
-    f->Edit_D_fi->setText(QStringLiteral("0"));
+    SetText(f->Edit_D_fi, QStringLiteral("0"));
     f->Edit_D_fi->setEnabled(false);
 
     f->ComboBox_D_dUm->setCurrentIndex(6);
@@ -286,9 +294,9 @@ void TForm_stend1::BitBtn_D_GoClick()
         return;
     }
 
-    ui->Edit_B_Um->setText(ui->Edit_D_Um->text());
-    ui->Edit_B_F->setText(ui->Edit_D_F->text());
-    ui->Edit_B_fi->setText(ui->Edit_D_fi->text());
+    SetText(ui->Edit_B_Um, ui->Edit_D_Um->text());
+    SetText(ui->Edit_B_F, ui->Edit_D_F->text());
+    SetText(ui->Edit_B_fi, ui->Edit_D_fi->text());
     ui->ComboBox_Build_Hz->setCurrentIndex(ui->ComboBox_demo_Hz->currentIndex());
 
     ui->BitBtn_D_Go->setEnabled(false);
@@ -337,9 +345,9 @@ void TForm_stend1::Timer_demonstrationTimer()
         return;
     }
 
-    ui->Edit_B_fi->setText(sig::NumberToText(newFi));
-    ui->Edit_B_F->setText(sig::NumberToText(newF));
-    ui->Edit_B_Um->setText(sig::NumberToText(newUm));
+    SetText(ui->Edit_B_fi, sig::NumberToText(newFi));
+    SetText(ui->Edit_B_F, sig::NumberToText(newF));
+    SetText(ui->Edit_B_Um, sig::NumberToText(newUm));
     DrawSignal1(ui->ComboBox_Build_Hz->currentIndex(), kBlue, newUm, newF, newFi);
 }
 
@@ -369,8 +377,8 @@ void TForm_stend1::BitBtn_examinationClick()
 
     DrawSignal1(0, kRed, ExamUm1, ExamF1, ExamFi1);
 
-    ui->Edit_E_T->setText(sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(1, ExamF1))));
-    ui->Edit_E_dT->setText(
+    SetText(ui->Edit_E_T, sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(1, ExamF1))));
+    SetText(ui->Edit_E_dT,
         sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(ExamFi1, static_cast<long double>(ExamF1) * 360))));
 
     tk::informationOk(this, kExamStartMessage1);
