@@ -21,6 +21,8 @@ Extended CheckedDivide(Extended numerator, Extended denominator)
         throw Error(QString::fromLatin1(kDivisionByZero));
     }
     const Extended q = numerator / denominator;
+    if (std::isnan(q)) // infinity by infinity
+        throw Error(QString::fromLatin1(kInvalidOperation));
     if (std::isinf(q))
         throw Error(QString::fromLatin1(kOverflow));
     return q;

@@ -11,7 +11,8 @@ extern "C" {
 #include <jpeglib.h>
 }
 
-Q_LOGGING_CATEGORY(lcPictures, "hs.pictures")
+// Silent unless switched on by a developer: the program itself logs nothing.
+Q_LOGGING_CATEGORY(lcPictures, "hs.pictures", QtWarningMsg)
 
 namespace tk {
 

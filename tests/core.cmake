@@ -1,0 +1,3 @@
+hs_add_test(tst_signal SOURCES tst_signal.cpp LIBS hs_signal)
+hs_add_test(tst_canvas SOURCES tst_canvas.cpp LIBS hs_toolkit)
+hs_add_test(tst_toolkit SOURCES tst_toolkit.cpp LIBS hs_toolkit JPEG::JPEG)
