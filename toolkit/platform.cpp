@@ -79,7 +79,6 @@ void setRandomSource(std::function<int(int)> source)
 void setUpApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("harmonic-stands"));
-    app.setApplicationDisplayName(applicationTitle());
     app.setFont(surfaceFont());
     app.setWindowIcon(windowIcon());
 

@@ -1,0 +1,22 @@
+# The main menu and stand 1, driven through their real controls. The tests
+# reach the controls through the headers uic made for the product libraries
+# (no uic run of their own).
+set(HS_FORM_HEADERS
+  ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include
+  ${PROJECT_BINARY_DIR}/app/hs_app_autogen/include)
+
+foreach(name tst_stend1_build tst_stend1_demo tst_stend1_exam tst_menu)
+  hs_add_test(${name} SOURCES ${name}.cpp stend1_fixture.h LIBS hs_app)
+  target_include_directories(${name} PRIVATE ${HS_FORM_HEADERS})
+  set_target_properties(${name} PROPERTIES AUTOUIC OFF)
+endforeach()
+
+# Starts the real program on the X server of HS_TEST_DISPLAY and drives it
+# with xdotool; skipped without a display. The pointer is shared by every
+# window on that server, so nothing else runs meanwhile.
+hs_add_test(tst_app_xvfb XCB SOURCES tst_app_xvfb.cpp LIBS hs_app)
+set_tests_properties(tst_app_xvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)
+target_include_directories(tst_app_xvfb PRIVATE ${HS_FORM_HEADERS})
+set_target_properties(tst_app_xvfb PROPERTIES AUTOUIC OFF)
+target_compile_definitions(tst_app_xvfb PRIVATE HS_APP_BINARY="$<TARGET_FILE:harmonic-stands>")
+add_dependencies(tst_app_xvfb harmonic-stands)

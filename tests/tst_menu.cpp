@@ -1,0 +1,276 @@
+// The main menu: the windows created at start-up, the stands opened modally,
+// the link label and the end of the program.
+
+#include "app/unit1.h"
+#include "stands/stend2/unit_stend2.h"
+#include "stands/stend3/unit_stend3.h"
+#include "tests/stend1_fixture.h"
+#include "tests/support/scriptedboxes.h"
+#include "toolkit/platform.h"
+#include "ui_form1.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace hstest;
+
+namespace {
+
+QPushButton *menuButton(const char *name)
+{
+    return Form1->findChild<QPushButton *>(QLatin1String(name));
+}
+
+// Runs `whileOpen` once `window` is the modal window of a nested loop,
+// then closes it. Gives up (and closes any modal window) after two seconds.
+class ModalWatch : public QObject {
+public:
+    ModalWatch(QWidget *window, std::function<void()> whileOpen)
+        : m_window(window)
+        , m_whileOpen(std::move(whileOpen))
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, [this] { poll(); });
+        m_poll.start();
+    }
+
+    bool seen = false;
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal == m_window && m_window->isVisible()) {
+            m_poll.stop();
+            seen = true;
+            m_whileOpen();
+            m_window->close();
+        } else if (++m_polls > 400) {
+            m_poll.stop();
+            if (modal)
+                modal->close();
+        }
+    }
+
+    QWidget *m_window;
+    std::function<void()> m_whileOpen;
+    QTimer m_poll;
+    int m_polls = 0;
+};
+
+} // namespace
+
+class tst_Menu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void windowsCreatedAtStartUp();
+    void standButtonOpensStandModally_data();
+    void standButtonOpensStandModally();
+    void menuBlockedWhileStandOpen();
+    void reopenedStandIsTheSameWindowReset();
+    void linkLabelUnderline();
+    void linkLabelOpensMakerPage();
+    void closingTheMenuEndsTheProgram_data();
+    void closingTheMenuEndsTheProgram();
+};
+
+void tst_Menu::initTestCase()
+{
+    tk::setUpApplication(*qApp);
+    CreateForms();
+    // Only the menu's own close may end the loop, not the last window going away.
+    qApp->setQuitOnLastWindowClosed(false);
+}
+
+void tst_Menu::cleanupTestCase()
+{
+    tk::setWebOpener(nullptr);
+    DestroyForms();
+}
+
+void tst_Menu::init()
+{
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void tst_Menu::windowsCreatedAtStartUp()
+{
+    QVERIFY(Form1);
+    QVERIFY(Form_stend1);
+    QVERIFY(Form_stend2);
+    QVERIFY(Form_stend3);
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Гармонические колебания"));
+    QCOMPARE(Form1->size(), QSize(357, 244));
+    QCOMPARE(Form_stend1->windowTitle(), QStringLiteral("Знакомство с гармоническими колебаниями"));
+    QCOMPARE(Form_stend1->size(), QSize(629, 632));
+    // Every window is its own top level, and the stands wait hidden.
+    for (QWidget *w : std::initializer_list<QWidget *> { Form1, Form_stend1, Form_stend2, Form_stend3 }) {
+        QVERIFY(w->isWindow());
+        QVERIFY(QApplication::topLevelWidgets().contains(w));
+    }
+    QVERIFY(!Form_stend1->isVisible());
+    QVERIFY(!Form_stend2->isVisible());
+    QVERIFY(!Form_stend3->isVisible());
+
+    QCOMPARE(menuButton("BitBtn_stend1")->text(), QStringLiteral("Знакомство с гармоническими колебаниями"));
+    QCOMPARE(menuButton("BitBtn_stend2")->text(), QStringLiteral("Векторное представление гармонических колебаний"));
+    QCOMPARE(
+        menuButton("BitBtn_stend3")->text(), QStringLiteral("Символическое представление гармонических колебаний"));
+    QCOMPARE(menuButton("BitBtn_exit")->text(), QStringLiteral("Выход"));
+    QCOMPARE(menuButton("BitBtn_stend1")->geometry(), QRect(8, 56, 337, 25));
+    QCOMPARE(menuButton("BitBtn_exit")->geometry(), QRect(272, 208, 75, 25));
+}
+
+void tst_Menu::standButtonOpensStandModally_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("stand");
+
+    QTest::newRow("stand 1") << "BitBtn_stend1" << 1;
+    QTest::newRow("stand 2") << "BitBtn_stend2" << 2;
+    QTest::newRow("stand 3") << "BitBtn_stend3" << 3;
+}
+
+void tst_Menu::standButtonOpensStandModally()
+{
+    QFETCH(QString, button);
+    QFETCH(int, stand);
+    QWidget *const stands[] = { Form_stend1, Form_stend2, Form_stend3 };
+    QWidget *const window = stands[stand - 1];
+
+    bool menuVisible = false;
+    ModalWatch watch(window, [&] { menuVisible = Form1->isVisible(); });
+    // The click returns only when the stand is closed again.
+    click(menuButton(qPrintable(button)));
+    QVERIFY(watch.seen);
+    QVERIFY(menuVisible);
+    QVERIFY(!window->isVisible());
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void tst_Menu::menuBlockedWhileStandOpen()
+{
+    bool blocked = false;
+    bool secondStandOpened = false;
+    ModalWatch watch(Form_stend1, [&] {
+        // A click on the menu's second stand button, as the window system delivers it.
+        QPushButton *other = menuButton("BitBtn_stend2");
+        const QPoint at = other->mapTo(Form1, other->rect().center());
+        ModalWatch stray(Form_stend2, [&] { secondStandOpened = true; });
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        blocked = QApplication::activeModalWidget() == Form_stend1 && !Form_stend2->isVisible();
+    });
+    click(menuButton("BitBtn_stend1"));
+    QVERIFY(watch.seen);
+    QVERIFY(blocked);
+    QVERIFY(!secondStandOpened);
+}
+
+void tst_Menu::reopenedStandIsTheSameWindowReset()
+{
+    ScriptedBoxes boxes;
+    TForm_stend1 *const first = Form_stend1;
+    QString fieldWhileOpen;
+    ModalWatch change(Form_stend1, [&] {
+        build1(QStringLiteral("7"), QStringLiteral("300"), QStringLiteral("45"), 1);
+        click(stand1()->BitBtn_demonstration);
+        fieldWhileOpen = stand1()->Edit_B_Um->text();
+    });
+    click(menuButton("BitBtn_stend1"));
+    QVERIFY(change.seen);
+    QCOMPARE(fieldWhileOpen, QStringLiteral("7"));
+
+    QString stateOnReopen = QStringLiteral("not opened");
+    TForm_stend1 *second = nullptr;
+    ModalWatch reopen(Form_stend1, [&] {
+        second = Form_stend1;
+        stateOnReopen = startingStateMismatch();
+    });
+    click(menuButton("BitBtn_stend1"));
+    QVERIFY(reopen.seen);
+    QCOMPARE(second, first);
+    QCOMPARE(stateOnReopen, QString());
+    QCOMPARE(boxes.count(), 0);
+}
+
+void tst_Menu::linkLabelUnderline()
+{
+    QLabel *label = Form1->form()->Label2;
+    QCOMPARE(label->text(), QString::fromUtf16(tk::kMakerAddress));
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+
+    // Through the window, as the pointer moves over the label and off it.
+    QWindow *window = Form1->windowHandle();
+    const QPoint inside = label->mapTo(Form1, label->rect().center());
+    const QPoint outside = QPoint(4, 4);
+    QTest::mouseMove(window, outside);
+    QVERIFY(label->font().underline());
+    QTest::mouseMove(window, inside);
+    QVERIFY(!label->font().underline());
+    QTest::mouseMove(window, inside + QPoint(1, 0));
+    QVERIFY(!label->font().underline());
+    QTest::mouseMove(window, outside);
+    QVERIFY(label->font().underline());
+
+    // Every move sets the plain style again, whatever happened in between.
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    QVERIFY(!label->font().underline());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    QVERIFY(label->font().underline());
+}
+
+void tst_Menu::linkLabelOpensMakerPage()
+{
+    QStringList opened;
+    tk::setWebOpener([&](const QString &address) { opened << address; });
+    QTest::mouseClick(Form1->form()->Label2, Qt::LeftButton);
+    tk::setWebOpener(nullptr);
+    QCOMPARE(opened, QStringList { QString::fromUtf16(tk::kMakerAddress) });
+    QVERIFY(Form1->isVisible());
+}
+
+void tst_Menu::closingTheMenuEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Выход") << true;
+    QTest::newRow("close box") << false;
+}
+
+void tst_Menu::closingTheMenuEndsTheProgram()
+{
+    QFETCH(bool, byButton);
+
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(3); });
+    watchdog.start(5000);
+    QTimer::singleShot(0, this, [byButton] {
+        if (byButton)
+            click(menuButton("BitBtn_exit"));
+        else
+            Form1->windowHandle()->close(); // what the title bar's close box does
+    });
+    const int code = QCoreApplication::exec();
+    watchdog.stop();
+    QCOMPARE(code, 0);
+    QVERIFY(!Form1->isVisible());
+}
+
+QTEST_MAIN(tst_Menu)
+#include "tst_menu.moc"

@@ -1,0 +1,347 @@
+// Stand 1's knowledge check with fixed random draws: the period and shift
+// shown, the hidden red graph, the student's answer drawn over it and the
+// question that follows.
+
+#include "app/unit1.h"
+#include "tests/stend1_fixture.h"
+#include "tests/support/scriptedboxes.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/platform.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace hstest;
+
+namespace {
+
+const QString kStartMessage
+    = QStringLiteral("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
+                     "Посмотрите насколько Ваш график отличается от исходного.");
+const QString kQuestion = QStringLiteral("Вы довольны результатом?");
+
+} // namespace
+
+class tst_Stend1Exam : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void periodAndShift_data();
+    void periodAndShift();
+    void startDrawsHiddenGraphBeforeTheMessage();
+    void exactAnswerCoversHiddenCurve_data();
+    void exactAnswerCoversHiddenCurve();
+    void answerNoKeepsHiddenGraph();
+    void answerYesEndsCheck();
+    void exitButtonEndsCheck();
+    void badBuildDuringCheck();
+    void leavingDuringCheck();
+
+private:
+    // The draws of the next start: amplitude 0..9, frequency 0..998, phase 0..360.
+    void fixDraws(int um, int f, int fi);
+    void startCheck();
+
+    std::unique_ptr<ScriptedBoxes> m_boxes;
+    QList<int> m_drawRanges;
+    QImage m_defaultImage;
+};
+
+void tst_Stend1Exam::initTestCase()
+{
+    tk::setUpApplication(*qApp);
+    CreateForms();
+    QVERIFY(Form_stend1);
+}
+
+void tst_Stend1Exam::cleanupTestCase()
+{
+    tk::setRandomSource(nullptr);
+    DestroyForms();
+}
+
+void tst_Stend1Exam::init()
+{
+    m_boxes = std::make_unique<ScriptedBoxes>();
+    Form_stend1->show();
+    m_defaultImage = surfaceImage1();
+    m_drawRanges.clear();
+}
+
+void tst_Stend1Exam::cleanup()
+{
+    Form_stend1->close();
+    m_boxes.reset();
+    tk::setRandomSource(nullptr);
+}
+
+void tst_Stend1Exam::fixDraws(int um, int f, int fi)
+{
+    tk::setRandomSource([this, um, f, fi](int n) {
+        m_drawRanges << n;
+        switch (n) {
+        case 10:
+            return um;
+        case 999:
+            return f;
+        case 361:
+            return fi;
+        default:
+            return 0;
+        }
+    });
+}
+
+void tst_Stend1Exam::startCheck()
+{
+    click(stand1()->BitBtn_examination);
+}
+
+void tst_Stend1Exam::periodAndShift_data()
+{
+    QTest::addColumn<int>("fDraw");
+    QTest::addColumn<int>("fiDraw");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("shift");
+
+    // clang-format off
+    QTest::newRow("400 Hz, 90 degrees") << 399 << 90 << "0,0025" << "0,000625";
+    QTest::newRow("999 Hz, 1 degree") << 998 << 1 << "0,001001001001001" << "2,78055833611389E-6";
+    QTest::newRow("3 Hz, 0 degrees") << 2 << 0 << "0,333333333333333" << "0";
+    QTest::newRow("1 Hz, 360 degrees") << 0 << 360 << "1" << "1";
+    // clang-format on
+}
+
+void tst_Stend1Exam::periodAndShift()
+{
+    QFETCH(int, fDraw);
+    QFETCH(int, fiDraw);
+    QFETCH(QString, period);
+    QFETCH(QString, shift);
+
+    fixDraws(4, fDraw, fiDraw);
+    startCheck();
+    QCOMPARE(m_drawRanges, QList<int>({ 10, 999, 361 }));
+    QVERIFY(ExamActive1);
+    QCOMPARE(ExamUm1, 5.0);
+    QCOMPARE(ExamF1, double(fDraw + 1));
+    QCOMPARE(ExamFi1, double(fiDraw));
+
+    Ui::Form_stend1 *f = stand1();
+    QCOMPARE(f->Edit_E_T->text(), period);
+    QCOMPARE(f->Edit_E_dT->text(), shift);
+    QVERIFY(f->Edit_E_T->isReadOnly());
+    QVERIFY(f->Edit_E_dT->isReadOnly());
+
+    QCOMPARE(m_boxes->texts(), QStringList { kStartMessage });
+    QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Information));
+
+    // The build fields are kept; the modes other than building are closed.
+    QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("1"));
+    QCOMPARE(f->Edit_B_F->text(), QStringLiteral("1"));
+    QCOMPARE(f->Edit_B_fi->text(), QStringLiteral("0"));
+    QVERIFY(f->BitBtn_BuildDiagram->isEnabled());
+    QVERIFY(f->BitBtn_Ex_exit->isEnabled());
+    QVERIFY(!f->BitBtn_demonstration->isEnabled());
+    QVERIFY(!f->BitBtn_examination->isEnabled());
+    QVERIFY(!f->ComboBox_Build_Hz->isEnabled());
+    QCOMPARE(f->ComboBox_Build_Hz->currentIndex(), 0);
+    QVERIFY(!f->Edit_D_Um->isEnabled());
+    QVERIFY(!f->BitBtn_D_Go->isEnabled());
+}
+
+void tst_Stend1Exam::startDrawsHiddenGraphBeforeTheMessage()
+{
+    fixDraws(4, 399, 90); // 5 V, 400 Hz, 90 degrees
+    QImage whileOpen;
+    m_boxes->setWhileOpen([&](const ShownBox &) { whileOpen = surfaceImage1(); });
+    startCheck();
+    QCOMPARE(m_boxes->count(), 1);
+
+    QVERIFY(countPixels(whileOpen, kRedPixel) > 100);
+    QCOMPARE(countPixels(whileOpen, kBluePixel), 0);
+    // Axes of the hidden graph: milliseconds in steps of 0,25, 2,5 V per division.
+    QCOMPARE(axesMismatch(whileOpen, -3, 0.25, 2.5), QString());
+    QVERIFY(surfaceImage1() == whileOpen);
+}
+
+void tst_Stend1Exam::exactAnswerCoversHiddenCurve_data()
+{
+    QTest::addColumn<int>("umDraw");
+    QTest::addColumn<int>("fDraw");
+    QTest::addColumn<int>("fiDraw");
+    QTest::addColumn<QString>("Um");
+    QTest::addColumn<QString>("F");
+    QTest::addColumn<QString>("fi");
+    QTest::addColumn<int>("unit");
+
+    // clang-format off
+    QTest::newRow("400 Hz, 90 degrees") << 4 << 399 << 90 << "5" << "400" << "90" << 0;
+    QTest::newRow("12 Hz, 300 degrees") << 0 << 11 << 300 << "1" << "12" << "300" << 0;
+    QTest::newRow("999 Hz, 360 degrees") << 9 << 998 << 360 << "10" << "999" << "360" << 0;
+    // The unit list kept on kilohertz: the answer is typed in kilohertz.
+    QTest::newRow("0,4 kHz") << 4 << 399 << 90 << "5" << "0,4" << "90" << 1;
+    // clang-format on
+}
+
+void tst_Stend1Exam::exactAnswerCoversHiddenCurve()
+{
+    QFETCH(int, umDraw);
+    QFETCH(int, fDraw);
+    QFETCH(int, fiDraw);
+    QFETCH(QString, Um);
+    QFETCH(QString, F);
+    QFETCH(QString, fi);
+    QFETCH(int, unit);
+
+    Ui::Form_stend1 *f = stand1();
+    f->ComboBox_Build_Hz->setCurrentIndex(unit);
+    fixDraws(umDraw, fDraw, fiDraw);
+    startCheck();
+    QCOMPARE(f->ComboBox_Build_Hz->currentIndex(), unit);
+    QVERIFY(!f->ComboBox_Build_Hz->isEnabled());
+    const QImage hidden = surfaceImage1();
+    const int redPixels = countPixels(hidden, kRedPixel);
+    QVERIFY(redPixels > 100);
+
+    typeInto(f->Edit_B_Um, Um);
+    typeInto(f->Edit_B_F, F);
+    typeInto(f->Edit_B_fi, fi);
+    QImage answered;
+    m_boxes->setWhileOpen([&](const ShownBox &box) {
+        if (box.kind == tk::BoxKind::Question)
+            answered = surfaceImage1();
+    });
+    m_boxes->clear();
+    m_boxes->queue(tk::Answer::No);
+    click(f->BitBtn_BuildDiagram);
+
+    QCOMPARE(m_boxes->texts(), QStringList { kQuestion });
+    QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Question));
+    // The student's curve lies exactly on the hidden one.
+    QCOMPARE(countPixels(answered, kRedPixel), 0);
+    QCOMPARE(countPixels(answered, kBluePixel), redPixels);
+    for (int y = 0; y < hidden.height(); ++y) {
+        for (int x = 0; x < hidden.width(); ++x) {
+            if ((hidden.pixel(x, y) | 0xff000000u) != kRedPixel)
+                QCOMPARE(answered.pixel(x, y), hidden.pixel(x, y));
+        }
+    }
+
+    // No: the hidden graph alone again, the check goes on.
+    QVERIFY(surfaceImage1() == hidden);
+    QVERIFY(ExamActive1);
+    QCOMPARE(f->ComboBox_Build_Hz->currentIndex(), unit);
+}
+
+void tst_Stend1Exam::answerNoKeepsHiddenGraph()
+{
+    fixDraws(2, 49, 45); // 3 V, 50 Hz, 45 degrees
+    startCheck();
+    const QImage hidden = surfaceImage1();
+    Ui::Form_stend1 *f = stand1();
+    const QString period = f->Edit_E_T->text();
+    const QString shift = f->Edit_E_dT->text();
+    QCOMPARE(period, QStringLiteral("0,02"));
+    QCOMPARE(shift, QStringLiteral("0,0025"));
+    m_boxes->clear();
+
+    // A wrong answer: blue and red both visible while the question is open.
+    typeInto(f->Edit_B_Um, QStringLiteral("2"));
+    typeInto(f->Edit_B_F, QStringLiteral("60"));
+    typeInto(f->Edit_B_fi, QStringLiteral("10"));
+    QImage whileAsked;
+    m_boxes->setWhileOpen([&](const ShownBox &) { whileAsked = surfaceImage1(); });
+    m_boxes->queue(tk::Answer::No);
+    click(f->BitBtn_BuildDiagram);
+    QCOMPARE(m_boxes->texts(), QStringList { kQuestion });
+    QVERIFY(countPixels(whileAsked, kBluePixel) > 0);
+    QVERIFY(countPixels(whileAsked, kRedPixel) > 0);
+    QCOMPARE(axesMismatch(whileAsked, -3, 5, 1), QString());
+    QVERIFY(surfaceImage1() == hidden);
+    QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("2"));
+    QCOMPARE(f->Edit_B_F->text(), QStringLiteral("60"));
+    QCOMPARE(f->Edit_B_fi->text(), QStringLiteral("10"));
+
+    // A second try, closed without an answer: the same again.
+    typeInto(f->Edit_B_F, QStringLiteral("50"));
+    m_boxes->queue(tk::Answer::Closed);
+    click(f->BitBtn_BuildDiagram);
+    QCOMPARE(m_boxes->count(), 2);
+    QVERIFY(surfaceImage1() == hidden);
+    QCOMPARE(f->Edit_B_F->text(), QStringLiteral("50"));
+    QCOMPARE(f->Edit_E_T->text(), period);
+    QCOMPARE(f->Edit_E_dT->text(), shift);
+    QVERIFY(ExamActive1);
+    QVERIFY(f->BitBtn_Ex_exit->isEnabled());
+    QVERIFY(!f->BitBtn_examination->isEnabled());
+    QCOMPARE(m_drawRanges.size(), 3); // no new draws
+}
+
+void tst_Stend1Exam::answerYesEndsCheck()
+{
+    fixDraws(2, 49, 45);
+    startCheck();
+    typeInto(stand1()->Edit_B_Um, QStringLiteral("3"));
+    m_boxes->queue(tk::Answer::Yes);
+    click(stand1()->BitBtn_BuildDiagram);
+    QCOMPARE(m_boxes->texts().back(), kQuestion);
+    QCOMPARE(startingStateMismatch(), QString());
+    QVERIFY(surfaceImage1() == m_defaultImage);
+
+    // Outside the check a build asks nothing.
+    const int shown = m_boxes->count();
+    build1(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"));
+    QCOMPARE(m_boxes->count(), shown);
+}
+
+void tst_Stend1Exam::exitButtonEndsCheck()
+{
+    fixDraws(2, 49, 45);
+    stand1()->ComboBox_Build_Hz->setCurrentIndex(2);
+    startCheck();
+    typeInto(stand1()->Edit_B_Um, QStringLiteral("7"));
+    click(stand1()->BitBtn_Ex_exit);
+    QCOMPARE(startingStateMismatch(), QString());
+    QVERIFY(surfaceImage1() == m_defaultImage);
+    QCOMPARE(m_boxes->count(), 1);
+}
+
+void tst_Stend1Exam::badBuildDuringCheck()
+{
+    fixDraws(2, 49, 45);
+    startCheck();
+    const QImage hidden = surfaceImage1();
+    m_boxes->clear();
+
+    build1(QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("1.5"), 0);
+    QCOMPARE(m_boxes->texts(), QStringList { stend1::kPhaseMessage1 });
+    QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Warning));
+    QVERIFY(surfaceImage1() == hidden);
+    QVERIFY(ExamActive1);
+    QVERIFY(stand1()->BitBtn_Ex_exit->isEnabled());
+    QCOMPARE(stand1()->Edit_B_fi->text(), QStringLiteral("1.5"));
+}
+
+void tst_Stend1Exam::leavingDuringCheck()
+{
+    fixDraws(2, 49, 45);
+    startCheck();
+    QVERIFY(!stand1()->Edit_E_T->text().isEmpty());
+
+    click(stand1()->BitBtn_exit);
+    QVERIFY(!Form_stend1->isVisible());
+    Form_stend1->show();
+    QCOMPARE(startingStateMismatch(), QString());
+    QVERIFY(surfaceImage1() == m_defaultImage);
+    QCOMPARE(m_boxes->count(), 1);
+}
+
+QTEST_MAIN(tst_Stend1Exam)
+#include "tst_stend1_exam.moc"
