@@ -1,0 +1,90 @@
+// Runs the stand-1 demonstration on its real timer in a real event loop and
+// compares its wall time with the nominal one, ticks times the interval. The
+// steps make it end at tick N+1: the amplitude starts at 10000-N and grows by
+// 1, frequency and phase stay. Timed from the start button to the end box.
+//
+//   bench_animation [N]        (N drawn ticks, default 5)
+//
+// prints "ticks=<N+1> nominal_ms=... measured_ms=... ratio=... late_ms=<per tick, comma-separated>"
+
+#include "app/unit1.h"
+#include "stands/stend1/unit_stend1.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/platform.h"
+#include "toolkit/timer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+template<typename T> T *control(const char *name)
+{
+    return Form_stend1->findChild<T *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tk::setUpApplication(app);
+    const int drawn = std::clamp(argc > 1 ? std::atoi(argv[1]) : 5, 1, 1000);
+    const int ticks = drawn + 1;
+
+    QElapsedTimer clock;
+    qint64 endedNs = -1;
+    tk::setBoxHandler([&](tk::BoxKind kind, QWidget *, const QString &) {
+        if (kind == tk::BoxKind::Information && endedNs < 0) {
+            endedNs = clock.nsecsElapsed();
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        }
+        return kind == tk::BoxKind::Warning || kind == tk::BoxKind::Question ? tk::Answer::Yes : tk::Answer::Ok;
+    });
+
+    CreateForms();
+    Form_stend1->show();
+    control<QPushButton>("BitBtn_demonstration")->click();
+    control<QLineEdit>("Edit_D_Um")->setText(QString::number(10000 - drawn));
+    control<QComboBox>("ComboBox_D_dUm")->setCurrentIndex(6); // "1"
+    control<QComboBox>("ComboBox_D_dF")->setCurrentIndex(4); // "0"
+    control<QComboBox>("ComboBox_D_dfi")->setCurrentIndex(4); // "0"
+
+    std::vector<qint64> tickNs;
+    QObject::connect(
+        Form_stend1->Timer_demonstration, &QTimer::timeout, &app, [&] { tickNs.push_back(clock.nsecsElapsed()); });
+    const int intervalMs = Form_stend1->Timer_demonstration->interval();
+    QTimer::singleShot(3 * ticks * intervalMs + 5000, &app, &QCoreApplication::quit);
+
+    clock.start();
+    control<QPushButton>("BitBtn_D_Go")->click();
+    app.exec();
+    DestroyForms();
+
+    if (endedNs < 0) {
+        std::fprintf(
+            stderr, "bench_animation: the demonstration did not end in time (%zu ticks seen)\n", tickNs.size());
+        return 1;
+    }
+    // How late each tick was handled: a timer that drifted would show a growing delay.
+    QStringList late;
+    for (size_t i = 0; i < tickNs.size(); ++i)
+        late << QString::number(double(tickNs[i]) / 1e6 - double(i + 1) * intervalMs, 'f', 1);
+    const double nominalMs = double(ticks) * intervalMs;
+    const double measuredMs = double(endedNs) / 1e6;
+    std::printf("ticks=%d nominal_ms=%.0f measured_ms=%.1f ratio=%.4f late_ms=%s\n", int(tickNs.size()), nominalMs,
+        measuredMs, measuredMs / nominalMs, qPrintable(late.join(u',')));
+    return tickNs.size() == size_t(ticks) ? 0 : 1;
+}
