@@ -55,16 +55,19 @@ TForm1::~TForm1()
 
 void TForm1::BitBtn_stend1Click()
 {
+    CreateStandForms();
     Form_stend1->exec();
 }
 
 void TForm1::BitBtn_stend2Click()
 {
+    CreateStandForms();
     Form_stend2->exec();
 }
 
 void TForm1::BitBtn_stend3Click()
 {
+    CreateStandForms();
     Form_stend3->exec();
 }
 
@@ -133,12 +136,26 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void CreateMainForms()
+{
+    if (!Form1)
+        new TForm1;
+}
+
+void CreateStandForms()
+{
+    if (!Form_stend1)
+        new TForm_stend1;
+    if (!Form_stend2)
+        new TForm_stend2;
+    if (!Form_stend3)
+        new TForm_stend3;
+}
+
 void CreateForms()
 {
-    new TForm1;
-    new TForm_stend1;
-    new TForm_stend2;
-    new TForm_stend3;
+    CreateMainForms();
+    CreateStandForms();
 }
 
 void DestroyForms()

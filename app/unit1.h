@@ -41,6 +41,10 @@ extern TForm1 *Form1;
 
 // Creates the windows once, in start-up order. The first one created is the
 // main window: closing it ends the program.
+// The program creates the main windows, shows the first, and creates the
+// stands as soon as the message loop runs; CreateForms() does all at once.
+void CreateMainForms();
+void CreateStandForms(); // only those not created yet
 void CreateForms();
 // Destroys them again, in reverse order (the end of the program, and tests).
 void DestroyForms();

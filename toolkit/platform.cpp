@@ -76,17 +76,28 @@ void setRandomSource(std::function<int(int)> source)
     randomSource() = std::move(source);
 }
 
-void setUpApplication(QApplication &app)
+void setUpApplicationLook(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("harmonic-stands"));
     app.setFont(surfaceFont());
     app.setWindowIcon(windowIcon());
+}
 
+void installTranslations(QApplication &app)
+{
     // Standard button texts ("Да", "Нет") come from Qt's own translation.
     static QTranslator qtbase;
+    if (!qtbase.isEmpty())
+        return;
     if (qtbase.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtbase);
+}
+
+void setUpApplication(QApplication &app)
+{
+    setUpApplicationLook(app);
+    installTranslations(app);
 }
 
 const QIcon &windowIcon()

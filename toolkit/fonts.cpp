@@ -1,0 +1,46 @@
+#include "toolkit/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace tk {
+
+namespace {
+
+constexpr const char *kFontConfiguration = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <alias binding="same"><family>sans-serif</family><prefer><family>Liberation Sans</family><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="same"><family>serif</family><prefer><family>Liberation Serif</family><family>DejaVu Serif</family></prefer></alias>
+  <alias binding="same"><family>monospace</family><prefer><family>Liberation Mono</family><family>DejaVu Sans Mono</family></prefer></alias>
+</fontconfig>
+)";
+
+} // namespace
+
+bool useOwnFontConfiguration()
+{
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return false;
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(kFontConfiguration), FcFalse)
+        || !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return false;
+    }
+    FcFontSet *fonts = FcConfigGetFonts(config, FcSetSystem);
+    if (!fonts || fonts->nfont == 0) {
+        FcConfigDestroy(config);
+        return false;
+    }
+    // FcConfigSetCurrent takes its own reference.
+    const bool ok = FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+    return ok;
+}
+
+} // namespace tk
