@@ -99,26 +99,42 @@ void Canvas::lineTo(int x, int y)
         kLast = std::min(kLast, major0);
     }
 
+    if (kFirst > kLast)
+        return;
+
+    // The minor offset at step k is k*dMinor/steps rounded half away from the
+    // start: the classic integer Bresenham walk. Its closed form gives the
+    // first visible step; from there the walk goes on incrementally.
+    const long long twoSteps = 2 * steps;
+    const Wide startNumerator = Wide(2) * kFirst * dMinor + steps;
+    long long minorOffset = static_cast<long long>(startNumerator / twoSteps);
+    long long remainder = static_cast<long long>(startNumerator % twoSteps);
+
+    uchar *const bits = m_image.bits();
+    const qsizetype bytesPerLine = m_image.bytesPerLine();
+    const long long width = m_image.width();
+    const long long height = m_image.height();
     const QRgb color = m_pen;
-    long long minX = x0, maxX = x0, minY = y0, maxY = y0;
-    bool any = false;
+    const bool dotted = m_style == PenStyle::Dot;
+    long long minX = 0, maxX = -1, minY = 0, maxY = -1;
     for (long long k = kFirst; k <= kLast; ++k) {
-        if (m_style == PenStyle::Dot && (k % 6) >= 3)
-            continue; // three on, three off, counted from the line's first point
-        // The minor offset is k*dMinor/steps rounded half away from the start:
-        // the classic integer Bresenham walk, in closed form.
-        const auto minorOffset = static_cast<long long>((Wide(2) * k * dMinor + steps) / (Wide(2) * steps));
         const long long major = major0 + sMajor * k;
         const long long minor = minor0 + sMinor * minorOffset;
+        remainder += 2 * dMinor;
+        if (remainder >= twoSteps) {
+            remainder -= twoSteps;
+            ++minorOffset;
+        }
+        if (dotted && (k % 6) >= 3)
+            continue; // three on, three off, counted from the line's first point
         const long long px = xMajor ? major : minor;
         const long long py = xMajor ? minor : major;
-        if (px < 0 || py < 0 || px >= m_image.width() || py >= m_image.height())
+        if (px < 0 || py < 0 || px >= width || py >= height)
             continue;
-        reinterpret_cast<QRgb *>(m_image.scanLine(int(py)))[px] = color;
-        if (!any) {
+        reinterpret_cast<QRgb *>(bits + py * bytesPerLine)[px] = color;
+        if (maxX < minX) {
             minX = maxX = px;
             minY = maxY = py;
-            any = true;
         } else {
             minX = std::min(minX, px);
             maxX = std::max(maxX, px);
@@ -126,6 +142,7 @@ void Canvas::lineTo(int x, int y)
             maxY = std::max(maxY, py);
         }
     }
+    const bool any = maxX >= minX;
     if (any)
         changed(QRect(QPoint(int(minX), int(minY)), QPoint(int(maxX), int(maxY))));
 }
@@ -142,13 +159,16 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     const QRect clipped = area & m_image.rect();
     if (clipped.isEmpty())
         return;
+    uchar *const bits = m_image.bits();
+    const qsizetype bytesPerLine = m_image.bytesPerLine();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+        QRgb *line = reinterpret_cast<QRgb *>(bits + y * bytesPerLine);
         const bool edgeRow = (y == area.top() || y == area.bottom());
-        for (int x = clipped.left(); x <= clipped.right(); ++x) {
-            const bool edge = edgeRow || x == area.left() || x == area.right();
-            line[x] = edge ? m_pen : m_brush;
-        }
+        std::fill(line + clipped.left(), line + clipped.right() + 1, edgeRow ? m_pen : m_brush);
+        if (clipped.left() == area.left())
+            line[area.left()] = m_pen;
+        if (clipped.right() == area.right())
+            line[area.right()] = m_pen;
     }
     changed(clipped);
 }
@@ -163,16 +183,34 @@ void Canvas::textOut(int x, int y, const QString &text)
 {
     if (text.isEmpty())
         return;
-    const QFontMetrics fm(m_font);
-    const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.fillRect(box, QColor::fromRgb(m_brush));
-    painter.setFont(m_font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(x, y + fm.ascent()), text);
-    painter.end();
+    // Axis labels repeat at every redraw: each text is rendered once for a
+    // font and background and then copied.
+    const QString key = text + QChar(0) + m_font.key() + QChar(0) + QString::number(m_brush, 16);
+    auto cached = m_textCache.constFind(key);
+    if (cached == m_textCache.constEnd()) {
+        const QFontMetrics fm(m_font);
+        QImage rendered(fm.horizontalAdvance(text), fm.height(), QImage::Format_RGB32);
+        rendered.fill(QColor::fromRgb(m_brush));
+        if (!rendered.isNull()) {
+            QPainter painter(&rendered);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(m_font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(0, fm.ascent()), text);
+        }
+        if (m_textCache.size() >= kTextCacheSize)
+            m_textCache.clear();
+        cached = m_textCache.insert(key, rendered);
+    }
+    const QImage &rendered = *cached;
+    const QRect box(x, y, rendered.width(), rendered.height());
+    const QRect visible = box & m_image.rect();
+    for (int row = visible.top(); row <= visible.bottom(); ++row) {
+        const auto *src = reinterpret_cast<const QRgb *>(rendered.constScanLine(row - y)) + (visible.left() - x);
+        auto *dst = reinterpret_cast<QRgb *>(m_image.bits() + row * m_image.bytesPerLine()) + visible.left();
+        std::copy(src, src + visible.width(), dst);
+    }
     changed(box);
     m_penPos = QPoint(x + box.width(), y);
 }

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -64,6 +65,8 @@ private:
     QFont m_font;
     QPoint m_penPos;
     std::function<void(const QRect &)> m_notify;
+    static constexpr qsizetype kTextCacheSize = 256;
+    QHash<QString, QImage> m_textCache;
 };
 
 // The font every drawing surface writes with, and the windows' default font.
