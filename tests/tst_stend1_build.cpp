@@ -360,6 +360,10 @@ void tst_Stend1Build::reopeningResets()
 
 void tst_Stend1Build::realWarningBoxDoesNotReset()
 {
+    // Qt's offscreen plugin warns about size hints for every real message
+    // box; where warnings are fatal this case runs on the X server instead.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
+        QSKIP("real message boxes run on X where warnings are fatal");
     m_boxes.reset(); // the real QMessageBox this time
     build1(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("90"));
     const QImage before = surfaceImage1();

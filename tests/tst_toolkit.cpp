@@ -522,6 +522,10 @@ void tst_Toolkit::realMessageBox_data()
 
 void tst_Toolkit::realMessageBox()
 {
+    // Qt's offscreen plugin warns about size hints for every real message
+    // box; where warnings are fatal this case runs on the X server instead.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
+        QSKIP("real message boxes run on X where warnings are fatal");
     QFETCH(int, call);
     QFETCH(int, press);
     QFETCH(int, buttons);
