@@ -35,11 +35,12 @@ extern "C" void onJpegError(j_common_ptr cinfo)
 extern "C" void onJpegMessage(j_common_ptr cinfo, int level)
 {
     // A warning means corrupt or missing data (a truncated file among them):
-    // the picture is refused after decoding rather than shown half grey.
+    // the picture is refused at once rather than decoded on and shown half grey.
     if (level < 0) {
         auto *mgr = reinterpret_cast<ErrorManager *>(cinfo->err);
-        if (mgr->warnings++ == 0)
-            (*cinfo->err->format_message)(cinfo, mgr->message);
+        ++mgr->warnings;
+        (*cinfo->err->format_message)(cinfo, mgr->message);
+        longjmp(mgr->jump, 1);
     }
 }
 
