@@ -22,7 +22,6 @@ struct ErrorManager {
     jpeg_error_mgr pub;
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
-    int warnings;
 };
 
 extern "C" void onJpegError(j_common_ptr cinfo)
@@ -36,12 +35,8 @@ extern "C" void onJpegMessage(j_common_ptr cinfo, int level)
 {
     // A warning means corrupt or missing data (a truncated file among them):
     // the picture is refused at once rather than decoded on and shown half grey.
-    if (level < 0) {
-        auto *mgr = reinterpret_cast<ErrorManager *>(cinfo->err);
-        ++mgr->warnings;
-        (*cinfo->err->format_message)(cinfo, mgr->message);
-        longjmp(mgr->jump, 1);
-    }
+    if (level < 0)
+        onJpegError(cinfo);
 }
 
 enum class DecodeResult { Ok, Failed, TooLarge };
@@ -92,11 +87,6 @@ DecodeResult decodeInto(const unsigned char *bytes, unsigned long size, QImage *
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    if (err.warnings > 0) {
-        std::snprintf(errorText, errorCap, "%s", err.message);
-        *out = QImage();
-        return DecodeResult::Failed;
-    }
     return DecodeResult::Ok;
 }
 

@@ -1,7 +1,6 @@
 #include "toolkit/platform.h"
 
 #include "toolkit/canvas.h"
-#include "toolkit/dialogs.h"
 
 #include <QApplication>
 #include <QDesktopServices>
