@@ -75,6 +75,8 @@ private slots:
     void linePartlyOffSurface_data();
     void linePartlyOffSurface();
     void dottedLine();
+    void lineClip_data();
+    void lineClip();
 
     void rectangle_data();
     void rectangle();
@@ -271,6 +273,55 @@ void tst_Canvas::linePartlyOffSurface()
     canvas.lineTo(to.x(), to.y());
     sortPixels(expected);
     QCOMPARE(paintedPixels(canvas), expected);
+}
+
+void tst_Canvas::lineClip_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("dotted");
+
+    QTest::newRow("shallow across") << QPoint(-7, 3) << QPoint(40, 11) << false;
+    QTest::newRow("shallow across, backwards") << QPoint(40, 11) << QPoint(-7, 3) << false;
+    QTest::newRow("steep across") << QPoint(4, -30) << QPoint(13, 45) << false;
+    QTest::newRow("steep, backwards") << QPoint(13, 45) << QPoint(4, -30) << false;
+    QTest::newRow("along the clip's top row") << QPoint(0, 1) << QPoint(30, 1) << false;
+    QTest::newRow("along row 0, outside the clip") << QPoint(0, 0) << QPoint(30, 0) << false;
+    QTest::newRow("dotted across") << QPoint(-5, 20) << QPoint(31, 2) << true;
+    QTest::newRow("inside only") << QPoint(3, 3) << QPoint(9, 7) << false;
+}
+
+// A clipped line colours exactly the pixels of the same unclipped line that
+// lie inside the clip: clipping never moves a pixel.
+void tst_Canvas::lineClip()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, dotted);
+
+    const QRect clip(1, 1, 19, 14);
+    Canvas whole(30, 20);
+    Canvas clipped(30, 20);
+    clipped.setLineClip(clip);
+    for (Canvas *c : { &whole, &clipped }) {
+        c->setPenColor(Qt::red);
+        c->setPenStyle(dotted ? tk::PenStyle::Dot : tk::PenStyle::Solid);
+        c->moveTo(from.x(), from.y());
+        c->lineTo(to.x(), to.y());
+    }
+    Pixels expected;
+    for (const QPoint &p : paintedPixels(whole)) {
+        if (clip.contains(p))
+            expected.append(p);
+    }
+    QCOMPARE(paintedPixels(clipped), expected);
+    QCOMPARE(clipped.penPos(), to);
+
+    // A null clip is the whole image again.
+    clipped.setLineClip(QRect());
+    clipped.moveTo(from.x(), from.y());
+    clipped.lineTo(to.x(), to.y());
+    QCOMPARE(paintedPixels(clipped), paintedPixels(whole));
 }
 
 void tst_Canvas::dottedLine()

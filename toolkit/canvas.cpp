@@ -86,17 +86,22 @@ void Canvas::lineTo(int x, int y)
     const long long major0 = xMajor ? x0 : y0;
     const long long minor0 = xMajor ? y0 : x0;
 
-    // Only the steps whose major coordinate lies on the image can colour a
+    const QRect clip = m_lineClip.isNull() ? m_image.rect() : (m_lineClip & m_image.rect());
+    if (clip.isEmpty())
+        return;
+
+    // Only the steps whose major coordinate lies in the clip can colour a
     // pixel; a line far off the surface costs nothing.
-    const long long majorLimit = xMajor ? m_image.width() : m_image.height();
+    const long long majorLo = xMajor ? clip.left() : clip.top();
+    const long long majorHi = xMajor ? clip.right() : clip.bottom();
     long long kFirst = 0;
     long long kLast = steps - 1;
     if (sMajor > 0) {
-        kFirst = std::max(kFirst, -major0);
-        kLast = std::min(kLast, majorLimit - 1 - major0);
+        kFirst = std::max(kFirst, majorLo - major0);
+        kLast = std::min(kLast, majorHi - major0);
     } else {
-        kFirst = std::max(kFirst, major0 - (majorLimit - 1));
-        kLast = std::min(kLast, major0);
+        kFirst = std::max(kFirst, major0 - majorHi);
+        kLast = std::min(kLast, major0 - majorLo);
     }
 
     if (kFirst > kLast)
@@ -112,8 +117,8 @@ void Canvas::lineTo(int x, int y)
 
     uchar *const bits = m_image.bits();
     const qsizetype bytesPerLine = m_image.bytesPerLine();
-    const long long width = m_image.width();
-    const long long height = m_image.height();
+    const long long left = clip.left(), right = clip.right();
+    const long long top = clip.top(), bottom = clip.bottom();
     const QRgb color = m_pen;
     const bool dotted = m_style == PenStyle::Dot;
     long long minX = 0, maxX = -1, minY = 0, maxY = -1;
@@ -129,7 +134,7 @@ void Canvas::lineTo(int x, int y)
             continue; // three on, three off, counted from the line's first point
         const long long px = xMajor ? major : minor;
         const long long py = xMajor ? minor : major;
-        if (px < 0 || py < 0 || px >= width || py >= height)
+        if (px < left || py < top || px > right || py > bottom)
             continue;
         reinterpret_cast<QRgb *>(bits + py * bytesPerLine)[px] = color;
         if (maxX < minX) {

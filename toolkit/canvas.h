@@ -42,6 +42,12 @@ public:
     void setFont(const QFont &font);
     const QFont &font() const { return m_font; }
 
+    // Lines colour only pixels inside this rectangle (and the image); a null
+    // rectangle, the default, means the whole image. A stand sets it to the
+    // area its erase clears, so no curve can leave pixels the erase misses.
+    void setLineClip(const QRect &rect) { m_lineClip = rect; }
+    QRect lineClip() const { return m_lineClip; }
+
     QPoint penPos() const { return m_penPos; }
     void moveTo(int x, int y);
     // From the pen position to (x, y), (x, y) itself excluded; the pen moves there.
@@ -64,6 +70,7 @@ private:
     PenStyle m_style = PenStyle::Solid;
     QFont m_font;
     QPoint m_penPos;
+    QRect m_lineClip;
     std::function<void(const QRect &)> m_notify;
     static constexpr qsizetype kTextCacheSize = 256;
     QHash<QString, QImage> m_textCache;
