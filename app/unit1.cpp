@@ -2,6 +2,7 @@
 
 #include "ui_form1.h"
 
+#include "app/banner.h"
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
@@ -78,8 +79,10 @@ void TForm1::BitBtn_exitClick()
 
 void TForm1::FormClose()
 {
-    // The menu is the last window of the run: closing it ends the program.
-    QCoreApplication::quit();
+    // The splash window is the main window, hidden by now: its close ends
+    // the program.
+    if (Form2)
+        Form2->close();
 }
 
 void TForm1::Label2Click()
@@ -138,6 +141,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void CreateMainForms()
 {
+    if (!Form2)
+        new TForm2;
     if (!Form1)
         new TForm1;
 }
@@ -164,4 +169,5 @@ void DestroyForms()
     delete Form_stend2;
     delete Form_stend1;
     delete Form1;
+    delete Form2;
 }

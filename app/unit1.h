@@ -39,10 +39,12 @@ private:
 
 extern TForm1 *Form1;
 
-// Creates the windows once, in start-up order. The first one created is the
-// main window: closing it ends the program.
-// The program creates the main windows, shows the first, and creates the
-// stands as soon as the message loop runs; CreateForms() does all at once.
+// Creates the windows once, in start-up order: the splash window, the menu,
+// the stands. The first one created, the splash window, is the main window:
+// closing it ends the program.
+// The program creates the splash window and the menu, shows the splash, and
+// creates the stands as soon as the message loop runs; CreateForms() does
+// all at once.
 void CreateMainForms();
 void CreateStandForms(); // only those not created yet
 void CreateForms();

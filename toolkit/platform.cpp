@@ -6,7 +6,9 @@
 #include <QDesktopServices>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
@@ -35,6 +37,40 @@ std::mt19937_64 &generator()
     static std::mt19937_64 gen(1);
     return gen;
 }
+
+// The lists of the windows are narrow (47 pixels for "-100", 65 for
+// "мегагерц"): the platform style's wide arrow button and inner margins would
+// leave too little room for the items. This one gives a closed list a slimmer
+// arrow and the rest of its width for the text, and draws everything else as
+// the platform style does.
+class ListStyle : public QProxyStyle {
+public:
+    static constexpr int kArrowWidth = 13;
+    static constexpr int kFrame = 2;
+    static constexpr int kTextInset = 1;
+
+    QRect subControlRect(
+        ComplexControl control, const QStyleOptionComplex *option, SubControl sub, const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+        if (control != CC_ComboBox || !box || box->editable)
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        const QRect r = option->rect;
+        QRect area;
+        switch (sub) {
+        case SC_ComboBoxArrow:
+            area = QRect(r.right() - kArrowWidth + 1, r.top(), kArrowWidth, r.height());
+            break;
+        case SC_ComboBoxEditField:
+            area = QRect(r.left() + kFrame + kTextInset, r.top() + kFrame,
+                r.width() - kArrowWidth - kFrame - kTextInset - 1, r.height() - 2 * kFrame);
+            break;
+        default:
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        }
+        return visualRect(option->direction, r, area);
+    }
+};
 
 } // namespace
 
@@ -78,6 +114,7 @@ void setRandomSource(std::function<int(int)> source)
 void setUpApplicationLook(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("harmonic-stands"));
+    app.setStyle(new ListStyle);
     app.setFont(surfaceFont());
     app.setWindowIcon(windowIcon());
 }

@@ -3,6 +3,7 @@
 // Scales, labels and curve points of stand 1's oscillogram, as plain values:
 // the drawing routines only walk what these functions return.
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -18,6 +19,10 @@ inline constexpr int kPixelsPerTimeStep = 50;
 inline constexpr int kPixelsPerVoltStep = 25;
 inline constexpr int kCurveFirstX = 50;
 inline constexpr int kCurvePoints = 601;
+// What the erase of a redraw clears: everything but the top row and the left
+// column. Lines are clipped to it too, so no curve, however far off the plot,
+// leaves a pixel that the next erase would miss.
+inline constexpr QRect kEraseArea1(1, 1, 608, 269);
 
 struct Scales {
     int unitCode = 0; // 0, -3, -6 or -9: seconds .. nanoseconds

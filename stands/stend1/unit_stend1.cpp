@@ -62,6 +62,8 @@ TForm_stend1::TForm_stend1(QWidget *parent)
     ui->setupUi(this);
     tk::setUpWindow(this, 629, 632, tk::kWindowColor);
 
+    ui->Image->canvas().setLineClip(stend1::kEraseArea1);
+
     ui->Image2->setPixmap(
         QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_build_formula.jpg"), QSize(424, 53))));
     ui->Image3->setPixmap(
@@ -101,6 +103,9 @@ void TForm_stend1::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         tk::centreOnDesktop(this);
         tk::runHandler(this, [this] { FormActivate(); });
+        // Every opening starts on the window's first control in tab order,
+        // whatever had the focus when it was closed.
+        ui->BitBtn_demonstration->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 
@@ -231,7 +236,8 @@ void DrawSignal1(int unitIndex, const QColor &color, double Um, double F, double
     if (!ExamActive1 || AxesDirty1) {
         c.setPenColor(Qt::white);
         c.setBrushColor(Qt::white);
-        c.rectangle(1, 1, 609, 270);
+        c.rectangle(stend1::kEraseArea1.left(), stend1::kEraseArea1.top(), stend1::kEraseArea1.right() + 1,
+            stend1::kEraseArea1.bottom() + 1);
         c.setPenColor(Qt::black);
         DrawOscillogramAxes1(scales.unitCode, scales.timeStep, scales.voltStep);
         AxesDirty1 = false;

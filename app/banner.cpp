@@ -1,0 +1,195 @@
+#include "app/banner.h"
+
+#include "ui_form2.h"
+
+#include "app/unit1.h"
+#include "toolkit/handler.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/platform.h"
+#include "toolkit/timer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QShowEvent>
+
+TForm2 *Form2 = nullptr;
+
+namespace {
+
+const QSize kHeaderSize(399, 100);
+const QSize kSlideSize(399, 200);
+
+const char *const kSlidePaths[] = {
+    ":/pictures/splash_slide1.jpg",
+    ":/pictures/splash_slide2.jpg",
+    ":/pictures/splash_slide3.jpg",
+};
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::Form2>())
+{
+    Form2 = this;
+    ui->setupUi(this);
+    tk::setUpWindow(this, 399, 317, QApplication::palette().color(QPalette::Button));
+
+    ui->Image4->setPixmap(
+        QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/splash_header.jpg"), kHeaderSize)));
+    // Only the first slide is on the screen at once; the others are decoded
+    // when their turn comes.
+    ShowSlide(1);
+
+    // The labels are as wide as their captions, whatever the address.
+    ui->Label1->adjustSize();
+    QPalette white = ui->Label1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ui->Label1->setPalette(white);
+    ui->Label1->setAutoFillBackground(true);
+
+    QPalette link = white;
+    link.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    ui->Label2->setPalette(link);
+    ui->Label2->setAutoFillBackground(true);
+    ui->Label2->setText(QString::fromUtf16(tk::kMakerAddress));
+    QFont underlined = ui->Label2->font();
+    underlined.setUnderline(true);
+    ui->Label2->setFont(underlined);
+    ui->Label2->setCursor(Qt::PointingHandCursor);
+    ui->Label2->setMouseTracking(true);
+    ui->Label2->installEventFilter(this);
+    ui->Label2->adjustSize();
+
+    Timer1 = new tk::Timer(1000, this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2 = new tk::Timer(46, this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer1, &QTimer::timeout, this, tk::handler(this, &TForm2::Timer1Timer));
+    connect(Timer2, &QTimer::timeout, this, tk::handler(this, &TForm2::Timer2Timer));
+    connect(ui->Button1, &QPushButton::clicked, this, tk::handler(this, &TForm2::Button1Click));
+
+    tk::runHandler(this, [this] { FormCreate(); });
+    Timer1->setEnabled(true);
+    Timer2->setEnabled(true);
+}
+
+TForm2::~TForm2()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
+void TForm2::FormCreate()
+{
+    SlideStep = 1;
+}
+
+void TForm2::ShowSlide(int number)
+{
+    QLabel *const slides[] = { ui->Image1, ui->Image2, ui->Image3 };
+    const int i = number - 1;
+    if (!m_slideLoaded[i]) {
+        m_slideLoaded[i] = true;
+        slides[i]->setPixmap(QPixmap::fromImage(tk::loadPicture(QString::fromLatin1(kSlidePaths[i]), kSlideSize)));
+    }
+    slides[i]->show();
+}
+
+void TForm2::Timer1Timer()
+{
+    switch (SlideStep) {
+    case 1:
+        ShowSlide(2);
+        Timer1->setEnabled(false);
+        Timer1->setInterval(2000);
+        Timer1->setEnabled(true);
+        SlideStep = 2;
+        break;
+    case 2:
+        ShowSlide(3);
+        SlideStep = 3;
+        break;
+    case 3:
+        ShowSlide(1);
+        ui->Image2->hide();
+        ui->Image3->hide();
+        ui->Button1->show();
+        ui->Button1->setFocus();
+        SlideStep = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm2::Timer2Timer()
+{
+    ui->ProgressBar1->setValue(ui->ProgressBar1->value() + 1);
+    if (ui->ProgressBar1->value() == 100)
+        Timer2->setEnabled(false);
+}
+
+void TForm2::Button1Click()
+{
+    Timer1->setEnabled(false);
+    hide();
+    Form1->show();
+}
+
+void TForm2::Label2Click()
+{
+    tk::openWebAddress(QString::fromUtf16(tk::kMakerAddress));
+}
+
+void TForm2::Label2MouseMove()
+{
+    QFont f = ui->Label2->font();
+    f.setUnderline(false);
+    ui->Label2->setFont(f);
+}
+
+void TForm2::Label2MouseLeave()
+{
+    QFont f = ui->Label2->font();
+    f.setUnderline(true);
+    ui->Label2->setFont(f);
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    // The main window: whether it is shown or, after "далее", hidden, its
+    // close ends the program.
+    QWidget::closeEvent(event);
+    QCoreApplication::exit(0);
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        tk::centreOnDesktop(this);
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Label2) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            tk::runHandler(this, [this] { Label2MouseMove(); });
+            break;
+        case QEvent::Leave:
+            tk::runHandler(this, [this] { Label2MouseLeave(); });
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+                && ui->Label2->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                tk::runHandler(this, [this] { Label2Click(); });
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The splash window: the maker's header, a slideshow of three pictures and a
+// progress bar; "далее" leads to the main menu. It is the program's main
+// window: closing it ends the program.
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Form2;
+}
+namespace tk {
+class Timer;
+}
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    void FormCreate();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Button1Click();
+    void Label2Click();
+    void Label2MouseMove();
+    void Label2MouseLeave();
+
+    Ui::Form2 *form() const { return ui.get(); }
+    tk::Timer *Timer1 = nullptr; // the slideshow
+    tk::Timer *Timer2 = nullptr; // the progress bar
+    // What the next tick of Timer1 does: 1, 2 or 3.
+    int SlideStep = 1;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ShowSlide(int number);
+
+    std::unique_ptr<Ui::Form2> ui;
+    bool m_slideLoaded[3] = {};
+};
+
+extern TForm2 *Form2;
