@@ -8,6 +8,8 @@
 #include "toolkit/platform.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -39,6 +41,9 @@ private slots:
     void secondBuildReplacesFirst();
     void reopeningResets();
     void realWarningBoxDoesNotReset();
+    void pastedLongNumbers_data();
+    void pastedLongNumbers();
+    void focusStartsOnFirstControl();
 
 private:
     std::unique_ptr<ScriptedBoxes> m_boxes;
@@ -403,6 +408,72 @@ void tst_Stend1Build::realWarningBoxDoesNotReset()
     QCoreApplication::processEvents();
     QCOMPARE(stand1()->Edit_B_Um->text(), QStringLiteral("abc"));
     QVERIFY(surfaceImage1() == before);
+}
+
+void tst_Stend1Build::pastedLongNumbers_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // empty: the text reads as 1
+
+    // Exactly 40 000 characters each, far over Qt's default field limit.
+    const QString one = QStringLiteral("1") + QString(39992, u'0') + QStringLiteral("e-39992");
+    const QString huge = QStringLiteral("1") + QString(39999, u'0');
+    const QString tiny = QStringLiteral("0,") + QString(39997, u'0') + QStringLiteral("1");
+    QTest::newRow("amplitude 1") << "Edit_B_Um" << one << QString();
+    QTest::newRow("frequency 1") << "Edit_B_F" << one << QString();
+    QTest::newRow("amplitude 1E39999") << "Edit_B_Um" << huge << stend1::kAmplitudeMessage1;
+    QTest::newRow("frequency 1E-39998") << "Edit_B_F" << tiny << stend1::kFrequencyMessage1;
+    QTest::newRow("phase 1E39999") << "Edit_B_fi" << huge << stend1::kPhaseMessage1;
+}
+
+void tst_Stend1Build::pastedLongNumbers()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QCOMPARE(text.size(), 40000);
+    const QImage defaultImage = surfaceImage1();
+    build1(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"));
+    const QImage before = surfaceImage1();
+
+    // The values of the default graph, then the long text pasted over one.
+    typeInto(stand1()->Edit_B_Um, QStringLiteral("1"));
+    typeInto(stand1()->Edit_B_F, QStringLiteral("1"));
+    typeInto(stand1()->Edit_B_fi, QStringLiteral("0"));
+    auto *edit = Form_stend1->findChild<QLineEdit *>(field);
+    QGuiApplication::clipboard()->setText(text);
+    edit->selectAll();
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCOMPARE(edit->text(), text);
+
+    QElapsedTimer clock;
+    clock.start();
+    click(stand1()->BitBtn_BuildDiagram);
+    // Reading or refusing the long text takes no noticeable time.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(edit->text(), text);
+    if (refusal.isEmpty()) {
+        QCOMPARE(m_boxes->count(), 0);
+        QVERIFY(surfaceImage1() == defaultImage);
+    } else {
+        QCOMPARE(m_boxes->texts(), QStringList { refusal });
+        QVERIFY(surfaceImage1() == before);
+    }
+}
+
+void tst_Stend1Build::focusStartsOnFirstControl()
+{
+    QVERIFY(QTest::qWaitForWindowActive(Form_stend1));
+    QCOMPARE(QApplication::focusWidget(), stand1()->BitBtn_demonstration);
+
+    // Wherever the focus was at the close, the next opening starts there again.
+    stand1()->Edit_B_Um->setFocus();
+    QCOMPARE(QApplication::focusWidget(), stand1()->Edit_B_Um);
+    Form_stend1->close();
+    Form_stend1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form_stend1));
+    QCOMPARE(QApplication::focusWidget(), stand1()->BitBtn_demonstration);
 }
 
 QTEST_MAIN(tst_Stend1Build)

@@ -42,6 +42,8 @@ private slots:
     void exitButtonEndsCheck();
     void badBuildDuringCheck();
     void leavingDuringCheck();
+    void wildAnswerLeavesNothingBehind_data();
+    void wildAnswerLeavesNothingBehind();
 
 private:
     // The draws of the next start: amplitude 0..9, frequency 0..998, phase 0..360.
@@ -341,6 +343,57 @@ void tst_Stend1Exam::leavingDuringCheck()
     QCOMPARE(startingStateMismatch(), QString());
     QVERIFY(surfaceImage1() == m_defaultImage);
     QCOMPARE(m_boxes->count(), 1);
+}
+
+void tst_Stend1Exam::wildAnswerLeavesNothingBehind_data()
+{
+    QTest::addColumn<QString>("Um");
+    QTest::addColumn<QString>("F");
+    QTest::addColumn<QString>("fi");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("answer"); // tk::Answer to "Вы довольны результатом?"
+
+    // Over a hidden graph of 1 V at 999 Hz, answers that run far off the plot.
+    // clang-format off
+    QTest::newRow("10000 V, 999 Hz, No") << "10000" << "999" << "0" << 0 << int(tk::Answer::No);
+    QTest::newRow("10000 V, 999 Hz, Yes") << "10000" << "999" << "0" << 0 << int(tk::Answer::Yes);
+    QTest::newRow("10000 V, 999 kHz, -1000 degrees, closed") << "10000" << "999" << "-1000" << 1 << int(tk::Answer::Closed);
+    QTest::newRow("10000 V, 15 MHz, 90 degrees, No") << "10000" << "15" << "90" << 2 << int(tk::Answer::No);
+    // clang-format on
+}
+
+void tst_Stend1Exam::wildAnswerLeavesNothingBehind()
+{
+    QFETCH(QString, Um);
+    QFETCH(QString, F);
+    QFETCH(QString, fi);
+    QFETCH(int, unit);
+    QFETCH(int, answer);
+
+    fixDraws(0, 998, 0);
+    startCheck();
+    m_boxes->clear();
+    QImage whileAsked;
+    m_boxes->setWhileOpen([&](const ShownBox &) { whileAsked = surfaceImage1(); });
+    m_boxes->queue(tk::Answer(answer));
+    build1(Um, F, fi, unit);
+    QCOMPARE(m_boxes->texts(), QStringList { kQuestion });
+
+    // The curve is drawn, but only where the erase of the next redraw reaches.
+    QVERIFY(countPixels(whileAsked, kBluePixel) > 0);
+    for (int x = 0; x < whileAsked.width(); ++x)
+        QCOMPARE(whileAsked.pixel(x, 0) | 0xff000000u, kWhitePixel);
+    for (int y = 0; y < whileAsked.height(); ++y)
+        QCOMPARE(whileAsked.pixel(0, y) | 0xff000000u, kWhitePixel);
+
+    // Every way back to the starting state shows exactly a fresh stand's surface.
+    if (tk::Answer(answer) != tk::Answer::Yes)
+        click(stand1()->BitBtn_Ex_exit);
+    QCOMPARE(startingStateMismatch(), QString());
+    QVERIFY(surfaceImage1() == m_defaultImage);
+    click(stand1()->BitBtn_exit);
+    Form_stend1->show();
+    QVERIFY(surfaceImage1() == m_defaultImage);
 }
 
 QTEST_MAIN(tst_Stend1Exam)
