@@ -358,7 +358,7 @@ void tst_Stend1Exam::wildAnswerLeavesNothingBehind_data()
     QTest::newRow("10000 V, 999 Hz, No") << "10000" << "999" << "0" << 0 << int(tk::Answer::No);
     QTest::newRow("10000 V, 999 Hz, Yes") << "10000" << "999" << "0" << 0 << int(tk::Answer::Yes);
     QTest::newRow("10000 V, 999 kHz, -1000 degrees, closed") << "10000" << "999" << "-1000" << 1 << int(tk::Answer::Closed);
-    QTest::newRow("10000 V, 15 MHz, 90 degrees, No") << "10000" << "15" << "90" << 2 << int(tk::Answer::No);
+    QTest::newRow("10000 V, 12,3 MHz, 90 degrees, No") << "10000" << "12,3" << "90" << 2 << int(tk::Answer::No);
     // clang-format on
 }
 
