@@ -20,5 +20,9 @@ target_include_directories(tst_app_xvfb PRIVATE ${HS_FORM_HEADERS})
 set_target_properties(tst_app_xvfb PROPERTIES AUTOUIC OFF)
 target_compile_definitions(tst_app_xvfb PRIVATE HS_APP_BINARY="$<TARGET_FILE:harmonic-stands>")
 add_dependencies(tst_app_xvfb harmonic-stands)
+# The close box of a window, pressed as a window manager does (WM_DELETE_WINDOW).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(tst_app_xvfb PRIVATE PkgConfig::XCB)
 
 hs_add_x_run(tst_stend1_build_x11 tst_stend1_build realWarningBoxDoesNotReset)

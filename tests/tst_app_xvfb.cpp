@@ -2,21 +2,28 @@
 // started as its own process and driven with xdotool, then the same path
 // in-process on the xcb platform. Without a display the test is skipped.
 
+#include "app/banner.h"
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
 #include "toolkit/platform.h"
 #include "ui_form1.h"
+#include "ui_form2.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
 
 using namespace hstest;
 
@@ -28,6 +35,9 @@ const QPoint kMenuStand1Button(8 + 337 / 2, 56 + 25 / 2);
 const QPoint kMenuExitButton(272 + 75 / 2, 208 + 25 / 2);
 const QPoint kStandExitButton(496 + 121 / 2, 597 + 25 / 2);
 
+const QPoint kSplashButton(322 + 75 / 2, 273 + 25 / 2);
+
+const QString kSplashTitle = QStringLiteral("^Kortiwan$");
 const QString kMenuTitle = QStringLiteral("^Гармонические колебания");
 const QString kStand1Title = QStringLiteral("^Знакомство с гармоническими колебаниями");
 
@@ -89,6 +99,45 @@ bool clickInWindow(const QString &window, QPoint at)
     return r.finished && r.exitCode == 0;
 }
 
+// What a window manager sends when the user presses a window's close box.
+bool pressCloseBox(const QString &window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t *c = x11->connection();
+    auto atom = [c](const char *name) {
+        xcb_intern_atom_reply_t *reply
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    };
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window.toULong());
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    if (event.window == 0 || event.type == XCB_ATOM_NONE || event.data.data32[0] == XCB_ATOM_NONE)
+        return false;
+    xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+    return true;
+}
+
+// True once the splash window shows its "далее" button: the light face of the
+// button where, until then, the dark blue slide is.
+bool splashButtonShown(const QString &window)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(WId(window.toULong())).toImage();
+    if (shot.isNull() || !shot.rect().contains(kSplashButton))
+        return false;
+    return qGray(shot.pixel(kSplashButton)) > 180;
+}
+
 } // namespace
 
 class tst_AppXvfb : public QObject {
@@ -100,8 +149,12 @@ private slots:
 
     void programOpensStandAndEnds();
     void inProcessMenuAndStand();
+    void programStartsWithSplash_data();
+    void programStartsWithSplash();
 
 private:
+    // Starts the program; its process id, or 0.
+    qint64 startProgram();
     QProcess m_program;
 };
 
@@ -123,17 +176,33 @@ void tst_AppXvfb::cleanupTestCase()
     DestroyForms();
 }
 
-void tst_AppXvfb::programOpensStandAndEnds()
+qint64 tst_AppXvfb::startProgram()
 {
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished(2000);
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(qgetenv("DISPLAY")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program.start(QStringLiteral(HS_APP_BINARY), QStringList());
-    QVERIFY2(m_program.waitForStarted(5000), qPrintable(m_program.errorString()));
+    if (!m_program.waitForStarted(5000))
+        return 0;
+    return m_program.processId();
+}
 
-    const qint64 pid = m_program.processId();
+void tst_AppXvfb::programOpensStandAndEnds()
+{
+    const qint64 pid = startProgram();
+    QVERIFY2(pid != 0, qPrintable(m_program.errorString()));
+
+    // The splash first; its button, once shown, leads to the menu.
+    const QString splashWindow = waitForWindow(pid, kSplashTitle);
+    QVERIFY2(!splashWindow.isEmpty(), "the splash window did not appear");
+    QTRY_VERIFY_WITH_TIMEOUT(splashButtonShown(splashWindow), 15000);
+    QVERIFY(clickInWindow(splashWindow, kSplashButton));
     const QString menu = waitForWindow(pid, kMenuTitle);
     QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
     const ToolResult size = xdotool({ "getwindowgeometry", "--shell", menu });
@@ -159,7 +228,13 @@ void tst_AppXvfb::inProcessMenuAndStand()
     const bool quitOnLast = qApp->quitOnLastWindowClosed();
     qApp->setQuitOnLastWindowClosed(false); // the menu's close alone must end the loop
 
-    Form1->show();
+    // From the splash window, as at start-up.
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    for (int tick = 0; tick < 3; ++tick)
+        Form2->Timer1Timer();
+    QTest::mouseClick(Form2->form()->Button1, Qt::LeftButton);
+    QVERIFY(!Form2->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 
     bool standOpened = false;
@@ -205,6 +280,58 @@ void tst_AppXvfb::inProcessMenuAndStand()
     QCOMPARE(standState, QString());
     QVERIFY(standClosed);
     QVERIFY(!Form1->isVisible());
+}
+
+void tst_AppXvfb::programStartsWithSplash_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("splash closed at once") << "close";
+    QTest::newRow("splash closed with its button shown") << "button, close";
+    QTest::newRow("далее clicked, menu closed") << "button, click, close menu";
+    QTest::newRow("Enter, menu closed") << "button, Enter, close menu";
+}
+
+void tst_AppXvfb::programStartsWithSplash()
+{
+    QFETCH(QString, way);
+    const QStringList steps = way.split(QStringLiteral(", "));
+    const qint64 pid = startProgram();
+    QVERIFY2(pid != 0, qPrintable(m_program.errorString()));
+
+    const QString splashWindow = waitForWindow(pid, kSplashTitle);
+    QVERIFY2(!splashWindow.isEmpty(), "the splash window did not appear");
+    const ToolResult size = xdotool({ "getwindowgeometry", "--shell", splashWindow });
+    QVERIFY2(size.out.contains(QLatin1String("WIDTH=399")) && size.out.contains(QLatin1String("HEIGHT=317")),
+        qPrintable(size.out));
+    // The menu waits hidden behind the splash.
+    QVERIFY(xdotool(QStringList { "search" } + windowsOf(pid, kMenuTitle)).exitCode == 1);
+
+    QString menu;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("button")) {
+            QTRY_VERIFY_WITH_TIMEOUT(splashButtonShown(splashWindow), 15000);
+            QVERIFY(xdotool(QStringList { "search" } + windowsOf(pid, kMenuTitle)).exitCode == 1);
+        } else if (step == QLatin1String("close")) {
+            QVERIFY(pressCloseBox(splashWindow));
+        } else if (step == QLatin1String("click") || step == QLatin1String("Enter")) {
+            if (step == QLatin1String("click")) {
+                QVERIFY(clickInWindow(splashWindow, kSplashButton));
+            } else {
+                // What a window manager does for a new window: give it the keyboard.
+                QVERIFY(xdotool({ "windowfocus", "--sync", splashWindow }).exitCode == 0);
+                QVERIFY(xdotool({ "key", "--window", splashWindow, "Return" }).exitCode == 0);
+            }
+            menu = waitForWindow(pid, kMenuTitle);
+            QVERIFY2(!menu.isEmpty(), "the menu did not appear");
+            QVERIFY2(waitForNoWindow(pid, kSplashTitle), "the splash window stayed");
+            QCOMPARE(m_program.state(), QProcess::Running);
+        } else if (step == QLatin1String("close menu")) {
+            QVERIFY(pressCloseBox(menu));
+        }
+    }
+    QVERIFY2(m_program.waitForFinished(5000), "the program did not end");
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
 }
 
 int main(int argc, char *argv[])
