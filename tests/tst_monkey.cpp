@@ -1,6 +1,7 @@
 // Random but valid user actions over every window, driven by a seed: clicks,
 // typing, list choices, timer ticks, closing and opening windows, with every
-// message box answered at random. Whatever the order, nothing crashes, no box
+// message box answered at random. A run starts as the program does, from the
+// splash window, whose timers tick until its button leads to the menu. Whatever the order, nothing crashes, no box
 // opens that should not, boxes never nest, a timer handler never shows a box
 // while its timer still runs, and every reset brings stand 1 back to its
 // starting state.
@@ -8,6 +9,7 @@
 // A failure names its seed and action number. HS_MONKEY_SEED replays one seed,
 // HS_MONKEY_ACTIONS sets the number of actions per seed.
 
+#include "app/banner.h"
 #include "app/unit1.h"
 #include "signal/numbertext.h"
 #include "stands/stend1/oscillogram1.h"
@@ -22,8 +24,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -199,9 +203,14 @@ private:
     void openWindow();
     void typeText(QLineEdit *edit, const QString &text);
     QString randomText();
+    void actOnSplash();
+    void checkSplash();
 
+    // The windows the student can close and open again. The splash window is
+    // not among them: its close ends the program, and once left it never shows.
     QList<QWidget *> windows() const { return { Form1, Form_stend1, Form_stend2, Form_stend3 }; }
     template<typename T> QList<T *> usable() const;
+    bool m_splashLeft = false;
 
     quint64 m_seed;
     int m_actions;
@@ -221,7 +230,7 @@ private:
 template<typename T> QList<T *> Monkey::usable() const
 {
     QList<T *> out;
-    for (QWidget *window : windows()) {
+    for (QWidget *window : windows() + QList<QWidget *> { Form2 }) {
         if (!window || !window->isVisible())
             continue;
         for (T *w : window->findChildren<T *>()) {
@@ -241,7 +250,7 @@ std::optional<QString> Monkey::run()
 
     CreateForms();
     Form_stend1->Timer_demonstration->installEventFilter(this);
-    Form1->show();
+    Form2->show();
 
     for (m_step = 1; m_step <= m_actions && m_failure.isEmpty(); ++m_step) {
         act();
@@ -394,9 +403,34 @@ tk::Answer Monkey::onBox(tk::BoxKind kind, const QString &text)
     return answer;
 }
 
+void Monkey::checkSplash()
+{
+    auto *bar = Form2->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    if (bar->value() < 0 || bar->value() > 100)
+        fail(QStringLiteral("the progress bar shows %1").arg(bar->value()));
+    if (bar->value() == 100 && Form2->Timer2->isActive())
+        fail(QStringLiteral("the progress bar's timer runs on at 100"));
+    if (m_splashLeft) {
+        if (Form2->isVisible())
+            fail(QStringLiteral("the splash window shows again"));
+        if (Form2->Timer1->isActive())
+            fail(QStringLiteral("the slideshow runs on after \"далее\""));
+    } else if (!Form2->isVisible()) {
+        if (!Form1->isVisible())
+            fail(QStringLiteral("the splash window went without showing the menu"));
+        m_splashLeft = true;
+        count(QStringLiteral("splash left"));
+    } else if (Form1->isVisible()) {
+        fail(QStringLiteral("the menu shows beside the splash window"));
+    }
+}
+
 void Monkey::checkAfterAction()
 {
     if (!m_failure.isEmpty())
+        return;
+    checkSplash();
+    if (!m_splashLeft)
         return;
     if (tk::openBoxCount() != 0)
         fail(QStringLiteral("%1 boxes still counted as open").arg(tk::openBoxCount()));
@@ -549,8 +583,35 @@ void Monkey::openWindow()
         m_resetExpected = true;
 }
 
+void Monkey::actOnSplash()
+{
+    const int roll = below(100);
+    if (roll < 45 && Form2->Timer1->isActive()) {
+        note(QStringLiteral("slideshow tick"));
+        count(QStringLiteral("splash ticks"));
+        tk::runHandler(Form2, [] { Form2->Timer1Timer(); });
+    } else if (roll < 80 && Form2->Timer2->isActive()) {
+        note(QStringLiteral("progress tick"));
+        count(QStringLiteral("splash ticks"));
+        tk::runHandler(Form2, [] { Form2->Timer2Timer(); });
+    } else if (roll < 85) {
+        note(QStringLiteral("click the address"));
+        QTest::mouseClick(Form2->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
+    } else if (roll < 97) {
+        clickButton();
+    } else {
+        note(QStringLiteral("run the event loop"));
+        QTest::qWait(1 + below(5));
+    }
+}
+
 void Monkey::act()
 {
+    // As in the program, everything starts once the splash window is left.
+    if (Form2->isVisible()) {
+        actOnSplash();
+        return;
+    }
     // Stand 1 is where the actions are: a closed stand 1 comes back soon.
     if (!Form_stend1->isVisible() && chance(50)) {
         note(QStringLiteral("open Form_stend1"));
