@@ -32,8 +32,9 @@ void setRandomSource(std::function<int(int)> source);
 // The window colour of the menu and stand 1 (14215660: 236, 233, 216).
 inline constexpr QColor kWindowColor = QColor(236, 233, 216);
 
-// Application-wide set-up: default font and icon, then the Russian standard
-// button texts. The program shows its first window between the two steps,
+// Application-wide set-up: default font and icon, and a style whose closed
+// lists leave their items room to read whole in narrow lists; then the
+// Russian standard button texts. The program shows its first window between the two steps,
 // since no box can open before then.
 void setUpApplicationLook(QApplication &app);
 void installTranslations(QApplication &app);
