@@ -1,6 +1,7 @@
 // The main menu: the windows created at start-up, the stands opened modally,
 // the link label and the end of the program.
 
+#include "app/banner.h"
 #include "app/unit1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
@@ -105,6 +106,7 @@ void tst_Menu::init()
 
 void tst_Menu::windowsCreatedAtStartUp()
 {
+    QVERIFY(Form2);
     QVERIFY(Form1);
     QVERIFY(Form_stend1);
     QVERIFY(Form_stend2);
@@ -114,7 +116,7 @@ void tst_Menu::windowsCreatedAtStartUp()
     QCOMPARE(Form_stend1->windowTitle(), QStringLiteral("Знакомство с гармоническими колебаниями"));
     QCOMPARE(Form_stend1->size(), QSize(629, 632));
     // Every window is its own top level, and the stands wait hidden.
-    for (QWidget *w : std::initializer_list<QWidget *> { Form1, Form_stend1, Form_stend2, Form_stend3 }) {
+    for (QWidget *w : std::initializer_list<QWidget *> { Form2, Form1, Form_stend1, Form_stend2, Form_stend3 }) {
         QVERIFY(w->isWindow());
         QVERIFY(QApplication::topLevelWidgets().contains(w));
     }
