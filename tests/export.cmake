@@ -29,3 +29,6 @@ target_include_directories(tst_hidpi_xvfb PRIVATE ${HS_EXPORT_FORM_HEADERS})
 set_target_properties(tst_hidpi_xvfb PROPERTIES AUTOUIC OFF)
 target_compile_definitions(tst_hidpi_xvfb PRIVATE HS_APP_BINARY="$<TARGET_FILE:harmonic-stands>")
 add_dependencies(tst_hidpi_xvfb harmonic-stands)
+
+# The real popup and the X clipboard.
+hs_add_x_run(tst_export_x11 tst_export rightClickOpensTheMenu copyImageIsTheSurface)

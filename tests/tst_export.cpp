@@ -30,24 +30,17 @@ namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-// What a right click sends to the widget under the pointer.
-void rightClick(QWidget *surface, QPoint at = QPoint(300, 100))
+// Prepares the surface's menu as a right click does and chooses one command.
+// The menu is not popped up: the offscreen platform warns at every popup,
+// and warnings are fatal in the sanitizer run (rightClickOpensTheMenu pops
+// it up, on the X server).
+void chooseFromMenu(tk::SurfaceWidget *surface, const char *action)
 {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, surface->mapToGlobal(at));
-    QApplication::sendEvent(surface, &event);
-}
-
-// Opens the surface's menu as a right click does and chooses one command.
-void chooseFromMenu(tk::SurfaceWidget *surface, const char *action, QPoint at = QPoint(300, 100))
-{
-    rightClick(surface, at);
-    QMenu *menu = surface->contextMenu();
-    QVERIFY2(menu, "the right click opened no menu");
-    QVERIFY(menu->isVisible());
+    QMenu *menu = surface->prepareContextMenu();
+    QVERIFY(menu);
     QAction *a = menu->findChild<QAction *>(QLatin1String(action));
     QVERIFY(a);
     QVERIFY(a->isEnabled());
-    menu->hide();
     a->trigger();
 }
 
@@ -109,6 +102,7 @@ private slots:
     void unwritablePath_data();
     void unwritablePath();
     void failedSaveKeepsExistingFile();
+    void rightClickOpensTheMenu();
     void menuDuringDemonstrationStopsNothing();
     void surfaceWithoutDataOffersNoCsv();
 
@@ -423,6 +417,34 @@ void tst_Export::failedSaveKeepsExistingFile()
     QVERIFY(!readFile(file).contains('x'));
 }
 
+void tst_Export::rightClickOpensTheMenu()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
+        QSKIP("the offscreen platform warns at every popup; this case runs on the X server (tst_export_x11)");
+    click(stand1()->BitBtn_demonstration);
+    click(stand1()->BitBtn_D_Go);
+    const QPoint at(300, 100);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, stand1()->Image->mapToGlobal(at));
+    QApplication::sendEvent(stand1()->Image, &event);
+    QMenu *menu = stand1()->Image->contextMenu();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QStringList texts;
+    for (const QAction *a : menu->actions())
+        texts << a->text();
+    QCOMPARE(texts,
+        QStringList({ QStringLiteral("Копировать изображение"), QStringLiteral("Сохранить изображение…"),
+            QStringLiteral("Сохранить данные (CSV)…") }));
+    for (const QAction *a : menu->actions())
+        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+    QCOMPARE(menu->geometry().topLeft(), stand1()->Image->mapToGlobal(at));
+    // Opening it returned at once and stopped nothing.
+    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QCOMPARE(QApplication::activePopupWidget(), menu);
+    menu->hide();
+    click(stand1()->BitBtn_D_exit);
+}
+
 void tst_Export::menuDuringDemonstrationStopsNothing()
 {
     click(stand1()->BitBtn_demonstration);
@@ -430,20 +452,22 @@ void tst_Export::menuDuringDemonstrationStopsNothing()
     QVERIFY(Form_stend1->Timer_demonstration->isActive());
     const QImage atClick = surfaceImage1();
 
-    rightClick(stand1()->Image);
-    QMenu *menu = stand1()->Image->contextMenu();
-    QVERIFY(menu && menu->isVisible());
+    QMenu *menu = stand1()->Image->prepareContextMenu();
     QVERIFY(Form_stend1->Timer_demonstration->isActive());
     // The sweep goes on while the menu is open.
     Form_stend1->Timer_demonstrationTimer();
     QCOMPARE(stand1()->Edit_B_Um->text(), QStringLiteral("2"));
     QVERIFY(surfaceImage1() != atClick);
 
-    // What is saved is what was right-clicked.
+    // What is saved is what was right-clicked, and the sweep goes on during
+    // the save dialog too.
     m_nextPath = m_dir->filePath(QStringLiteral("момент.png"));
-    QAction *save = menu->findChild<QAction *>(QStringLiteral("SaveImage"));
-    menu->hide();
-    save->trigger();
+    tk::setSavePathAsker([this](QWidget *, tk::SaveKind) {
+        Form_stend1->Timer_demonstrationTimer();
+        return m_nextPath;
+    });
+    menu->findChild<QAction *>(QStringLiteral("SaveImage"))->trigger();
+    QCOMPARE(stand1()->Edit_B_Um->text(), QStringLiteral("3"));
     QVERIFY(asRgb32(QImage(m_nextPath)) == asRgb32(atClick));
     QVERIFY(Form_stend1->Timer_demonstration->isActive());
     QCOMPARE(m_boxes->count(), 0);
@@ -454,25 +478,18 @@ void tst_Export::surfaceWithoutDataOffersNoCsv()
 {
     tk::SurfaceWidget surface;
     surface.resize(50, 40);
-    surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
     surface.canvas().setPenColor(Qt::red);
     surface.canvas().moveTo(0, 0);
     surface.canvas().lineTo(30, 20);
-
-    rightClick(&surface, QPoint(10, 10));
-    QVERIFY(surface.contextMenu());
-    QVERIFY(!surface.contextMenu()->findChild<QAction *>(QStringLiteral("SaveData"))->isEnabled());
-    surface.contextMenu()->hide();
-
+    const auto csvOffered
+        = [&] { return surface.prepareContextMenu()->findChild<QAction *>(QStringLiteral("SaveData"))->isEnabled(); };
+    QVERIFY(!csvOffered());
     // A source with nothing drawn yet offers none either; one with rows does.
     surface.setPlotDataSource([] { return tk::PlotData {}; });
-    rightClick(&surface, QPoint(10, 10));
-    QVERIFY(!surface.contextMenu()->findChild<QAction *>(QStringLiteral("SaveData"))->isEnabled());
-    surface.contextMenu()->hide();
+    QVERIFY(!csvOffered());
     surface.setPlotDataSource([] { return tk::PlotData { { 0 }, { { QStringLiteral("U, В"), { 1 } } } }; });
-    chooseFromMenu(&surface, "CopyImage", QPoint(10, 10));
-    QVERIFY(surface.contextMenu()->findChild<QAction *>(QStringLiteral("SaveData"))->isEnabled());
+    QVERIFY(csvOffered());
+    chooseFromMenu(&surface, "CopyImage");
     QVERIFY(asRgb32(QGuiApplication::clipboard()->image()) == asRgb32(surface.canvas().image()));
 }
 

@@ -61,8 +61,10 @@ QString scalingMismatch(
         for (int x = check.left(); x <= check.right(); ++x) {
             const QRgb want = canvas.pixel(x, y);
             bool found = false;
-            for (int Y = int(std::floor(y * ratio)); Y < int(std::ceil((y + 1) * ratio)) && !found; ++Y) {
-                for (int X = int(std::floor(x * ratio)); X < int(std::ceil((x + 1) * ratio)) && !found; ++X)
+            for (int Y = int(std::floor(y * ratio));
+                 Y < std::min(int(std::ceil((y + 1) * ratio)), shown.height()) && !found; ++Y) {
+                for (int X = int(std::floor(x * ratio));
+                     X < std::min(int(std::ceil((x + 1) * ratio)), shown.width()) && !found; ++X)
                     found = (shown.pixel(X, Y) | 0xff000000u) == want;
             }
             if (!found)

@@ -47,7 +47,7 @@ void SurfaceWidget::paintEvent(QPaintEvent *event)
     painter.drawImage(dirty, image, dirty);
 }
 
-void SurfaceWidget::contextMenuEvent(QContextMenuEvent *event)
+QMenu *SurfaceWidget::prepareContextMenu()
 {
     if (!m_menu) {
         m_menu = new QMenu(this);
@@ -62,14 +62,19 @@ void SurfaceWidget::contextMenuEvent(QContextMenuEvent *event)
         connect(save, &QAction::triggered, this, handler(this, &SurfaceWidget::saveImage));
         connect(m_saveData, &QAction::triggered, this, handler(this, &SurfaceWidget::saveData));
     }
+    m_shotImage = canvas().image().copy();
+    m_shotData = m_source ? m_source() : PlotData();
+    m_saveData->setEnabled(!m_shotData.empty());
+    return m_menu;
+}
+
+void SurfaceWidget::contextMenuEvent(QContextMenuEvent *event)
+{
     event->accept();
     runHandler(window(), [&] {
-        m_shotImage = canvas().image().copy();
-        m_shotData = m_source ? m_source() : PlotData();
-        m_saveData->setEnabled(!m_shotData.empty());
         // popup, not exec: no nested event loop here, the stand's timers and
         // handlers go on exactly as without the menu.
-        m_menu->popup(event->globalPos());
+        prepareContextMenu()->popup(event->globalPos());
     });
 }
 

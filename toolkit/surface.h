@@ -38,8 +38,11 @@ public:
     // What "Сохранить данные (CSV)…" writes; called at each right click.
     void setPlotDataSource(PlotDataSource source);
 
-    // The right-click menu, once it has been opened (object name
-    // "SurfaceMenu"; actions "CopyImage", "SaveImage", "SaveData").
+    // What a right click does before the menu pops up: takes the picture and
+    // the data and returns the menu (object name "SurfaceMenu"; actions
+    // "CopyImage", "SaveImage", "SaveData"), ready to show.
+    QMenu *prepareContextMenu();
+    // The menu, once a right click has made it.
     QMenu *contextMenu() const { return m_menu; }
 
 protected:
