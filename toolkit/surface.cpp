@@ -34,16 +34,12 @@ void SurfaceWidget::setPlotDataSource(PlotDataSource source)
 
 void SurfaceWidget::paintEvent(QPaintEvent *event)
 {
+    // Under a device pixel ratio the painter scales the image, and without
+    // SmoothPixmapTransform (never set here) it takes each screen pixel from
+    // one canvas pixel: whole blocks at 2, no blended colours at 1.25 or 1.5.
     QPainter painter(this);
-    QRect dirty = event->rect();
+    const QRect dirty = event->rect();
     const QImage &image = canvas().image();
-    if (painter.device()->devicePixelRatio() != 1) {
-        // Scaled, a logical rectangle's edges fall inside screen pixels; one
-        // pixel more on each side paints every screen pixel the update
-        // touched, each from the canvas pixel under its centre.
-        dirty = dirty.adjusted(-1, -1, 1, 1) & rect();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    }
     painter.drawImage(dirty, image, dirty);
 }
 
