@@ -311,8 +311,8 @@ void tst_Export::examHidesTheExerciseParameters()
     Csv csv = readCsv(readFile(m_nextPath));
     QCOMPARE(csv.header, QStringList({ QStringLiteral("t, с"), QStringLiteral("U(t) задания (параметры скрыты), В") }));
 
-    // While the question is open, the student's curve is shown over it: right
-    // click then, as the box stays modal only to the window.
+    // While the question is open, the student's curve is shown over the
+    // exercise, and the data hold both, the exercise first.
     m_boxes->setWhileOpen([&](const ShownBox &) {
         m_nextPath = m_dir->filePath(QStringLiteral("exam2.csv"));
         chooseFromMenu(stand1()->Image, "SaveData");
