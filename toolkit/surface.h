@@ -2,10 +2,27 @@
 
 // The drawing surface of a window: shows a Canvas and repaints only the
 // rectangles the canvas reports as changed.
+//
+// A right click offers the surface for lab reports: "Копировать изображение"
+// (the canvas pixels to the clipboard), "Сохранить изображение…" (PNG) and
+// "Сохранить данные (CSV)…" (the signals from the window's PlotDataSource,
+// see toolkit/export.h; disabled without one). The picture and the data are
+// taken at the moment of the right click, and the menu stops no timer: an
+// animation or a demonstration runs on while the menu or the save dialog is
+// open, no tick is lost, and what is saved is exactly what was right-clicked.
+//
+// Under a device pixel ratio other than 1 (QT_SCALE_FACTOR) the canvas keeps
+// its size in pixels and is scaled without smoothing: at 2 each canvas pixel
+// is a 2 x 2 block; at 1.25 or 1.5 every screen pixel takes the colour of
+// one canvas pixel, so a one-pixel line keeps its colour.
 
 #include "toolkit/canvas.h"
+#include "toolkit/export.h"
 
 #include <QWidget>
+
+class QAction;
+class QMenu;
 
 namespace tk {
 
@@ -18,11 +35,32 @@ public:
     // The canvas, sized to the widget (white) on first use.
     Canvas &canvas();
 
+    // What "Сохранить данные (CSV)…" writes; called at each right click.
+    void setPlotDataSource(PlotDataSource source);
+
+    // What a right click does before the menu pops up: takes the picture and
+    // the data and returns the menu (object name "SurfaceMenu"; actions
+    // "CopyImage", "SaveImage", "SaveData"), ready to show.
+    QMenu *prepareContextMenu();
+    // The menu, once a right click has made it.
+    QMenu *contextMenu() const { return m_menu; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void copyImage();
+    void saveImage();
+    void saveData();
+
     Canvas m_canvas;
+    PlotDataSource m_source;
+    // Created at the first right click, so a window costs nothing more to open.
+    QMenu *m_menu = nullptr;
+    QAction *m_saveData = nullptr;
+    QImage m_shotImage;
+    PlotData m_shotData;
 };
 
 } // namespace tk

@@ -3,6 +3,7 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stend1 {
@@ -126,18 +127,54 @@ std::vector<Tick> VoltTicks1()
     return ticks;
 }
 
-std::array<int, kCurvePoints> CurvePoints1(const Scales &scales, double Um, double hertz, double fi)
+std::array<double, kCurvePoints> CurveTimes1(const Scales &scales)
 {
     // Seconds per pixel; the curve starts three divisions left of the origin.
     const long double px = std::pow(10.0L, scales.unitCode) * (static_cast<long double>(scales.timeStep) / 50.0L);
     const long double t0 = -150.0L * px;
+    std::array<double, kCurvePoints> ts {};
+    for (int i = 0; i < kCurvePoints; ++i)
+        ts[size_t(i)] = static_cast<double>(static_cast<long double>(i) * px + t0);
+    return ts;
+}
+
+std::array<int, kCurvePoints> CurvePoints1(const Scales &scales, double Um, double hertz, double fi)
+{
+    const auto ts = CurveTimes1(scales);
     std::array<int, kCurvePoints> ys {};
-    for (int i = 0; i < kCurvePoints; ++i) {
-        const double t = static_cast<double>(static_cast<long double>(i) * px + t0);
-        const long double u = sig::HarmonicValue(t, Um, hertz, fi);
-        ys[size_t(i)] = kOriginY - sig::PixelRound(u * kPixelsPerVoltStep / scales.voltStep);
+    for (size_t i = 0; i < ts.size(); ++i) {
+        const long double u = sig::HarmonicValue(ts[i], Um, hertz, fi);
+        ys[i] = kOriginY - sig::PixelRound(u * kPixelsPerVoltStep / scales.voltStep);
     }
     return ys;
+}
+
+QString CurveHeader1(const ShownCurve1 &curve)
+{
+    if (curve.hidden)
+        return QStringLiteral("U(t) задания (параметры скрыты), В");
+    const QString phase = curve.fi < 0 ? QStringLiteral(" − ") + sig::NumberToText(-curve.fi)
+                                       : QStringLiteral(" + ") + sig::NumberToText(curve.fi);
+    return QStringLiteral("U(t) = %1·sin(2·π·%2·t%3°), В")
+        .arg(sig::NumberToText(curve.Um), sig::NumberToText(curve.hertz), phase);
+}
+
+tk::PlotData ShownData1(const std::vector<ShownCurve1> &curves, int surfaceWidth)
+{
+    tk::PlotData data;
+    if (curves.empty())
+        return data;
+    const auto ts = CurveTimes1(curves.front().scales);
+    const int columns = std::clamp(surfaceWidth - kCurveFirstX, 0, kCurvePoints);
+    data.seconds.assign(ts.begin(), ts.begin() + columns);
+    for (const ShownCurve1 &curve : curves) {
+        tk::PlotColumn column { CurveHeader1(curve), {} };
+        column.values.reserve(size_t(columns));
+        for (int i = 0; i < columns; ++i)
+            column.values.push_back(sig::HarmonicValue(ts[size_t(i)], curve.Um, curve.hertz, curve.fi));
+        data.columns.push_back(std::move(column));
+    }
+    return data;
 }
 
 bool AmplitudeInRange1(double Um)

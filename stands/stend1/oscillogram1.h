@@ -3,6 +3,8 @@
 // Scales, labels and curve points of stand 1's oscillogram, as plain values:
 // the drawing routines only walk what these functions return.
 
+#include "toolkit/export.h"
+
 #include <QRect>
 #include <QString>
 
@@ -55,8 +57,25 @@ std::vector<AxisLabel> VoltLabels1(double voltStep);
 std::vector<Tick> TimeTicks1();
 std::vector<Tick> VoltTicks1();
 
+// Time in seconds of the curve point at x = 50 + i, for i = 0..600.
+std::array<double, kCurvePoints> CurveTimes1(const Scales &scales);
 // y of the curve at x = 50 + i for i = 0..600.
 std::array<int, kCurvePoints> CurvePoints1(const Scales &scales, double Um, double hertz, double fi);
+
+// A curve the oscillogram shows, with the values it was drawn from.
+struct ShownCurve1 {
+    Scales scales;
+    double Um = 0;
+    double hertz = 0;
+    double fi = 0;
+    bool hidden = false; // the knowledge check's exercise: its parameters are not named
+};
+// "U(t) = 5·sin(2·π·50·t + 30°), В", the frequency in hertz.
+QString CurveHeader1(const ShownCurve1 &curve);
+// The data of the shown curves, in the order drawn, one row per pixel column
+// x = 50 .. surfaceWidth - 1 where the curves are drawn; all share the scales
+// of the first.
+tk::PlotData ShownData1(const std::vector<ShownCurve1> &curves, int surfaceWidth);
 
 // Range checks of the build and demonstration inputs; the message of the
 // first value out of range, in the order amplitude, frequency, phase.

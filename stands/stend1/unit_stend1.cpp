@@ -34,6 +34,9 @@ const QString kSatisfiedQuestion = QStringLiteral("Вы довольны рез�
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
+// The curves the oscillogram shows since its last erase, for the data export.
+std::vector<stend1::ShownCurve1> ShownCurves1;
+
 // A build field that does not hold a number during the sweep is reported once
 // per text, and never while its box is still open.
 QString DemoReportedText1;
@@ -87,6 +90,8 @@ TForm_stend1::TForm_stend1(QWidget *parent)
         ui->BitBtn_examination, &QPushButton::clicked, this, tk::handler(this, &TForm_stend1::BitBtn_examinationClick));
     connect(ui->BitBtn_Ex_exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend1::BitBtn_Ex_exitClick));
     connect(Timer_demonstration, &QTimer::timeout, this, tk::handler(this, &TForm_stend1::Timer_demonstrationTimer));
+
+    ui->Image->setPlotDataSource([this] { return stend1::ShownData1(ShownCurves1, ui->Image->width()); });
 }
 
 TForm_stend1::~TForm_stend1()
@@ -241,7 +246,9 @@ void DrawSignal1(int unitIndex, const QColor &color, double Um, double F, double
         c.setPenColor(Qt::black);
         DrawOscillogramAxes1(scales.unitCode, scales.timeStep, scales.voltStep);
         AxesDirty1 = false;
+        ShownCurves1.clear();
     }
+    ShownCurves1.push_back({ scales, Um, hertz, fi, ExamActive1 && color == kRed });
 
     const auto ys = stend1::CurvePoints1(scales, Um, hertz, fi);
     c.moveTo(stend1::kCurveFirstX, ys[0]);

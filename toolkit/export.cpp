@@ -1,0 +1,188 @@
+#include "toolkit/export.h"
+
+#include "signal/numbertext.h"
+#include "toolkit/dialogs.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace tk {
+
+namespace {
+
+SavePathAsker &askerSlot()
+{
+    static SavePathAsker asker;
+    return asker;
+}
+
+// The folder of the last save, so a series of plots for one report lands
+// together; kept for the session only.
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString realSaveDialog(QWidget *parent, SaveKind kind)
+{
+    const bool png = kind == SaveKind::Png;
+    QFileDialog dialog(parent, png ? QStringLiteral("Сохранить изображение") : QStringLiteral("Сохранить данные"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(png ? QStringLiteral("Изображения PNG (*.png)") : QStringLiteral("Таблицы CSV (*.csv)"));
+    dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("csv"));
+    dialog.setDirectory(lastFolder().isEmpty() ? QDir::homePath() : lastFolder());
+    dialog.selectFile(png ? QStringLiteral("график.png") : QStringLiteral("график.csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    lastFolder() = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void appendField(QByteArray &line, const QString &text)
+{
+    if (!line.isEmpty())
+        line += ';';
+    if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')) {
+        QString quoted = text;
+        quoted.replace(u'"', QStringLiteral("\"\""));
+        line += '"' + quoted.toUtf8() + '"';
+    } else {
+        line += text.toUtf8();
+    }
+}
+
+QString failureReason(const QString &path, QFileDevice::FileError error)
+{
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("такой папки нет");
+    if (info.isDir())
+        return QStringLiteral("это имя папки");
+    switch (error) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("нет права записи в эту папку или в этот файл");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+        return QStringLiteral("данные не записались (возможно, диск заполнен)");
+    default:
+        return QStringLiteral("ошибка записи");
+    }
+}
+
+void reportFailure(QWidget *parent, const QString &path, const QString &reason)
+{
+    errorBox(parent,
+        QStringLiteral("Не удалось сохранить файл «%1»: %2. Выберите другую папку или другое имя")
+            .arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+QString timeColumnHeader()
+{
+    return QStringLiteral("t, с");
+}
+
+QByteArray plotCsv(const PlotData &data)
+{
+    QByteArray out("\xEF\xBB\xBF");
+    QByteArray line;
+    appendField(line, timeColumnHeader());
+    for (const PlotColumn &column : data.columns)
+        appendField(line, column.header);
+    out += line + "\r\n";
+
+    for (size_t row = 0; row < data.seconds.size(); ++row) {
+        line = sig::NumberToText(data.seconds[row]).toLatin1();
+        for (const PlotColumn &column : data.columns) {
+            line += ';';
+            if (row < column.values.size() && std::isfinite(column.values[row]))
+                line += sig::NumberToText(column.values[row]).toLatin1();
+        }
+        out += line + "\r\n";
+    }
+    return out;
+}
+
+SavePathAsker setSavePathAsker(SavePathAsker asker)
+{
+    SavePathAsker previous = std::move(askerSlot());
+    askerSlot() = std::move(asker);
+    return previous;
+}
+
+QString askSavePath(QWidget *parent, SaveKind kind)
+{
+    if (askerSlot()) {
+        SavePathAsker asker = askerSlot();
+        return asker(parent, kind);
+    }
+    return realSaveDialog(parent, kind);
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    // Written beside the target and renamed over it at the end, so a failure
+    // leaves an existing file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = failureReason(path, file.error());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        *reason = failureReason(path, file.error());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.write(image);
+    return bytes;
+}
+
+void copyImageToClipboard(const QImage &image)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(image);
+}
+
+void saveImageAs(QWidget *parent, const QImage &image)
+{
+    const QString path = askSavePath(parent, SaveKind::Png);
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!writeWholeFile(path, pngBytes(image), &reason))
+        reportFailure(parent, path, reason);
+}
+
+void saveDataAs(QWidget *parent, const PlotData &data)
+{
+    const QString path = askSavePath(parent, SaveKind::Csv);
+    if (path.isEmpty())
+        return;
+    QString reason;
+    if (!writeWholeFile(path, plotCsv(data), &reason))
+        reportFailure(parent, path, reason);
+}
+
+} // namespace tk

@@ -1,0 +1,82 @@
+#pragma once
+
+// Plots for lab reports: the data a drawing surface shows, written as a CSV
+// file that Russian spreadsheets open as they are (semicolons, comma
+// decimals, UTF-8 with a byte-order mark), the surface image as PNG, and the
+// save dialog behind a replaceable function so that tests can answer it.
+//
+// How a window hands its signals to its surface: give the surface a
+// PlotDataSource (SurfaceWidget::setPlotDataSource). It is called once, when
+// the student right-clicks the surface, and returns what the surface shows
+// at that moment:
+//
+//     PlotData data;
+//     data.seconds = { ... };            // the time of each row, in seconds
+//     data.columns.push_back({ QStringLiteral("U1(t) = 5·sin(2·π·50·t + 30°), В"),
+//                              { ... } }); // volts, one per row
+//     data.columns.push_back({ QStringLiteral("Uma, В"), { ... } });
+//     return data;
+//
+// A curve is sampled at every pixel column where it is drawn, one row per
+// column. A column without a value at some row's time holds NaN there and
+// its cell stays empty. A source that returns no rows (a surface without a
+// time axis, or nothing drawn yet) leaves "Сохранить данные (CSV)…" disabled.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace tk {
+
+struct PlotColumn {
+    // The column's heading: the signal, its formula with the parameters, the unit.
+    QString header;
+    // One value per row of PlotData::seconds; NaN where there is none.
+    std::vector<double> values;
+};
+
+struct PlotData {
+    std::vector<double> seconds;
+    std::vector<PlotColumn> columns;
+
+    bool empty() const { return seconds.empty() || columns.empty(); }
+};
+
+using PlotDataSource = std::function<PlotData()>;
+
+// The heading of the time column.
+QString timeColumnHeader();
+
+// The whole CSV file: the byte-order mark, a heading row ("t, с" and the
+// columns' headers), then one row per time; fields separated by semicolons,
+// numbers as NumberToText writes them (15 significant digits, comma
+// decimals), lines ended by CR LF. A header holding a semicolon, a quote or a
+// line break is quoted.
+QByteArray plotCsv(const PlotData &data);
+
+enum class SaveKind { Png, Csv };
+
+// Asks where to save; an empty path means the student cancelled.
+using SavePathAsker = std::function<QString(QWidget *parent, SaveKind kind)>;
+// Installs a replacement for the save dialog (nullptr restores it) and
+// returns the one installed before.
+SavePathAsker setSavePathAsker(SavePathAsker asker);
+QString askSavePath(QWidget *parent, SaveKind kind);
+
+// Writes the whole file or nothing: an existing file at the path stays as it
+// was when writing fails. On failure returns false and a Russian reason.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason);
+QByteArray pngBytes(const QImage &image);
+
+// The three menu commands. A file that cannot be written is reported in the
+// error box, and nothing else happens.
+void copyImageToClipboard(const QImage &image);
+void saveImageAs(QWidget *parent, const QImage &image);
+void saveDataAs(QWidget *parent, const PlotData &data);
+
+} // namespace tk
