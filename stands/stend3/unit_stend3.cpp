@@ -194,8 +194,12 @@ void TForm_stend3::FormActivate()
 {
     // The colour key: a blue square beside formula row 1, a red one beside
     // row 2; their white outlines join the ground, which turns beige-grey.
+    // It starts from white at every opening: over the beige of an earlier
+    // one the fill would stop short and leave the white outlines.
     tk::Canvas &key = ui->Image_kubik->canvas();
     key.setPenColor(Qt::white);
+    key.setBrushColor(Qt::white);
+    key.rectangle(0, 0, key.width(), key.height());
     key.setBrushColor(stend3::kBlue);
     key.rectangle(1, 3, 17, 20);
     key.setBrushColor(stend3::kRed);
