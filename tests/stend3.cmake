@@ -1,0 +1,12 @@
+# Stand 3, driven through its real controls. The tests reach the controls
+# through the header uic made for the stands library.
+set(HS_STEND3_FORM_HEADERS ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include)
+
+foreach(name tst_stend3_window tst_stend3_part1_build tst_stend3_part1_demo tst_stend3_part1_exam)
+  hs_add_test(${name} SOURCES ${name}.cpp stend3_fixture.h LIBS hs_stands)
+  target_include_directories(${name} PRIVATE ${HS_STEND3_FORM_HEADERS})
+  set_target_properties(${name} PROPERTIES AUTOUIC OFF)
+endforeach()
+hs_add_x_run(tst_stend3_window_x11 tst_stend3_window realWarningBoxDoesNotReset)
+
+# Random user actions on stand 3 from fixed seeds, and part one's
