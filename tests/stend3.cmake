@@ -10,3 +10,9 @@ endforeach()
 hs_add_x_run(tst_stend3_window_x11 tst_stend3_window realWarningBoxDoesNotReset)
 
 # Random user actions on stand 3 from fixed seeds, and part one's
+# demonstration played to its end many times while the memory is watched.
+hs_add_test(tst_monkey_stend3 SOURCES tst_monkey_stend3.cpp LIBS hs_app)
+hs_add_test(tst_soak_stend3 SOURCES tst_soak_stend3.cpp LIBS hs_stands)
+set_tests_properties(tst_monkey_stend3 tst_soak_stend3 PROPERTIES TIMEOUT 600)
+target_include_directories(tst_monkey_stend3 PRIVATE ${HS_STEND3_FORM_HEADERS})
+set_target_properties(tst_monkey_stend3 PROPERTIES AUTOUIC OFF)
