@@ -200,7 +200,8 @@ private:
     void typeText(QLineEdit *edit, const QString &text);
     QString randomText();
 
-    QList<QWidget *> windows() const { return { Form1, Form_stend1, Form_stend2, Form_stend3 }; }
+    // Stand 3 has a monkey of its own (tst_monkey_stend3), which knows its boxes.
+    QList<QWidget *> windows() const { return { Form1, Form_stend1, Form_stend2 }; }
     template<typename T> QList<T *> usable() const;
 
     quint64 m_seed;
