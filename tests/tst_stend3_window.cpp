@@ -263,9 +263,8 @@ void tst_Stend3Window::resetPlots()
              QPoint(320, 5), QPoint(240, 135), QPoint(814, 135), QPoint(805, 130), QPoint(270, 132), QPoint(770, 137),
              QPoint(317, 35), QPoint(322, 235) })
         QVERIFY2(pixel3(p.x(), p.y()) == kBlackPixel, qPrintable(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
-    for (QPoint p : { QPoint(110, 265), QPoint(220, 135), QPoint(815, 135), QPoint(320, 265), QPoint(320, 135 - 3) })
-        QVERIFY2(pixel3(p.x(), p.y()) != kBlackPixel || p == QPoint(320, 132),
-            qPrintable(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
+    for (QPoint p : { QPoint(110, 265), QPoint(220, 135), QPoint(815, 135), QPoint(320, 265) })
+        QVERIFY2(pixel3(p.x(), p.y()) == kWhitePixel, qPrintable(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
     QCOMPARE(resetStateMismatch(), QString());
 }
 
