@@ -51,8 +51,8 @@ const QStringList &knownBoxTexts()
         QStringLiteral(
             "Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000"),
         QStringLiteral("Вы ввели некорректные параметры."),
-        QStringLiteral("Floating point division by zero"),
-        QStringLiteral("Invalid floating point operation"),
+        QStringLiteral("Floating point division by zero."),
+        QStringLiteral("Invalid floating point operation."),
         QStringLiteral("Расчет закончен."),
         QStringLiteral("Демонстрация завершена."),
     };
