@@ -41,6 +41,15 @@ const QString kSplashTitle = QStringLiteral("^Kortiwan$");
 const QString kMenuTitle = QStringLiteral("^Гармонические колебания");
 const QString kStand1Title = QStringLiteral("^Знакомство с гармоническими колебаниями");
 
+// Stand 3: the menu button, part one's first build button, and the interior
+// of the eight part one fields (a point right of their texts).
+const QPoint kMenuStand3Button(8 + 337 / 2, 136 + 25 / 2);
+const QString kStand3Title = QStringLiteral("^Символическое представление гармонических колебаний");
+const QPoint kStand3Build1Button(8 + 6 + 177 / 2, 288 + 122 + 25 / 2);
+const QPoint kStand3ExitButton(696 + 121 / 2, 656 + 25 / 2);
+const QPoint kStand3Fields[] = { { 8 + 197, 288 + 21 }, { 8 + 306, 288 + 21 }, { 8 + 597, 288 + 21 },
+    { 8 + 750, 288 + 21 }, { 8 + 203, 288 + 70 }, { 8 + 311, 288 + 70 }, { 8 + 598, 288 + 70 }, { 8 + 754, 288 + 70 } };
+
 struct ToolResult {
     bool finished = false;
     int exitCode = -1;
@@ -148,6 +157,7 @@ private slots:
     void cleanupTestCase();
 
     void programOpensStandAndEnds();
+    void stand3BuildHighlightsAndEnds();
     void inProcessMenuAndStand();
     void programStartsWithSplash_data();
     void programStartsWithSplash();
@@ -220,6 +230,71 @@ void tst_AppXvfb::programOpensStandAndEnds()
     QVERIFY(clickInWindow(menu, kMenuExitButton));
     QVERIFY2(m_program.waitForFinished(5000), "the program did not end after Выход");
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+void tst_AppXvfb::stand3BuildHighlightsAndEnds()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished(2000);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_program.setProcessEnvironment(env);
+    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program.start(QStringLiteral(HS_APP_BINARY), QStringList());
+    QVERIFY2(m_program.waitForStarted(5000), qPrintable(m_program.errorString()));
+    const qint64 pid = m_program.processId();
+    const QString menu = waitForWindow(pid, kMenuTitle);
+    QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
+    QVERIFY(clickInWindow(menu, kMenuStand3Button));
+    const QString stand = waitForWindow(pid, kStand3Title);
+    QVERIFY2(!stand.isEmpty(), "stand 3 did not open");
+
+    // The program's own window, read back from the X server.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    auto grab = [&] { return screen->grabWindow(WId(stand.toULongLong())).toImage(); };
+    auto fieldColour = [](const QImage &image, QPoint field) { return image.pixelColor(field + QPoint(40, 10)); };
+    QTRY_VERIFY_WITH_TIMEOUT(grab().width() == 837 && fieldColour(grab(), kStand3Fields[2]) == Qt::white, 5000);
+
+    QVERIFY(clickInWindow(stand, kStand3Build1Button));
+    // The timer carries the texts over in 250 ms steps: the blue highlight of
+    // the left-hand fields is seen, then every field is white again.
+    bool leftBlue = false;
+    const QDeadlineTimer deadline(5000);
+    QImage image;
+    while (!deadline.hasExpired()) {
+        image = grab();
+        if (fieldColour(image, kStand3Fields[0]) == QColor(0, 0, 255))
+            leftBlue = true;
+        bool allWhite = true;
+        for (QPoint field : kStand3Fields)
+            allWhite = allWhite && fieldColour(image, field) == Qt::white;
+        if (leftBlue && allWhite)
+            break;
+        QThread::msleep(20);
+    }
+    QVERIFY2(leftBlue, "the transfer did not highlight the complex amplitude");
+    for (QPoint field : kStand3Fields)
+        QCOMPARE(fieldColour(image, field), QColor(Qt::white));
+    // The "8" now stands in the left-hand field, and the curve on the surface.
+    int ink = 0;
+    for (int x = 3; x < 30; ++x) {
+        for (int y = 4; y < 17; ++y)
+            ink += image.pixelColor(kStand3Fields[0] + QPoint(x, y)).lightness() < 100;
+    }
+    QVERIFY(ink > 5);
+    QCOMPARE(image.pixelColor(8 + 320, 8 + 135 - 0), QColor(0, 0, 255));
+    // A little later nothing has changed: the sequence is over.
+    QThread::msleep(400);
+    for (QPoint field : kStand3Fields)
+        QCOMPARE(fieldColour(grab(), field), QColor(Qt::white));
+
+    QVERIFY(clickInWindow(stand, kStand3ExitButton));
+    QVERIFY2(waitForNoWindow(pid, kStand3Title), "stand 3 did not close");
+    QVERIFY(clickInWindow(menu, kMenuExitButton));
+    QVERIFY2(m_program.waitForFinished(5000), "the program did not end after Выход");
     QCOMPARE(m_program.exitCode(), 0);
 }
 

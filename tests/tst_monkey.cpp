@@ -208,7 +208,8 @@ private:
 
     // The windows the student can close and open again. The splash window is
     // not among them: its close ends the program, and once left it never shows.
-    QList<QWidget *> windows() const { return { Form1, Form_stend1, Form_stend2, Form_stend3 }; }
+    // Stand 3 has a monkey of its own (tst_monkey_stend3), which knows its boxes.
+    QList<QWidget *> windows() const { return { Form1, Form_stend1, Form_stend2 }; }
     template<typename T> QList<T *> usable() const;
     bool m_splashLeft = false;
 

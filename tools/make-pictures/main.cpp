@@ -435,6 +435,320 @@ FormulaPicture exam()
     return picture;
 }
 
+// ---------------------------------------------------------------------------
+// Stand 3
+//
+// The formula pictures of stand 3 are rows of short formulas in the gaps
+// between the edit fields. Every gap has its own bounds; one font size for a
+// whole picture, the largest at which every formula fits its gap.
+
+struct Piece {
+    std::function<Formula(int)> make;
+    qreal left;
+    qreal right;
+    Qt::Alignment align;
+    qreal middle;
+    // The leading U is a complex amplitude: underlined.
+    bool complexAmplitude = false;
+};
+
+int fittingSize(const QString &what, const QList<Piece> &pieces, int largest, int smallest)
+{
+    for (int size = largest; size >= smallest; --size) {
+        bool fits = true;
+        for (const Piece &piece : pieces)
+            fits = fits && piece.make(size).width() <= piece.right - piece.left;
+        if (fits)
+            return size;
+    }
+    fail(QStringLiteral("%1: the formulas do not fit their gaps even at %2 pixels").arg(what).arg(smallest));
+}
+
+void drawPieces(QPainter &p, const QList<Piece> &pieces, int size)
+{
+    for (const Piece &piece : pieces) {
+        const Formula f = piece.make(size);
+        qreal x = piece.left;
+        if (piece.align & Qt::AlignRight)
+            x = piece.right - f.width();
+        else if (piece.align & Qt::AlignHCenter)
+            x = (piece.left + piece.right - f.width()) / 2;
+        x = std::round(x);
+        const qreal baseline = std::round(piece.middle + f.halfCap());
+        f.draw(p, x, baseline);
+        if (piece.complexAmplitude) {
+            const qreal w = Formula(size).it(QStringLiteral("U")).width();
+            p.fillRect(QRectF(x, baseline + 2, std::ceil(w), 1), Qt::black);
+        }
+    }
+}
+
+qreal middleOf(const QRect &r)
+{
+    return r.top() + r.height() / 2.0;
+}
+
+constexpr int kGap3 = 3;
+
+// Part one: the complex amplitude and the time function of U1 (upper row)
+// and U2 (lower row); the student types into the right-hand pair of blanks.
+FormulaPicture stend3Part1()
+{
+    FormulaPicture picture { QStringLiteral("pictures/stend3_part1.jpg"), whitePicture(787, 89),
+        { QRect(173, 5, 47, 21), QRect(282, 5, 47, 21), QRect(573, 5, 47, 21), QRect(726, 5, 47, 21),
+            QRect(179, 54, 47, 21), QRect(287, 54, 47, 21), QRect(574, 54, 47, 21), QRect(730, 54, 47, 21) } };
+    // The step lists and their labels lie on the picture under the upper row.
+    const QList<QRect> clear
+        = { QRect(490, 30, 84, 14), QRect(574, 30, 52, 22), QRect(645, 30, 84, 14), QRect(727, 30, 52, 22),
+              QRect(491, 79, 84, 10), QRect(575, 79, 52, 10), QRect(647, 79, 84, 10), QRect(730, 79, 52, 10) };
+    const QString dot = kDot;
+    QList<Piece> pieces;
+    for (int row = 0; row < 2; ++row) {
+        const QString index = QString::number(row + 1);
+        const QRect &modulus = picture.blanks[row * 4];
+        const QRect &argument = picture.blanks[row * 4 + 1];
+        const QRect &amplitude = picture.blanks[row * 4 + 2];
+        const QRect &phase = picture.blanks[row * 4 + 3];
+        const qreal middle = middleOf(modulus);
+        pieces.append({ [=](int s) {
+                           return Formula(s)
+                               .it(QStringLiteral("U"))
+                               .sub(QStringLiteral("m") + index)
+                               .up(QStringLiteral(" = "))
+                               .it(QStringLiteral("U"))
+                               .sub(QStringLiteral("m") + index)
+                               .up(dot + QStringLiteral("exp(\u00B1"))
+                               .it(QStringLiteral("j"))
+                               .up(dot)
+                               .it(kPhi)
+                               .sub(index)
+                               .up(QStringLiteral(") ="));
+                       },
+            4, qreal(modulus.left() - kGap3), Qt::AlignRight, middle, true });
+        pieces.append(
+            { [=](int s) { return Formula(s).up(dot + QStringLiteral("exp(\u00B1")).it(QStringLiteral("j")).up(dot); },
+                qreal(modulus.right() + 1 + kGap3), qreal(argument.left() - kGap3), Qt::AlignHCenter, middle });
+        pieces.append({ [=](int s) { return Formula(s).up(QStringLiteral(");")); }, qreal(argument.right() + 1 + kGap3),
+            qreal(argument.right() + 1 + kGap3 + 24), Qt::AlignLeft, middle });
+        pieces.append({ [=](int s) {
+                           return Formula(s)
+                               .it(QStringLiteral("U"))
+                               .sub(index)
+                               .up(QStringLiteral("("))
+                               .it(QStringLiteral("t"))
+                               .up(QStringLiteral(") = "))
+                               .it(QStringLiteral("U"))
+                               .sub(QStringLiteral("m") + index)
+                               .up(dot + QStringLiteral("sin(2") + dot + kPiLetter + dot + QStringLiteral("50") + dot)
+                               .it(QStringLiteral("t"))
+                               .up(QStringLiteral(" + "))
+                               .it(kPhi)
+                               .sub(index)
+                               .up(QStringLiteral(") ="));
+                       },
+            qreal(argument.right() + 1 + kGap3 + 26), qreal(amplitude.left() - kGap3), Qt::AlignRight, middle });
+        pieces.append({ [=](int s) {
+                           return Formula(s)
+                               .up(dot + QStringLiteral("sin(2") + dot + kPiLetter + dot + QStringLiteral("50") + dot)
+                               .it(QStringLiteral("t"))
+                               .up(QStringLiteral(" + "));
+                       },
+            qreal(amplitude.right() + 1 + kGap3), qreal(phase.left() - kGap3), Qt::AlignHCenter, middle });
+        pieces.append({ [=](int s) { return Formula(s).up(QStringLiteral(")")); }, qreal(phase.right() + 1 + kGap3),
+            qreal(picture.image.width()), Qt::AlignLeft, middle });
+    }
+    const int size = fittingSize(picture.path, pieces, 16, 11);
+    QPainter p(&picture.image);
+    setupFormulaPainter(p);
+    drawPieces(p, pieces, size);
+    p.end();
+    for (const QRect &r : clear)
+        requireWhite(picture.image, r, QStringLiteral("step lists on ") + picture.path);
+    markBlanks(picture);
+    return picture;
+}
+
+// Part two: the algebraic form with the modulus and the argument worked out
+// of it (left column), the exponential form with the two components worked
+// out of it (right column).
+FormulaPicture stend3Part2()
+{
+    FormulaPicture picture { QStringLiteral("pictures/stend3_part2.jpg"), whitePicture(758, 122),
+        { QRect(170, 5, 47, 21), QRect(247, 5, 47, 21), QRect(195, 44, 47, 21), QRect(274, 44, 47, 21),
+            QRect(347, 44, 47, 21), QRect(149, 73, 47, 21), QRect(149, 99, 47, 21), QRect(213, 86, 47, 21),
+            QRect(573, 3, 47, 21), QRect(678, 3, 47, 21), QRect(550, 32, 47, 21), QRect(630, 32, 47, 21),
+            QRect(698, 32, 47, 21), QRect(551, 62, 47, 21), QRect(624, 62, 47, 21), QRect(695, 62, 47, 21) } };
+    // The step button and the stop button of the calculation lie on the picture.
+    const QList<QRect> clear = { QRect(327, 100, 179, 22), QRect(511, 100, 49, 22) };
+    const auto &b = picture.blanks;
+    const QString dot = kDot;
+    const QString pm = QStringLiteral("\u00B1");
+    auto after = [](const QRect &r) { return qreal(r.right() + 1 + kGap3); };
+    auto before = [](const QRect &r) { return qreal(r.left() - kGap3); };
+    auto quantity = [](Formula &f, const QString &index) -> Formula & { return f.it(QStringLiteral("U")).sub(index); };
+    constexpr qreal kRightColumn = 402;
+    QList<Piece> pieces = {
+        // U = ±Uma ± j·Ump = ±[ ] ± j·[ ]
+        { [=](int s) {
+             Formula f(s);
+             quantity(f, QStringLiteral("m")).up(QStringLiteral(" = ") + pm);
+             quantity(f, QStringLiteral("ma"))
+                 .up(QStringLiteral(" ") + pm + QStringLiteral(" "))
+                 .it(QStringLiteral("j"))
+                 .up(dot);
+             quantity(f, QStringLiteral("mp")).up(QStringLiteral(" = ") + pm);
+             return f;
+         },
+            4, before(b[0]), Qt::AlignRight, middleOf(b[0]), true },
+        { [=](int s) { return Formula(s).up(pm + QStringLiteral(" ")).it(QStringLiteral("j")).up(dot); }, after(b[0]),
+            before(b[1]), Qt::AlignHCenter, middleOf(b[0]) },
+        // Um = √((Uma)² + (Ump)²) = √(([ ])² + ([ ])²) = [ ]
+        { [=](int s) {
+             Formula f(s);
+             quantity(f, QStringLiteral("m")).up(QStringLiteral(" = \u221A(("));
+             quantity(f, QStringLiteral("ma")).up(QStringLiteral(")\u00B2 + ("));
+             quantity(f, QStringLiteral("mp")).up(QStringLiteral(")\u00B2) = \u221A(("));
+             return f;
+         },
+            4, before(b[2]), Qt::AlignRight, middleOf(b[2]) },
+        { [=](int s) { return Formula(s).up(QStringLiteral(")\u00B2+(")); }, after(b[2]), before(b[3]),
+            Qt::AlignHCenter, middleOf(b[2]) },
+        { [=](int s) { return Formula(s).up(QStringLiteral(")\u00B2)=")); }, after(b[3]), before(b[4]),
+            Qt::AlignHCenter, middleOf(b[2]) },
+        // φ = arctg(Ump / Uma) = arctg [ ] over [ ] = [ ]
+        { [=](int s) {
+             Formula f(s);
+             f.it(kPhi).up(QStringLiteral(" = arctg("));
+             quantity(f, QStringLiteral("mp")).up(QStringLiteral(" / "));
+             quantity(f, QStringLiteral("ma")).up(QStringLiteral(") = arctg"));
+             return f;
+         },
+            4, before(b[5]), Qt::AlignRight, middleOf(b[7]) },
+        { [=](int s) { return Formula(s).up(QStringLiteral("=")); }, after(b[5]), before(b[7]), Qt::AlignHCenter,
+            middleOf(b[7]) },
+        // U = Um·exp(±j·φ) = [ ]·exp(±j·[ ])
+        { [=](int s) {
+             Formula f(s);
+             quantity(f, QStringLiteral("m")).up(QStringLiteral(" = "));
+             quantity(f, QStringLiteral("m"))
+                 .up(dot + QStringLiteral("exp(") + pm)
+                 .it(QStringLiteral("j"))
+                 .up(dot)
+                 .it(kPhi)
+                 .up(QStringLiteral(") ="));
+             return f;
+         },
+            kRightColumn, before(b[8]), Qt::AlignRight, middleOf(b[8]), true },
+        { [=](int s) { return Formula(s).up(dot + QStringLiteral("exp(") + pm).it(QStringLiteral("j")).up(dot); },
+            after(b[8]), before(b[9]), Qt::AlignHCenter, middleOf(b[8]) },
+        { [=](int s) { return Formula(s).up(QStringLiteral(")")); }, after(b[9]), 758, Qt::AlignLeft, middleOf(b[8]) },
+        // Uma = Um·cos(φ) = [ ]·cos([ ]) = [ ]
+        { [=](int s) {
+             Formula f(s);
+             quantity(f, QStringLiteral("ma")).up(QStringLiteral(" = "));
+             quantity(f, QStringLiteral("m")).up(dot + QStringLiteral("cos(")).it(kPhi).up(QStringLiteral(") ="));
+             return f;
+         },
+            kRightColumn, before(b[10]), Qt::AlignRight, middleOf(b[10]) },
+        { [=](int s) { return Formula(s).up(dot + QStringLiteral("cos(")); }, after(b[10]), before(b[11]),
+            Qt::AlignHCenter, middleOf(b[10]) },
+        { [=](int s) { return Formula(s).up(QStringLiteral(")=")); }, after(b[11]), before(b[12]), Qt::AlignHCenter,
+            middleOf(b[10]) },
+        // Ump = Um·sin(φ) = [ ]·sin([ ]) = [ ]
+        { [=](int s) {
+             Formula f(s);
+             quantity(f, QStringLiteral("mp")).up(QStringLiteral(" = "));
+             quantity(f, QStringLiteral("m")).up(dot + QStringLiteral("sin(")).it(kPhi).up(QStringLiteral(") ="));
+             return f;
+         },
+            kRightColumn, before(b[13]), Qt::AlignRight, middleOf(b[13]) },
+        { [=](int s) { return Formula(s).up(dot + QStringLiteral("sin(")); }, after(b[13]), before(b[14]),
+            Qt::AlignHCenter, middleOf(b[13]) },
+        { [=](int s) { return Formula(s).up(QStringLiteral(")=")); }, after(b[14]), before(b[15]), Qt::AlignHCenter,
+            middleOf(b[13]) },
+    };
+    const int size = fittingSize(picture.path, pieces, 15, 10);
+    QPainter p(&picture.image);
+    setupFormulaPainter(p);
+    drawPieces(p, pieces, size);
+    // The fraction bar between numerator and denominator of the arctangent.
+    p.fillRect(QRect(b[5].left(), (b[5].bottom() + b[6].top()) / 2 + 1, b[5].width(), 1), Qt::black);
+    p.end();
+    for (const QRect &r : clear)
+        requireWhite(picture.image, r, QStringLiteral("buttons on ") + picture.path);
+    markBlanks(picture);
+    return picture;
+}
+
+// Part one's knowledge check: the period and the shift of the exercise are
+// shown in the two fields; the frequency and the phase follow from them.
+FormulaPicture stend3Exam1()
+{
+    FormulaPicture picture { QStringLiteral("pictures/stend3_exam1.jpg"), whitePicture(262, 103),
+        { QRect(104, 24, 47, 21), QRect(56, 51, 47, 21) } };
+    const QRect &period = picture.blanks[0];
+    const QRect &shift = picture.blanks[1];
+    constexpr int kSize = 13;
+
+    QPainter p(&picture.image);
+    setupFormulaPainter(p);
+    drawPieces(p,
+        { { [](int s) {
+               return Formula(s).up(QStringLiteral("период, ")).it(QStringLiteral("T")).up(QStringLiteral(" ="));
+           },
+              4, qreal(period.left() - 4), Qt::AlignRight, middleOf(period) },
+            { [](int s) { return Formula(s).up(kDelta).it(QStringLiteral("T")).up(QStringLiteral(" =")); }, 4,
+                qreal(shift.left() - 4), Qt::AlignRight, middleOf(shift) } },
+        kSize);
+
+    const Formula frequency = Formula(kSize).it(QStringLiteral("F")).up(QStringLiteral(" ="));
+    const Formula phase = Formula(kSize).it(kPhi).up(QStringLiteral(" ="));
+    const Formula one = Formula(kSize).up(QStringLiteral("1"));
+    const Formula shiftPart = Formula(kSize).up(QStringLiteral("360") + kDot + kDelta).it(QStringLiteral("T"));
+    const Formula periodPart = Formula(kSize).it(QStringLiteral("T"));
+    constexpr qreal kRulesLeft = 158;
+    constexpr qreal kRulesRight = 258;
+    const qreal widest = phase.width() + 5 + shiftPart.width() + 4;
+    const qreal equalsRight = std::round((kRulesLeft + kRulesRight - widest) / 2 + phase.width());
+    frequency.draw(p, equalsRight - frequency.width(), std::round(34 + 0.5 + frequency.axis()));
+    drawFraction(p, one, periodPart, equalsRight + 5, 34, 3);
+    phase.draw(p, equalsRight - phase.width(), std::round(72 + 0.5 + phase.axis()));
+    drawFraction(p, shiftPart, periodPart, equalsRight + 5, 72, 3);
+    p.end();
+    markBlanks(picture);
+    return picture;
+}
+
+// Part two's knowledge check: the exercise on the left, the answer on the right.
+FormulaPicture stend3Exam2()
+{
+    FormulaPicture picture { QStringLiteral("pictures/stend3_exam2.jpg"), whitePicture(228, 63),
+        { QRect(46, 2, 47, 21), QRect(169, 2, 47, 21), QRect(33, 31, 47, 21), QRect(169, 32, 47, 21) } };
+    const auto &b = picture.blanks;
+    auto named = [](const QString &index) {
+        return [index](int s) { return Formula(s).it(QStringLiteral("U")).sub(index).up(QStringLiteral(" =")); };
+    };
+    auto mark = [](const QString &text) { return [text](int s) { return Formula(s).up(text); }; };
+    const QList<Piece> pieces = {
+        { named(QStringLiteral("m")), 2, qreal(b[0].left() - 4), Qt::AlignRight, middleOf(b[0]) },
+        { mark(QStringLiteral(";")), qreal(b[0].right() + 3), 110, Qt::AlignLeft, middleOf(b[0]) },
+        { named(QStringLiteral("ma")), 112, qreal(b[1].left() - 4), Qt::AlignRight, middleOf(b[1]) },
+        { mark(QStringLiteral(";")), qreal(b[1].right() + 3), 228, Qt::AlignLeft, middleOf(b[1]) },
+        { [](int s) { return Formula(s).it(kPhi).up(QStringLiteral(" =")); }, 2, qreal(b[2].left() - 4), Qt::AlignRight,
+            middleOf(b[2]) },
+        { mark(QStringLiteral(".")), qreal(b[2].right() + 3), 110, Qt::AlignLeft, middleOf(b[2]) },
+        { named(QStringLiteral("mp")), 112, qreal(b[3].left() - 4), Qt::AlignRight, middleOf(b[3]) },
+        { mark(QStringLiteral(".")), qreal(b[3].right() + 3), 228, Qt::AlignLeft, middleOf(b[3]) },
+    };
+    const int size = fittingSize(picture.path, pieces, 14, 10);
+    QPainter p(&picture.image);
+    setupFormulaPainter(p);
+    drawPieces(p, pieces, size);
+    p.end();
+    markBlanks(picture);
+    return picture;
+}
+
 void writePreviews(const QString &folder, const FormulaPicture &picture)
 {
     const QString base = QDir(folder).filePath(QFileInfo(picture.path).completeBaseName());
@@ -953,7 +1267,8 @@ int main(int argc, char *argv[])
     const QDir target(args[1]);
     const QString previews = args.size() > 2 ? args[2] : QString();
 
-    for (const FormulaPicture &picture : {buildFormula(), formula(), exam()}) {
+    for (const FormulaPicture &picture :
+         {buildFormula(), formula(), exam(), stend3Part1(), stend3Part2(), stend3Exam1(), stend3Exam2()}) {
         writeJpeg(target.filePath(picture.path), picture.image);
         if (!previews.isEmpty())
             writePreviews(previews, picture);

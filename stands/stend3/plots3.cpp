@@ -1,0 +1,133 @@
+#include "stands/stend3/plots3.h"
+
+#include "signal/harmonics.h"
+#include "signal/numbertext.h"
+
+#include <cmath>
+
+namespace stend3 {
+
+std::vector<Segment> VectorAxisLines3()
+{
+    return {
+        { { 110, 5 }, { 110, 265 } },
+        { { 105, 15 }, { 110, 5 } },
+        { { 115, 15 }, { 110, 5 } },
+        { { 5, 135 }, { 220, 135 } },
+        { { 210, 130 }, { 220, 135 } },
+        { { 210, 140 }, { 220, 135 } },
+    };
+}
+
+std::vector<Label> VectorAxisLabels3()
+{
+    return {
+        { { 120, 5 }, QStringLiteral("90°") },
+        { { 200, 140 }, QStringLiteral("0°") },
+        { { 5, 140 }, QStringLiteral("180°") },
+        { { 120, 250 }, QStringLiteral("270°") },
+    };
+}
+
+std::vector<Segment> TimeAxisLines3()
+{
+    std::vector<Segment> lines {
+        { { 320, 5 }, { 320, 265 } },
+        { { 315, 15 }, { 320, 5 } },
+        { { 325, 15 }, { 320, 5 } },
+        { { 240, 135 }, { 815, 135 } },
+        { { 805, 130 }, { 815, 135 } },
+        { { 805, 140 }, { 815, 135 } },
+    };
+    for (int i = 1; i <= 11; ++i) {
+        if (i != 2)
+            lines.push_back({ { 220 + 50 * i, 132 }, { 220 + 50 * i, 138 } });
+    }
+    for (int i = 0; i <= 8; ++i) {
+        if (i != 4)
+            lines.push_back({ { 317, 35 + 25 * i }, { 323, 35 + 25 * i } });
+    }
+    return lines;
+}
+
+std::vector<Label> TimeAxisLabels3(double amplitude)
+{
+    const double step = sig::AxisStep(amplitude);
+    std::vector<Label> labels {
+        { { 330, 5 }, QStringLiteral("U(t),вольт") },
+        { { 790, 140 }, QStringLiteral("t, мc") }, // a Latin c, as on the other scales
+    };
+    for (int i = 1; i <= 11; ++i) {
+        if (i != 2)
+            labels.push_back({ { 217 + 50 * i, 140 }, sig::NumberToText(5 * (i - 2)) });
+    }
+    for (int i = 0; i <= 8; ++i) {
+        if (i != 4) {
+            const double value = static_cast<double>(static_cast<long double>(4 - i) * step);
+            labels.push_back({ { 297, 30 + 25 * i }, sig::NumberToText(value) });
+        }
+    }
+    labels.push_back({ { 323, 140 }, QStringLiteral("0") });
+    return labels;
+}
+
+double ReferenceAmplitude3(int signalCount, double Um1, double Um2)
+{
+    return signalCount == 2 && Um2 > Um1 ? Um2 : Um1;
+}
+
+int VoltOffset3(double volts, double step)
+{
+    return sig::PixelRound(static_cast<long double>(volts) * kPixelsPerStep / step);
+}
+
+QPoint VectorEnd3(double Um, double fi, double step)
+{
+    const double x = sig::HarmonicValue(0, Um, kFrequency, fi + 90);
+    const double y = sig::HarmonicValue(0, Um, kFrequency, fi);
+    return { kVectorOrigin.x() + VoltOffset3(x, step), kVectorOrigin.y() - VoltOffset3(y, step) };
+}
+
+namespace {
+// i tenths of a millisecond after -5 ms, in seconds.
+double CurveTime3(int i)
+{
+    return static_cast<double>((static_cast<long double>(i) * 0.1L - 5) / 1000);
+}
+} // namespace
+
+int CurveStartY3(double Um, double fi, double step)
+{
+    return kTimeOrigin.y() - VoltOffset3(sig::HarmonicValue(-0.005, Um, kFrequency, fi), step);
+}
+
+std::array<int, kCurvePoints> CurvePoints3(double Um, double fi, double step)
+{
+    std::array<int, kCurvePoints> ys {};
+    for (int i = 0; i < kCurvePoints; ++i)
+        ys[size_t(i)] = kTimeOrigin.y() - VoltOffset3(sig::HarmonicValue(CurveTime3(i), Um, kFrequency, fi), step);
+    return ys;
+}
+
+namespace {
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+int ProjectionOffset3(long double component, double step)
+{
+    return sig::PixelRound(component * kPixelsPerStep / step);
+}
+} // namespace
+
+Projection ProjectionUmp3(double Um, double fi, double step)
+{
+    const int py = ProjectionOffset3(Um * std::sin(fi * kPi / 180), step);
+    return { { { 10, 135 - py }, { 210, 135 - py } }, { { 80, 120 - py }, QStringLiteral("Ump") } };
+}
+
+Projection ProjectionUma3(double Um, double fi, double step)
+{
+    const int px = ProjectionOffset3(Um * std::cos(fi * kPi / 180), step);
+    return { { { 110 + px, 10 }, { 110 + px, 260 } }, { { 112 + px, 120 }, QStringLiteral("Uma") } };
+}
+
+} // namespace stend3

@@ -1,0 +1,74 @@
+#pragma once
+
+// Geometry of stand 3's drawing surface as plain values: the vector diagram
+// on the left, the 50 Hz oscillogram on the right. The drawing routines only
+// walk what these functions return.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace stend3 {
+
+inline constexpr int kSurfaceWidth = 820;
+inline constexpr int kSurfaceHeight = 270;
+// What each erase clears; every line of an area stays inside it.
+inline constexpr QRect kVectorArea(0, 0, 221, 270);
+inline constexpr QRect kTimeArea(221, 0, 599, 270);
+
+inline constexpr QPoint kVectorOrigin(110, 135);
+inline constexpr QPoint kTimeOrigin(320, 135);
+inline constexpr int kPixelsPerStep = 25;
+inline constexpr double kFrequency = 50;
+
+inline constexpr int kCurveFirstX = 270;
+inline constexpr int kCurvePoints = 511;
+
+struct Segment {
+    QPoint from;
+    QPoint to;
+};
+struct Label {
+    QPoint at;
+    QString text;
+};
+
+// The axes of the vector diagram with their arrow heads, and the angle labels.
+std::vector<Segment> VectorAxisLines3();
+std::vector<Label> VectorAxisLabels3();
+
+// The axes, arrow heads and ticks of the oscillogram, and its labels for the
+// volt step of an amplitude.
+std::vector<Segment> TimeAxisLines3();
+std::vector<Label> TimeAxisLabels3(double amplitude);
+
+// The amplitude both signals are scaled by: the larger of the two when two
+// are drawn.
+double ReferenceAmplitude3(int signalCount, double Um1, double Um2);
+
+// Pixel offset of a voltage at 25 pixels per step.
+int VoltOffset3(double volts, double step);
+
+// Tip of the vector of amplitude Um at angle fi (degrees), drawn from the
+// origin of the vector diagram.
+QPoint VectorEnd3(double Um, double fi, double step);
+
+// y of the curve at time -5 ms, where it starts, and at x = 270 + i for
+// i = 0..510 (t = i * 0,1 ms - 5 ms).
+int CurveStartY3(double Um, double fi, double step);
+std::array<int, kCurvePoints> CurvePoints3(double Um, double fi, double step);
+
+// The dotted projection lines of a complex amplitude on the vector diagram:
+// the imaginary part Ump as a horizontal line, the real part Uma as a
+// vertical one, each with its label.
+struct Projection {
+    Segment line;
+    Label label;
+};
+Projection ProjectionUmp3(double Um, double fi, double step);
+Projection ProjectionUma3(double Um, double fi, double step);
+
+} // namespace stend3
