@@ -4,6 +4,7 @@
 // the drawing routines only walk what these functions return.
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -52,6 +53,14 @@ std::vector<Tick> VoltTicks1();
 
 // y of the curve at x = 50 + i for i = 0..600.
 std::array<int, kCurvePoints> CurvePoints1(const Scales &scales, double Um, double hertz, double fi);
+
+// What the oscillogram shows, in words, for screen readers: its curves since
+// it was last cleared and the steps of its scales, e.g. "Осциллограмма:
+// U(t) = 5·sin(2·π·50·t + 30°), шаг по напряжению 2,5 В, по времени 5 мс".
+QString CurveDescription1(double Um, double hertz, double fi);
+// The hidden graph of the knowledge check, described without its values.
+extern const QString kHiddenCurveDescription1;
+QString OscillogramDescription1(const QStringList &curves, const Scales &scales);
 
 // Range checks of the build and demonstration inputs; the message of the
 // first value out of range, in the order amplitude, frequency, phase.

@@ -39,6 +39,10 @@ const QColor kRed(255, 0, 0);
 QString DemoReportedText1;
 bool DemoErrorBoxOpen1 = false;
 
+// The curves on the oscillogram since it was last cleared, for its
+// accessible description.
+QStringList ShownCurves1;
+
 // Like an edit control of the desktop, a field shows the beginning of a text
 // that is longer than the field.
 void SetText(QLineEdit *edit, const QString &text)
@@ -235,6 +239,7 @@ void DrawSignal1(int unitIndex, const QColor &color, double Um, double F, double
         c.setPenColor(Qt::black);
         DrawOscillogramAxes1(scales.unitCode, scales.timeStep, scales.voltStep);
         AxesDirty1 = false;
+        ShownCurves1.clear();
     }
 
     const auto ys = stend1::CurvePoints1(scales, Um, hertz, fi);
@@ -242,6 +247,10 @@ void DrawSignal1(int unitIndex, const QColor &color, double Um, double F, double
     c.setPenColor(color);
     for (int i = 0; i < stend1::kCurvePoints; ++i)
         c.lineTo(stend1::kCurveFirstX + i, ys[size_t(i)]);
+
+    ShownCurves1 << (ExamActive1 && color == kRed ? stend1::kHiddenCurveDescription1
+                                                  : stend1::CurveDescription1(Um, hertz, fi));
+    form1()->Image->setDescription(stend1::OscillogramDescription1(ShownCurves1, scales));
 }
 
 void TForm_stend1::BitBtn_BuildDiagramClick()
