@@ -171,7 +171,8 @@ void scenarioStand1()
     Ui::Form_stend1 *f = stand1();
     ScriptedBoxes boxes;
     QCOMPARE(startingStateMismatch(), QString());
-    QVERIFY(Form_stend1->isAncestorOf(focused()));
+    // Every opening starts at tab order 0, wherever an earlier visit ended.
+    QCOMPARE(focusName(), QStringLiteral("BitBtn_demonstration"));
 
     // Build 5 V, 50 kHz, 30°: the phase comes first in the tab order.
     enter(f->Edit_B_fi, QStringLiteral("30"));

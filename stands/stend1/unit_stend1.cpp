@@ -105,6 +105,9 @@ void TForm_stend1::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         tk::centreOnDesktop(this);
         tk::runHandler(this, [this] { FormActivate(); });
+        // The keyboard starts at the first control of the tab order, not
+        // where the last visit left it (Qt would pick the amplitude field).
+        ui->BitBtn_demonstration->setFocus(Qt::TabFocusReason);
     }
 }
 
