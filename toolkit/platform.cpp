@@ -1,5 +1,6 @@
 #include "toolkit/platform.h"
 
+#include "toolkit/access.h"
 #include "toolkit/canvas.h"
 
 #include <QApplication>
@@ -117,6 +118,8 @@ void setUpApplicationLook(QApplication &app)
     app.setStyle(new ListStyle);
     app.setFont(surfaceFont());
     app.setWindowIcon(windowIcon());
+    // Before any window: a form's names already create the interfaces.
+    installAccessibleLists();
 }
 
 void installTranslations(QApplication &app)
@@ -153,6 +156,7 @@ void setUpWindow(QWidget *window, int clientWidth, int clientHeight, const QColo
     window->setAutoFillBackground(true);
     window->setFont(surfaceFont());
     window->setWindowIcon(windowIcon());
+    pressButtonsWithEnter(window);
 }
 
 void centreOnDesktop(QWidget *window)

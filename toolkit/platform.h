@@ -32,9 +32,10 @@ void setRandomSource(std::function<int(int)> source);
 // The window colour of the menu and stand 1 (14215660: 236, 233, 216).
 inline constexpr QColor kWindowColor = QColor(236, 233, 216);
 
-// Application-wide set-up: default font and icon, and a style whose closed
-// lists leave their items room to read whole in narrow lists; then the
-// Russian standard button texts. The program shows its first window between the two steps,
+// Application-wide set-up: default font and icon, a style whose closed
+// lists leave their items room to read whole in narrow lists (and how screen
+// readers read the lists, toolkit/access.h); then the Russian standard
+// button texts. The program shows its first window between the two steps,
 // since no box can open before then.
 void setUpApplicationLook(QApplication &app);
 void installTranslations(QApplication &app);
@@ -43,7 +44,8 @@ void setUpApplication(QApplication &app); // both steps
 const QIcon &windowIcon();
 
 // Fixed client size, title bar with system menu and minimise only, the
-// given background, the common icon and font.
+// given background, the common icon and font; Enter presses the focused
+// button (toolkit/access.h).
 void setUpWindow(QWidget *window, int clientWidth, int clientHeight, const QColor &background);
 // Places the window at the centre of the desktop.
 void centreOnDesktop(QWidget *window);

@@ -2,6 +2,8 @@
 
 #include "toolkit/handler.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPaintEvent>
@@ -11,10 +13,27 @@
 
 namespace tk {
 
+namespace {
+
+// Without this a surface is an anonymous pane that screen readers pass over.
+QAccessibleInterface *surfaceAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("tk::SurfaceWidget") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 SurfaceWidget::SurfaceWidget(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(surfaceAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 Canvas &SurfaceWidget::canvas()
@@ -30,6 +49,13 @@ Canvas &SurfaceWidget::canvas()
 void SurfaceWidget::setPlotDataSource(PlotDataSource source)
 {
     m_source = std::move(source);
+}
+
+void SurfaceWidget::setDescription(const QString &text)
+{
+    // The same words again are no news to a screen reader.
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent *event)

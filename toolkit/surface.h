@@ -15,6 +15,10 @@
 // its size in pixels and is scaled without smoothing: at 2 each canvas pixel
 // is a 2 x 2 block; at 1.25 or 1.5 every screen pixel takes the colour of
 // one canvas pixel, so a one-pixel line keeps its colour.
+//
+// Screen readers see it as a picture: its accessible name says what it is
+// (set in the form), its accessible description what it shows now (the
+// stand sets it after each drawing).
 
 #include "toolkit/canvas.h"
 #include "toolkit/export.h"
@@ -44,6 +48,8 @@ public:
     QMenu *prepareContextMenu();
     // The menu, once a right click has made it.
     QMenu *contextMenu() const { return m_menu; }
+    // What the surface shows now, in words (its accessible description).
+    void setDescription(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -203,4 +203,36 @@ std::optional<QString> CheckValues1(double Um, double F, double fi)
     return std::nullopt;
 }
 
+const QString kHiddenCurveDescription1 = QStringLiteral("красный график с неизвестными параметрами");
+
+QString CurveDescription1(double Um, double hertz, double fi)
+{
+    const QString sign = fi < 0 ? QStringLiteral(" \u2212 ") : QStringLiteral(" + ");
+    return QStringLiteral("U(t) = %1·sin(2·π·%2·t%3%4°)")
+        .arg(sig::NumberToText(Um), sig::NumberToText(hertz), sign, sig::NumberToText(std::fabs(fi)));
+}
+
+QString OscillogramDescription1(const QStringList &curves, const Scales &scales)
+{
+    // The time unit of the scale label, spoken in Cyrillic.
+    QString unit;
+    switch (scales.unitCode) {
+    case -9:
+        unit = QStringLiteral("нс");
+        break;
+    case -6:
+        unit = QStringLiteral("мкс");
+        break;
+    case -3:
+        unit = QStringLiteral("мс");
+        break;
+    default:
+        unit = QStringLiteral("с");
+        break;
+    }
+    return QStringLiteral("Осциллограмма: %1, шаг по напряжению %2 В, по времени %3 %4")
+        .arg(curves.join(QStringLiteral("; ")), sig::NumberToText(scales.voltStep), sig::NumberToText(scales.timeStep),
+            unit);
+}
+
 } // namespace stend1

@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -76,6 +77,13 @@ QString CurveHeader1(const ShownCurve1 &curve);
 // x = 50 .. surfaceWidth - 1 where the curves are drawn; all share the scales
 // of the first.
 tk::PlotData ShownData1(const std::vector<ShownCurve1> &curves, int surfaceWidth);
+// What the oscillogram shows, in words, for screen readers: its curves since
+// it was last cleared and the steps of its scales, e.g. "Осциллограмма:
+// U(t) = 5·sin(2·π·50·t + 30°), шаг по напряжению 2,5 В, по времени 5 мс".
+QString CurveDescription1(double Um, double hertz, double fi);
+// The hidden graph of the knowledge check, described without its values.
+extern const QString kHiddenCurveDescription1;
+QString OscillogramDescription1(const QStringList &curves, const Scales &scales);
 
 // Range checks of the build and demonstration inputs; the message of the
 // first value out of range, in the order amplitude, frequency, phase.

@@ -42,6 +42,10 @@ std::vector<stend1::ShownCurve1> ShownCurves1;
 QString DemoReportedText1;
 bool DemoErrorBoxOpen1 = false;
 
+// The curves on the oscillogram since it was last cleared, for its
+// accessible description.
+QStringList DescribedCurves1;
+
 // Like an edit control of the desktop, a field shows the beginning of a text
 // that is longer than the field.
 void SetText(QLineEdit *edit, const QString &text)
@@ -247,6 +251,7 @@ void DrawSignal1(int unitIndex, const QColor &color, double Um, double F, double
         DrawOscillogramAxes1(scales.unitCode, scales.timeStep, scales.voltStep);
         AxesDirty1 = false;
         ShownCurves1.clear();
+        DescribedCurves1.clear();
     }
     ShownCurves1.push_back({ scales, Um, hertz, fi, ExamActive1 && color == kRed });
 
@@ -255,6 +260,10 @@ void DrawSignal1(int unitIndex, const QColor &color, double Um, double F, double
     c.setPenColor(color);
     for (int i = 0; i < stend1::kCurvePoints; ++i)
         c.lineTo(stend1::kCurveFirstX + i, ys[size_t(i)]);
+
+    DescribedCurves1 << (ExamActive1 && color == kRed ? stend1::kHiddenCurveDescription1
+                                                      : stend1::CurveDescription1(Um, hertz, fi));
+    form1()->Image->setDescription(stend1::OscillogramDescription1(DescribedCurves1, scales));
 }
 
 void TForm_stend1::BitBtn_BuildDiagramClick()

@@ -1,0 +1,20 @@
+#pragma once
+
+// What keyboard users and screen readers need of every window beyond what
+// Qt gives: setUpWindow applies the first, setUpApplicationLook the second.
+
+class QWidget;
+
+namespace tk {
+
+// Enter presses the focused button of the window, as Space does.
+void pressButtonsWithEnter(QWidget *window);
+
+// A list with an accessible name is read as "name: current item". Qt on
+// Linux reads a list by its current item alone (it expects a label beside
+// it), so two lists showing "герц" would sound the same. Installed once,
+// before the first window: setting a name in a form already creates the
+// interface. A list without an accessible name is read as Qt reads it.
+void installAccessibleLists();
+
+} // namespace tk
