@@ -9,6 +9,7 @@
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
+#include "toolkit/surface.h"
 #include "toolkit/timer.h"
 
 #include <QApplication>
@@ -143,6 +144,39 @@ void DrawCurveSegment(tk::Canvas &c, const Signal2 &s, int n, const QColor &colo
     const QPoint to = CurvePoint2(s, VoltStep, n);
     Line(c, from.x(), from.y(), to.x(), to.y());
 }
+
+// Gathers the changes of one tick into one rectangle per region and asks
+// the surface to repaint those two once: a tick changes some dozen small
+// rectangles, and each repaint request has its own cost.
+class TickRepaint {
+public:
+    TickRepaint(tk::SurfaceWidget *surface)
+        : m_surface(surface)
+    {
+        m_surface->canvas().setChangeNotifier([this](const QRect &r) {
+            if (r.intersects(kVectorArea))
+                m_vectors |= r;
+            else
+                m_curves |= r;
+        });
+    }
+    ~TickRepaint()
+    {
+        tk::SurfaceWidget *surface = m_surface;
+        surface->canvas().setChangeNotifier([surface](const QRect &r) { surface->update(r); });
+        if (!m_vectors.isEmpty())
+            surface->update(m_vectors);
+        if (!m_curves.isEmpty())
+            surface->update(m_curves);
+    }
+    TickRepaint(const TickRepaint &) = delete;
+    TickRepaint &operator=(const TickRepaint &) = delete;
+
+private:
+    tk::SurfaceWidget *m_surface;
+    QRect m_vectors;
+    QRect m_curves;
+};
 
 void DescribePlot()
 {
@@ -496,13 +530,15 @@ void TForm_stend2::Timer_BuildTimer()
     const int n = BuildStep;
     tk::Canvas &c = plotCanvas();
     const QColor firstColor = PlotMode == 0 ? kRed : kBlue;
-
-    DrawCurveSegment(c, FirstSignal(), n, firstColor);
-    DrawVectorAxes2();
-    DrawVector(c, VectorTip2(FirstSignal(), VoltStep, n), firstColor);
-    if (PlotMode == 2) {
-        DrawCurveSegment(c, SecondSignal(), n, kRed);
-        DrawVector(c, VectorTip2(SecondSignal(), VoltStep, n), kRed);
+    {
+        const TickRepaint repaint(ui->Image);
+        DrawCurveSegment(c, FirstSignal(), n, firstColor);
+        DrawVectorAxes2();
+        DrawVector(c, VectorTip2(FirstSignal(), VoltStep, n), firstColor);
+        if (PlotMode == 2) {
+            DrawCurveSegment(c, SecondSignal(), n, kRed);
+            DrawVector(c, VectorTip2(SecondSignal(), VoltStep, n), kRed);
+        }
     }
 
     BuildStep = n + 1;
