@@ -1,7 +1,7 @@
 # Stand 2 through its real controls; its plain geometry and texts; and the
 # long checks: random user actions on the stand, and its demonstrations
 # played to their end while the memory is watched.
-foreach(name tst_stend2_build tst_stend2_demo)
+foreach(name tst_stend2_build tst_stend2_demo tst_stend2_exam)
   hs_add_test(${name} SOURCES ${name}.cpp stend2_fixture.h LIBS hs_app)
   target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include)
   set_target_properties(${name} PROPERTIES AUTOUIC OFF)
