@@ -193,9 +193,11 @@ void tst_Stend2Demo::pauseNextAndStop()
     QTest::keyClick(Form_stend2, Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(!stand2()->SpeedButton_D_Pause->isChecked());
     QCOMPARE(demoStateMismatch("running"), QString());
-    QCOMPARE(stend2::BuildStep, 101);
+    // The real timer may have ticked meanwhile; the run was not restarted.
+    QVERIFY(stend2::BuildStep >= 101);
+    const int at = stend2::BuildStep;
     tick2();
-    QCOMPARE(stend2::BuildStep, 102);
+    QCOMPARE(stend2::BuildStep, at + 1);
 
     // Next while paused: the toggle comes up and the next step is drawn at once.
     QTest::mouseClick(stand2()->SpeedButton_D_Pause, Qt::LeftButton);
