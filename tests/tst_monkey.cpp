@@ -200,7 +200,8 @@ private:
     void typeText(QLineEdit *edit, const QString &text);
     QString randomText();
 
-    QList<QWidget *> windows() const { return { Form1, Form_stend1, Form_stend2, Form_stend3 }; }
+    // Stand 2 has a monkey of its own (tst_monkey_stend2).
+    QList<QWidget *> windows() const { return { Form1, Form_stend1, Form_stend3 }; }
     template<typename T> QList<T *> usable() const;
 
     quint64 m_seed;
