@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStyleOptionComboBox>
+#include <QThread>
 #include <QToolButton>
 #include <QtTest>
 
@@ -88,6 +89,7 @@ private slots:
     void buildDuringRunRestarts();
     void closeDuringRunStops();
     void formRules();
+    void realTimerKeepsWallTime();
 
 private:
     std::unique_ptr<ScriptedBoxes> m_boxes;
@@ -442,6 +444,31 @@ void tst_Stend2Build::formRules()
         QString("BitBtn_Build_G1 BitBtn_Build_G2 Edit_Um1 Edit_F1 Edit_fi1 Edit_Um2 Edit_F2 Edit_fi2 ComboBox_dUm1")
             .split(u' '));
     QCOMPARE(order.last(), QStringLiteral("BitBtn_exit"));
+}
+
+void tst_Stend2Build::realTimerKeepsWallTime()
+{
+    // The real timer and event loop. The thread is blocked for 300 ms right
+    // after the start, as a busy machine might: the run still ends at its
+    // nominal time, 479 ticks of 10 ms, instead of 300 ms late.
+    QElapsedTimer clock;
+    qint64 endedNs = -1;
+    const QMetaObject::Connection watch = connect(Form_stend2->Timer_Build, &QTimer::timeout, this, [&] {
+        if (!Form_stend2->Timer_Build->isActive() && endedNs < 0)
+            endedNs = clock.nsecsElapsed();
+    });
+    clock.start();
+    click2(stand2()->BitBtn_Build_G1);
+    QThread::msleep(300);
+    QTRY_VERIFY_WITH_TIMEOUT(endedNs >= 0, 15000);
+    disconnect(watch);
+    const double ratio = double(endedNs) / 4.79e9;
+    qInfo("run with a 300 ms stall: %.1f ms, %.4f of 4790 ms", double(endedNs) / 1e6, ratio);
+    QCOMPARE(stend2::BuildStep, 480);
+    QVERIFY2(ratio > 0.98 && ratio < 1.03, qPrintable(QString::number(ratio)));
+    // Every column was drawn: the catching up draws ticks, it does not skip them.
+    const QImage image = surfaceImage2();
+    QCOMPARE(image, expectedAfterTick(0.25, 479, { 1, 0.1, 0 }, std::nullopt));
 }
 
 QTEST_MAIN(tst_Stend2Build)

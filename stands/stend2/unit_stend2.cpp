@@ -191,7 +191,7 @@ void StartRun2()
     DrawVectorAxes2();
     DrawOscillogramAxes2(VoltStep);
     DescribePlot();
-    Form_stend2->Timer_Build->setEnabled(true);
+    Form_stend2->EnableTimer_Build();
 }
 
 Signal2 ReadSignal(QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
@@ -273,7 +273,7 @@ TForm_stend2::TForm_stend2(QWidget *parent)
     connect(
         ui->BitBtn_examination, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_examinationClick));
     connect(ui->BitBtn_Ex_Exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Ex_ExitClick));
-    connect(Timer_Build, &QTimer::timeout, this, tk::handler(this, &TForm_stend2::Timer_BuildTimer));
+    connect(Timer_Build, &QTimer::timeout, this, tk::handler(this, &TForm_stend2::TimerBuildTimeout));
 }
 
 TForm_stend2::~TForm_stend2()
@@ -314,6 +314,36 @@ void TForm_stend2::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TForm_stend2::EnableTimer_Build()
+{
+    m_tickClock.start();
+    m_ticksSinceEnabled = 0;
+    Timer_Build->setEnabled(true);
+}
+
+void TForm_stend2::TimerBuildTimeout()
+{
+    // A timeout that comes late (a busy machine, a slow repaint) would
+    // stretch the run for good: Qt schedules the next one from the late
+    // moment. The ticks keep to the wall clock instead, catching up a few at
+    // a time, so that the trace never jumps; after a stall of half a second
+    // or more (the machine suspended, say) the lost time is given up.
+    constexpr int kMostTicksAtOnce = 5;
+    constexpr qint64 kGiveUpTicks = 50;
+    qint64 due = m_tickClock.elapsed() / kTimerIntervalMs;
+    if (due - m_ticksSinceEnabled > kGiveUpTicks) {
+        m_tickClock.start();
+        m_ticksSinceEnabled = 0;
+        due = 0;
+    }
+    int drawn = 0;
+    do {
+        Timer_BuildTimer();
+        ++m_ticksSinceEnabled;
+        ++drawn;
+    } while (Timer_Build->isActive() && m_ticksSinceEnabled < due && drawn < kMostTicksAtOnce);
 }
 
 void TForm_stend2::FormActivate()
@@ -622,7 +652,10 @@ void TForm_stend2::BitBtn_D_NextClick()
 
 void TForm_stend2::SpeedButton_D_PauseClick()
 {
-    Timer_Build->setEnabled(!ui->SpeedButton_D_Pause->isChecked());
+    if (ui->SpeedButton_D_Pause->isChecked())
+        Timer_Build->setEnabled(false);
+    else
+        EnableTimer_Build(); // the run goes on from the same tick
 }
 
 void TForm_stend2::BitBtn_D_StopClick()
@@ -654,7 +687,7 @@ void TForm_stend2::BitBtn_examinationClick()
     SetText(ui->Edit_Ex_T, PeriodText2(F2));
     SetText(ui->Edit_Ex_dT, ShiftText2(fi2, F2));
     DescribePlot();
-    Timer_Build->setEnabled(true);
+    EnableTimer_Build();
 }
 
 void TForm_stend2::BitBtn_Ex_ExitClick()

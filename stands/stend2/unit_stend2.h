@@ -6,6 +6,7 @@
 // stepping demonstration and a knowledge check.
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,8 @@ public:
 
     Ui::Form_stend2 *form() const { return ui.get(); }
     tk::Timer *Timer_Build = nullptr;
+    // Switches Timer_Build on and starts the wall clock its ticks keep to.
+    void EnableTimer_Build();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -48,8 +51,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // What the timer's timeout runs: one tick, and more when the ticks have
+    // fallen behind the wall clock.
+    void TimerBuildTimeout();
+
     std::unique_ptr<Ui::Form_stend2> ui;
     bool m_openedBefore = false;
+    QElapsedTimer m_tickClock;
+    qint64 m_ticksSinceEnabled = 0;
 };
 
 extern TForm_stend2 *Form_stend2;
