@@ -9,6 +9,7 @@
 #include "toolkit/platform.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSet>
 #include <QStyleOptionComboBox>
@@ -429,6 +430,34 @@ void tst_Stend2Build::formRules()
                                .arg(list->objectName(), list->itemText(i))
                                .arg(textArea.width())));
         }
+    }
+
+    // Every field and list lies on a blank of its formula picture: no ink
+    // of the picture hides under it (a light frame marking a blank may).
+    for (QLabel *picture :
+        { stand2()->Image2, stand2()->Image3, stand2()->Image4, stand2()->Image5, stand2()->Image6 }) {
+        const QImage ink = picture->pixmap().toImage();
+        QCOMPARE(ink.size(), picture->size());
+        int covered = 0;
+        for (QWidget *control : picture->parentWidget()->findChildren<QWidget *>()) {
+            if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control))
+                continue;
+            const QRect under = control->geometry().translated(-picture->pos()) & ink.rect();
+            if (under.isEmpty())
+                continue;
+            ++covered;
+            for (int y = under.top(); y <= under.bottom(); ++y) {
+                for (int x = under.left(); x <= under.right(); ++x) {
+                    const QColor c = ink.pixelColor(x, y);
+                    QVERIFY2(std::min({ c.red(), c.green(), c.blue() }) >= 180,
+                        qPrintable(QStringLiteral("%1 under %2 at (%3, %4)")
+                                       .arg(picture->objectName(), control->objectName())
+                                       .arg(x)
+                                       .arg(y)));
+                }
+            }
+        }
+        QCOMPARE(covered, picture == stand2()->Image6 ? 2 : 3);
     }
 
     // Tab order: the build frame first, the window's buttons last.
