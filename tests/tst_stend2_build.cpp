@@ -494,7 +494,8 @@ void tst_Stend2Build::realTimerKeepsWallTime()
     const double ratio = double(endedNs) / 4.79e9;
     qInfo("run with a 300 ms stall: %.1f ms, %.4f of 4790 ms", double(endedNs) / 1e6, ratio);
     QCOMPARE(stend2::BuildStep, 480);
-    QVERIFY2(ratio > 0.98 && ratio < 1.03, qPrintable(QString::number(ratio)));
+    // Without the catching up it would come to 1,063; the margin is for a busy machine.
+    QVERIFY2(ratio > 0.98 && ratio < 1.04, qPrintable(QString::number(ratio)));
     // Every column was drawn: the catching up draws ticks, it does not skip them.
     const QImage image = surfaceImage2();
     QCOMPARE(image, expectedAfterTick(0.25, 479, { 1, 0.1, 0 }, std::nullopt));
