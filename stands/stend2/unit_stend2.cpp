@@ -340,9 +340,11 @@ void TForm_stend2::TimerBuildTimeout()
     }
     int drawn = 0;
     do {
-        Timer_BuildTimer();
+        // Counted first: a tick that ends the run may start the next one,
+        // which counts from zero.
         ++m_ticksSinceEnabled;
         ++drawn;
+        Timer_BuildTimer();
     } while (Timer_Build->isActive() && m_ticksSinceEnabled < due && drawn < kMostTicksAtOnce);
 }
 
