@@ -6,6 +6,7 @@ foreach(name tst_stend2_build tst_stend2_demo tst_stend2_exam)
   target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include)
   set_target_properties(${name} PROPERTIES AUTOUIC OFF)
 endforeach()
+hs_add_x_run(tst_stend2_build_x11 tst_stend2_build realWarningBoxDoesNotReset)
 
 hs_add_test(tst_monkey_stend2 SOURCES tst_monkey_stend2.cpp stend2_fixture.h LIBS hs_app)
 target_include_directories(tst_monkey_stend2 PRIVATE

@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -91,6 +93,7 @@ private slots:
     void closeDuringRunStops();
     void formRules();
     void realTimerKeepsWallTime();
+    void realWarningBoxDoesNotReset();
 
 private:
     std::unique_ptr<ScriptedBoxes> m_boxes;
@@ -499,6 +502,54 @@ void tst_Stend2Build::realTimerKeepsWallTime()
     // Every column was drawn: the catching up draws ticks, it does not skip them.
     const QImage image = surfaceImage2();
     QCOMPARE(image, expectedAfterTick(0.25, 479, { 1, 0.1, 0 }, std::nullopt));
+}
+
+void tst_Stend2Build::realWarningBoxDoesNotReset()
+{
+    // Qt's offscreen plugin warns about size hints for every real message
+    // box; where warnings are fatal this case runs on the X server instead.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
+        QSKIP("real message boxes run on X where warnings are fatal");
+    m_boxes.reset(); // the real QMessageBox this time
+    click2(stand2()->BitBtn_Build_G2);
+    for (int i = 0; i < 40; ++i)
+        tick2();
+    typeInto2(stand2()->Edit_fi2, QStringLiteral("abc"));
+    const QImage before = surfaceImage2();
+
+    QString seenText;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    bool timerOffUnderBox = false;
+    int polls = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            seenText = box->text();
+            seenIcon = box->icon();
+            timerOffUnderBox = !Form_stend2->Timer_Build->isActive();
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->reject();
+            poll.stop();
+        } else if (++polls > 500) {
+            poll.stop();
+        }
+    });
+    poll.start();
+    click2(stand2()->BitBtn_Build_G2);
+    poll.stop();
+
+    QCOMPARE(seenText, stend2::kRangeMessages2[5]);
+    QCOMPARE(seenIcon, QMessageBox::Warning);
+    QVERIFY(timerOffUnderBox);
+    QCoreApplication::processEvents(); // the stand becomes active again
+    QCOMPARE(stand2()->Edit_fi2->text(), QStringLiteral("abc"));
+    QCOMPARE(stand2()->Edit_Um1->text(), QStringLiteral("1"));
+    QVERIFY(surfaceImage2() == before);
+    QVERIFY(!Form_stend2->Timer_Build->isActive());
 }
 
 QTEST_MAIN(tst_Stend2Build)
