@@ -6,9 +6,19 @@
 //   bench_animation [N]        (N drawn ticks, default 5)
 //
 // prints "ticks=<N+1> nominal_ms=... measured_ms=... ratio=... late_ms=<per tick, comma-separated>"
+//
+// Stand 2: complete runs of its 10 ms animation ("Построить первый график"
+// with the defaults, 479 ticks), each timed from the click to its last tick.
+//
+//   bench_animation stend2 [R]  (R runs, default 3)
+//
+// prints "runs=<R> ticks=479 nominal_ms=4790 measured_ms=<per run, comma-separated> worst_ratio=...
+// timeouts=<per run>" (fewer timeouts than ticks: the stand caught up with the wall clock)
 
 #include "app/unit1.h"
 #include "stands/stend1/unit_stend1.h"
+#include "stands/stend2/unit_stend2.h"
+#include "stands/stend2/vectors2.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
@@ -22,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -33,6 +44,53 @@ template<typename T> T *control(const char *name)
     return Form_stend1->findChild<T *>(QString::fromLatin1(name));
 }
 
+int stand2Runs(QApplication &app, int runs)
+{
+    tk::setBoxHandler([](tk::BoxKind, QWidget *, const QString &) { return tk::Answer::Ok; });
+    CreateForms();
+    Form_stend2->show();
+    QCoreApplication::processEvents();
+    auto *build = Form_stend2->findChild<QPushButton *>(QStringLiteral("BitBtn_Build_G1"));
+
+    QElapsedTimer clock;
+    int ticks = 0;
+    QObject::connect(Form_stend2->Timer_Build, &QTimer::timeout, &app, [&] {
+        // Connected after the stand's own handler: the tick (or the ticks,
+        // when the stand caught up with the wall clock) has been drawn.
+        ++ticks;
+        if (!Form_stend2->Timer_Build->isActive())
+            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); }); // quit() would close the stand
+    });
+    QStringList measured;
+    QStringList timeouts;
+    double worst = 0;
+    const double nominalMs = double(stend2::kTicksPerRun) * stend2::kTimerIntervalMs;
+    for (int run = 0; run < runs; ++run) {
+        ticks = 0;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &app, [] { QCoreApplication::exit(1); });
+        guard.start(int(3 * nominalMs));
+        clock.start();
+        build->click();
+        app.exec();
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (stend2::BuildStep != stend2::kTicksPerRun + 1 || Form_stend2->Timer_Build->isActive()) {
+            std::fprintf(stderr, "bench_animation: stand 2 run %d did not end (%d timeouts, tick %d)\n", run + 1, ticks,
+                stend2::BuildStep);
+            DestroyForms();
+            return 1;
+        }
+        measured << QString::number(ms, 'f', 1);
+        timeouts << QString::number(ticks);
+        worst = std::max(worst, std::abs(ms / nominalMs - 1));
+    }
+    DestroyForms();
+    std::printf("runs=%d ticks=%d nominal_ms=%.0f measured_ms=%s worst_ratio=%.4f timeouts=%s\n", runs,
+        stend2::kTicksPerRun, nominalMs, qPrintable(measured.join(u',')), 1 + worst, qPrintable(timeouts.join(u',')));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -41,6 +99,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tk::setUpApplication(app);
+    if (argc > 1 && qstrcmp(argv[1], "stend2") == 0)
+        return stand2Runs(app, std::clamp(argc > 2 ? std::atoi(argv[2]) : 3, 1, 100));
     const int drawn = std::clamp(argc > 1 ? std::atoi(argv[1]) : 5, 1, 1000);
     const int ticks = drawn + 1;
 

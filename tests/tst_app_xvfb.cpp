@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
@@ -49,6 +50,30 @@ const QPoint kStand3Build1Button(8 + 6 + 177 / 2, 288 + 122 + 25 / 2);
 const QPoint kStand3ExitButton(696 + 121 / 2, 656 + 25 / 2);
 const QPoint kStand3Fields[] = { { 8 + 197, 288 + 21 }, { 8 + 306, 288 + 21 }, { 8 + 597, 288 + 21 },
     { 8 + 750, 288 + 21 }, { 8 + 203, 288 + 70 }, { 8 + 311, 288 + 70 }, { 8 + 598, 288 + 70 }, { 8 + 754, 288 + 70 } };
+const QPoint kMenuStand2Button(8 + 337 / 2, 96 + 25 / 2);
+const QPoint kStand2BuildFirst(24 + 206 + 171 / 2, 336 + 82 + 25 / 2);
+const QPoint kStand2ExitButton(696 + 121 / 2, 672 + 25 / 2);
+const QString kStand2Title = QStringLiteral("^Векторное представление гармонических колебаний");
+
+// The window's client area as the X server shows it now.
+QImage grabWindow(const QString &window)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(WId(window.toULongLong()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Stand 2's curve has reached the last column of its plot (x 798 of the
+// surface, which lies at 8, 8).
+bool curveAtEnd(const QImage &window)
+{
+    for (int y = 8 + 30; y < 8 + 240 && y < window.height(); ++y) {
+        if (window.width() > 8 + 798 && (window.pixel(8 + 798, y) | 0xff000000u) == qRgb(0, 0, 255))
+            return true;
+    }
+    return false;
+}
 
 struct ToolResult {
     bool finished = false;
@@ -147,6 +172,20 @@ bool splashButtonShown(const QString &window)
     return qGray(shot.pixel(kSplashButton)) > 180;
 }
 
+// Waits for the splash window's button and presses it; the menu's window, or
+// an empty text when either window did not come.
+QString passSplash(qint64 pid)
+{
+    const QString splash = waitForWindow(pid, kSplashTitle);
+    if (splash.isEmpty())
+        return {};
+    if (!QTest::qWaitFor([&] { return splashButtonShown(splash); }, 15000))
+        return {};
+    if (!clickInWindow(splash, kSplashButton))
+        return {};
+    return waitForWindow(pid, kMenuTitle);
+}
+
 } // namespace
 
 class tst_AppXvfb : public QObject {
@@ -158,6 +197,7 @@ private slots:
 
     void programOpensStandAndEnds();
     void stand3BuildHighlightsAndEnds();
+    void stand2RealTimerRunEnds();
     void inProcessMenuAndStand();
     void programStartsWithSplash_data();
     void programStartsWithSplash();
@@ -235,18 +275,9 @@ void tst_AppXvfb::programOpensStandAndEnds()
 
 void tst_AppXvfb::stand3BuildHighlightsAndEnds()
 {
-    if (m_program.state() != QProcess::NotRunning) {
-        m_program.kill();
-        m_program.waitForFinished(2000);
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    m_program.setProcessEnvironment(env);
-    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(QStringLiteral(HS_APP_BINARY), QStringList());
-    QVERIFY2(m_program.waitForStarted(5000), qPrintable(m_program.errorString()));
-    const qint64 pid = m_program.processId();
-    const QString menu = waitForWindow(pid, kMenuTitle);
+    const qint64 pid = startProgram();
+    QVERIFY2(pid != 0, qPrintable(m_program.errorString()));
+    const QString menu = passSplash(pid);
     QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
     QVERIFY(clickInWindow(menu, kMenuStand3Button));
     const QString stand = waitForWindow(pid, kStand3Title);
@@ -296,6 +327,61 @@ void tst_AppXvfb::stand3BuildHighlightsAndEnds()
     QVERIFY(clickInWindow(menu, kMenuExitButton));
     QVERIFY2(m_program.waitForFinished(5000), "the program did not end after Выход");
     QCOMPARE(m_program.exitCode(), 0);
+}
+
+void tst_AppXvfb::stand2RealTimerRunEnds()
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(HS_APP_BINARY), QStringList());
+    QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+    const auto stop = qScopeGuard([&] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(2000);
+        }
+    });
+
+    const qint64 pid = program.processId();
+    const QString menu = passSplash(pid);
+    QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
+    QVERIFY(clickInWindow(menu, kMenuStand2Button));
+    const QString stand = waitForWindow(pid, kStand2Title);
+    QVERIFY2(!stand.isEmpty(), "stand 2 did not open");
+    QTRY_VERIFY_WITH_TIMEOUT(grabWindow(stand).width() == 837, 5000);
+    QVERIFY(!curveAtEnd(grabWindow(stand)));
+
+    // "Построить первый график" with the defaults: 479 ticks of 10 ms.
+    QElapsedTimer clock;
+    QVERIFY(clickInWindow(stand, kStand2BuildFirst));
+    clock.start();
+    QImage shown;
+    while (clock.elapsed() < 30000) {
+        shown = grabWindow(stand);
+        if (curveAtEnd(shown))
+            break;
+        QTest::qWait(50);
+    }
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(curveAtEnd(shown), "the run did not reach the end of the plot in 30 s");
+    qInfo("the run reached the end of the plot %lld ms after the click (nominal 4790 ms)", elapsed);
+    QVERIFY2(elapsed > 4000, qPrintable(QStringLiteral("the run ended after %1 ms only").arg(elapsed)));
+
+    // Nothing runs on: the vectors stay where the last tick left them.
+    QTest::qWait(300);
+    const QRect vectors(8 + 1, 8 + 1, 220, 269);
+    QCOMPARE(grabWindow(stand).copy(vectors), shown.copy(vectors));
+
+    QVERIFY(clickInWindow(stand, kStand2ExitButton));
+    QVERIFY2(waitForNoWindow(pid, kStand2Title), "stand 2 did not close");
+    QVERIFY(clickInWindow(menu, kMenuExitButton));
+    QVERIFY2(program.waitForFinished(5000), "the program did not end after Выход");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 void tst_AppXvfb::inProcessMenuAndStand()

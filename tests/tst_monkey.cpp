@@ -208,8 +208,9 @@ private:
 
     // The windows the student can close and open again. The splash window is
     // not among them: its close ends the program, and once left it never shows.
-    // Stand 3 has a monkey of its own (tst_monkey_stend3), which knows its boxes.
-    QList<QWidget *> windows() const { return { Form1, Form_stend1, Form_stend2 }; }
+    // Stands 2 and 3 have monkeys of their own (tst_monkey_stend2,
+    // tst_monkey_stend3), which know their boxes.
+    QList<QWidget *> windows() const { return { Form1, Form_stend1 }; }
     template<typename T> QList<T *> usable() const;
     bool m_splashLeft = false;
 

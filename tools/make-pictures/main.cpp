@@ -750,6 +750,93 @@ FormulaPicture stend3Exam2()
     return picture;
 }
 
+// ---------------------------------------------------------------------------
+// Stand 2
+//
+// The signal formulas of stand 2 serve two frames: the build fields and the
+// demonstration's step lists lie on the same blanks, so each blank is the
+// union of a field's place and a list's place, and stays unmarked (a mark
+// would show beside the narrower of the two).
+
+// U1(t) or U2(t) = [Um] · Sin(2 · π · [F] · t + [φ]).
+FormulaPicture stend2Signal(const QString &path, const QString &index, int width, int height, int amplitudeX,
+                            int frequencyX, int phaseX)
+{
+    FormulaPicture picture{path, whitePicture(width, height),
+                           {QRect(amplitudeX, 7, 50, 21), QRect(frequencyX, 7, 50, 21), QRect(phaseX, 7, 50, 21)}};
+    const QRect &amplitude = picture.blanks[0];
+    const QRect &frequency = picture.blanks[1];
+    const QRect &phase = picture.blanks[2];
+    const qreal middle = amplitude.top() + amplitude.height() / 2.0;
+    constexpr int kSize = 15;
+    constexpr int kGap = 3;
+
+    QPainter p(&picture.image);
+    setupFormulaPainter(p);
+    Formula(kSize).it(QStringLiteral("U")).sub(index).up(QStringLiteral("(")).it(QStringLiteral("t"))
+        .up(QStringLiteral(") ="))
+        .drawIn(p, 2, amplitude.left() - kGap, Qt::AlignRight, middle);
+    const QString spacedDot = QStringLiteral(" ") + kDot + QStringLiteral(" ");
+    const Formula sine = Formula(kSize).up(QStringLiteral("Sin(2") + spacedDot + kPiLetter + spacedDot);
+    const qreal sineLeft = std::round(frequency.left() - kGap - sine.width());
+    sine.drawIn(p, sineLeft, frequency.left(), Qt::AlignLeft, middle);
+    Formula(kSize).up(kDot).drawIn(p, amplitude.right() + 1, sineLeft, Qt::AlignHCenter, middle);
+    Formula(kSize).up(kDot + QStringLiteral(" ")).it(QStringLiteral("t")).up(QStringLiteral(" +"))
+        .drawIn(p, frequency.right() + 1, phase.left(), Qt::AlignHCenter, middle);
+    Formula(kSize).up(QStringLiteral(")")).drawIn(p, phase.right() + 2, width, Qt::AlignLeft, middle);
+    p.end();
+
+    // The unit labels of the stand lie under the blanks.
+    requireWhite(picture.image, QRect(0, 29, width, height - 29), QStringLiteral("lower band of ") + picture.path);
+    for (const QRect &blank : std::as_const(picture.blanks))
+        requireWhite(picture.image, blank.adjusted(-1, -1, 1, 1), picture.path);
+    return picture;
+}
+
+// U(t) = Um · Sin(2·π·F·t + φ), the formula both signals follow.
+FormulaPicture stend2Formula()
+{
+    FormulaPicture picture{QStringLiteral("pictures/stend2_formula.jpg"), whitePicture(317, 43), {}};
+    QPainter p(&picture.image);
+    setupFormulaPainter(p);
+    Formula(18)
+        .it(QStringLiteral("U")).up(QStringLiteral("(")).it(QStringLiteral("t")).up(QStringLiteral(") = "))
+        .it(QStringLiteral("U")).sub(QStringLiteral("m"))
+        .up(QStringLiteral(" ") + kDot + QStringLiteral(" Sin(2") + kDot + kPiLetter + kDot)
+        .it(QStringLiteral("F")).up(kDot).it(QStringLiteral("t")).up(QStringLiteral(" + ")).it(kPhi)
+        .up(QStringLiteral(")"))
+        .drawIn(p, 0, 317, Qt::AlignHCenter, 43 / 2.0);
+    return picture;
+}
+
+// период, T = [__];  ΔT = [__];  F = 1/T;  φ = 360 · ΔT / T, on one line.
+FormulaPicture stend2Exam()
+{
+    FormulaPicture picture{QStringLiteral("pictures/stend2_exam.jpg"), whitePicture(455, 50),
+                           {QRect(92, 13, 47, 21), QRect(205, 13, 47, 21)}};
+    const QRect &period = picture.blanks[0];
+    const QRect &shift = picture.blanks[1];
+    const qreal middle = period.top() + period.height() / 2.0;
+    constexpr int kSize = 14;
+    constexpr int kGap = 4;
+
+    QPainter p(&picture.image);
+    setupFormulaPainter(p);
+    Formula(kSize).up(QStringLiteral("период, ")).it(QStringLiteral("T")).up(QStringLiteral(" ="))
+        .drawIn(p, 2, period.left() - kGap, Qt::AlignRight, middle);
+    Formula(kSize).up(QStringLiteral(";")).drawIn(p, period.right() + 3, shift.left(), Qt::AlignLeft, middle);
+    Formula(kSize).up(kDelta).it(QStringLiteral("T")).up(QStringLiteral(" ="))
+        .drawIn(p, period.right() + 1 + kGap, shift.left() - kGap, Qt::AlignRight, middle);
+    Formula(kSize)
+        .up(QStringLiteral(";    ")).it(QStringLiteral("F")).up(QStringLiteral(" = 1/")).it(QStringLiteral("T"))
+        .up(QStringLiteral(";   ")).it(kPhi).up(QStringLiteral(" = 360 ") + kDot + QStringLiteral(" ") + kDelta)
+        .it(QStringLiteral("T")).up(QStringLiteral(" / ")).it(QStringLiteral("T"))
+        .drawIn(p, shift.right() + 3, 453, Qt::AlignLeft, middle);
+    p.end();
+    markBlanks(picture);
+    return picture;
+}
+
 void writePreviews(const QString &folder, const FormulaPicture &picture)
 {
     const QString base = QDir(folder).filePath(QFileInfo(picture.path).completeBaseName());
@@ -1341,7 +1428,11 @@ int main(int argc, char *argv[])
     const QString previews = args.size() > 2 ? args[2] : QString();
 
     for (const FormulaPicture &picture :
-         {buildFormula(), formula(), exam(), stend3Part1(), stend3Part2(), stend3Exam1(), stend3Exam2()}) {
+         {buildFormula(), formula(), exam(), stend3Part1(), stend3Part2(), stend3Exam1(), stend3Exam2(),
+          // Stand 2
+          stend2Formula(), stend2Signal(QStringLiteral("pictures/stend2_u1.jpg"), QStringLiteral("1"), 372, 40, 73, 222, 310),
+          stend2Signal(QStringLiteral("pictures/stend2_u2.jpg"), QStringLiteral("2"), 370, 38, 77, 224, 312),
+          stend2Exam()}) {
         writeJpeg(target.filePath(picture.path), picture.image);
         if (!previews.isEmpty())
             writePreviews(previews, picture);

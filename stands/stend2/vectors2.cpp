@@ -1,0 +1,205 @@
+#include "stands/stend2/vectors2.h"
+
+#include "signal/fperror.h"
+#include "signal/harmonics.h"
+#include "signal/numbertext.h"
+
+namespace stend2 {
+
+const QString kRangeMessages2[6] = {
+    QStringLiteral("Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от 0,001 "
+                   "до 10000"),
+    QStringLiteral("Вы неправильно ввели количество герц в функции U1. Это значение должно быть в интервале от 0,0625 "
+                   "до 0,5"),
+    QStringLiteral("Вы неправильно ввели количество градусов в функции U1. Это значение должно быть в интервале от "
+                   "-1000 до 1000"),
+    QStringLiteral("Вы неправильно ввели количество вольт в функции U2. Это значение должно быть в интервале от 0,001 "
+                   "до 10000"),
+    QStringLiteral("Вы неправильно ввели количество герц в функции U2. Это значение должно быть в интервале от 0,0625 "
+                   "до 0,5"),
+    QStringLiteral("Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от "
+                   "-1000 до 1000"),
+};
+
+const QString kDemoEndMessage2 = QStringLiteral("Один из параметров достиг предела, демонстрация завершена.");
+const QString kExamStartMessage2
+    = QStringLiteral("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
+                     "Посмотрите насколько Ваш график отличается от исходного.");
+const QString kSatisfiedQuestion2 = QStringLiteral("Вы довольны результатом?");
+
+double TickTime2(int n)
+{
+    return static_cast<double>(static_cast<long double>(n) * 0.04L);
+}
+
+int VoltPixels2(double u, double voltStep)
+{
+    return sig::PixelRound(static_cast<long double>(u) * kPixelsPerVoltStep / voltStep);
+}
+
+QPoint CurvePoint2(const Signal2 &s, double voltStep, int n)
+{
+    const double u = sig::HarmonicValue(TickTime2(n), s.Um, s.F, s.fi);
+    return QPoint(kOriginX + n, kOriginY - VoltPixels2(u, voltStep));
+}
+
+QPoint VectorTip2(const Signal2 &s, double voltStep, int n)
+{
+    const double t = TickTime2(n);
+    const double u = sig::HarmonicValue(t, s.Um, s.F, s.fi);
+    // The horizontal component is the same harmonic a quarter period ahead.
+    const double h = sig::HarmonicValue(t, s.Um, s.F, s.fi + 90);
+    return QPoint(kCentreX + VoltPixels2(h, voltStep), kCentreY - VoltPixels2(u, voltStep));
+}
+
+std::vector<Tick> TimeTicks2()
+{
+    std::vector<Tick> ticks;
+    for (int i = 1; i <= 11; ++i) {
+        if (i == 2)
+            continue; // the origin carries the "0" of both axes
+        const int x = 50 * i + 220;
+        ticks.push_back({ x, 132, x, 138 });
+    }
+    return ticks;
+}
+
+std::vector<AxisLabel> TimeLabels2()
+{
+    std::vector<AxisLabel> labels;
+    for (int i = 1; i <= 11; ++i) {
+        if (i == 2)
+            continue;
+        labels.push_back({ 50 * i + 217, 140, sig::NumberToText(2 * (i - 2)) });
+    }
+    return labels;
+}
+
+std::vector<Tick> VoltTicks2()
+{
+    std::vector<Tick> ticks;
+    for (int i = 0; i <= 8; ++i) {
+        if (i == 4)
+            continue;
+        const int y = 25 * i + 35;
+        ticks.push_back({ 317, y, 323, y });
+    }
+    return ticks;
+}
+
+std::vector<AxisLabel> VoltLabels2(double voltStep)
+{
+    std::vector<AxisLabel> labels;
+    for (int i = 0; i <= 8; ++i) {
+        if (i == 4)
+            continue;
+        const long double value = static_cast<long double>(4 - i) * voltStep;
+        labels.push_back({ 297, 25 * i + 30, sig::NumberToText(static_cast<double>(value)) });
+    }
+    return labels;
+}
+
+std::vector<AxisLabel> AngleLabels2()
+{
+    return {
+        { 120, 5, QStringLiteral("90°") },
+        { 200, 140, QStringLiteral("0°") },
+        { 5, 140, QStringLiteral("180°") },
+        { 120, 250, QStringLiteral("270°") },
+    };
+}
+
+bool AmplitudeInRange2(double Um)
+{
+    return Um >= 0.001 && Um <= 10000;
+}
+
+bool FrequencyInRange2(double F)
+{
+    return F >= 0.0625 && F <= 0.5;
+}
+
+bool PhaseInRange2(double fi)
+{
+    return fi >= -1000 && fi <= 1000;
+}
+
+bool InRange2(const Signal2 &s)
+{
+    return AmplitudeInRange2(s.Um) && FrequencyInRange2(s.F) && PhaseInRange2(s.fi);
+}
+
+std::optional<QString> CheckSignal2(int signal, const Signal2 &s)
+{
+    const int first = signal == 2 ? 3 : 0;
+    if (!AmplitudeInRange2(s.Um))
+        return kRangeMessages2[first];
+    if (!FrequencyInRange2(s.F))
+        return kRangeMessages2[first + 1];
+    if (!PhaseInRange2(s.fi))
+        return kRangeMessages2[first + 2];
+    return std::nullopt;
+}
+
+double VoltStepFor2(double UmFirst, std::optional<double> UmSecond)
+{
+    if (UmSecond && *UmSecond > UmFirst)
+        return sig::AxisStep(*UmSecond);
+    return sig::AxisStep(UmFirst);
+}
+
+double Stepped2(double value, double step)
+{
+    return sig::CheckedStore(static_cast<long double>(value) + step);
+}
+
+Signal2 Stepped2(const Signal2 &s, double dUm, double dF, double dfi)
+{
+    return { Stepped2(s.Um, dUm), Stepped2(s.F, dF), Stepped2(s.fi, dfi) };
+}
+
+QString PeriodText2(double F)
+{
+    return sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(1, F)));
+}
+
+QString ShiftText2(double fi, double F)
+{
+    return sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(fi, 360 * static_cast<long double>(F))));
+}
+
+Signal2 HiddenSignal2(int drawUm, int drawF, int drawFi)
+{
+    return { 1.0 + drawUm, static_cast<double>((625 + drawF) / 10000.0L), static_cast<double>(drawFi) };
+}
+
+namespace {
+
+QString SignalText(const char *name, const Signal2 &s)
+{
+    return QStringLiteral("%1(t) = %2 · sin(2π · %3 · t + %4°)")
+        .arg(QLatin1String(name), sig::NumberToText(s.Um), sig::NumberToText(s.F), sig::NumberToText(s.fi));
+}
+
+} // namespace
+
+QString PlotDescription2(int plotMode, const Signal2 &first, const Signal2 &second, double voltStep, bool secondHidden)
+{
+    const QString scale = QStringLiteral("; %1 В на деление").arg(sig::NumberToText(voltStep));
+    if (plotMode == 0)
+        return QStringLiteral("Кривая и вектор загаданного сигнала, красные") + scale;
+    QString text = QStringLiteral("Кривая и вектор %1, синие").arg(SignalText("U1", first));
+    if (plotMode == 2 && secondHidden)
+        text += QStringLiteral("; кривая и вектор загаданного сигнала, красные");
+    else if (plotMode == 2)
+        text += QStringLiteral("; кривая и вектор %1, красные").arg(SignalText("U2", second));
+    return text + scale;
+}
+
+QString EmptyPlotDescription2()
+{
+    return QStringLiteral("Пустые графики: слева векторная диаграмма, справа напряжение от времени, %1 В на деление")
+        .arg(sig::NumberToText(kResetVoltStep));
+}
+
+} // namespace stend2

@@ -1,0 +1,200 @@
+#pragma once
+
+// Shared by the stand 2 tests: access to the window's controls, typing and
+// clicking as the student does, runs ticked to their end, and the surface
+// read back by its pixels.
+
+#include "stands/stend2/unit_stend2.h"
+#include "stands/stend2/vectors2.h"
+#include "toolkit/canvas.h"
+#include "toolkit/surface.h"
+#include "toolkit/timer.h"
+#include "ui_form_stend2.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+namespace hstest {
+
+inline const QRgb kBlue2 = qRgb(0, 0, 255);
+inline const QRgb kRed2 = qRgb(255, 0, 0);
+inline const QRgb kBlack2 = qRgb(0, 0, 0);
+inline const QRgb kWhite2 = qRgb(255, 255, 255);
+inline const QRgb kBeige2 = qRgb(236, 233, 216);
+
+inline Ui::Form_stend2 *stand2()
+{
+    return Form_stend2->form();
+}
+
+inline QImage surfaceImage2()
+{
+    return stand2()->Image->canvas().image().copy();
+}
+
+inline QRgb pixel2(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) | 0xff000000u;
+}
+
+inline void typeInto2(QLineEdit *edit, const QString &text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+inline void click2(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline void typeSignals2(const QStringList &u1, const QStringList &u2 = {})
+{
+    typeInto2(stand2()->Edit_Um1, u1.value(0));
+    typeInto2(stand2()->Edit_F1, u1.value(1));
+    typeInto2(stand2()->Edit_fi1, u1.value(2));
+    if (!u2.isEmpty()) {
+        typeInto2(stand2()->Edit_Um2, u2.value(0));
+        typeInto2(stand2()->Edit_F2, u2.value(1));
+        typeInto2(stand2()->Edit_fi2, u2.value(2));
+    }
+}
+
+// One tick, as the timer would deliver it.
+inline void tick2()
+{
+    Form_stend2->Timer_BuildTimer();
+}
+
+// Ticks while the timer runs (at most `limit` ticks); the number of ticks.
+inline int runWhileTimerOn2(int limit = 100000)
+{
+    int ticks = 0;
+    while (Form_stend2->Timer_Build->isActive() && ticks < limit) {
+        tick2();
+        ++ticks;
+    }
+    return ticks;
+}
+
+inline int countColumn(const QImage &image, int x, QRgb color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        if (pixel2(image, x, y) == color)
+            ++n;
+    }
+    return n;
+}
+
+inline int countPixels2(const QImage &image, QRgb color, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (pixel2(image, x, y) == color)
+                ++n;
+        }
+    }
+    return n;
+}
+
+// The empty plots for a volt step, drawn on a fresh canvas the plain way:
+// a whole clear of each region, axes and labels.
+inline void drawEmptyPlots2(tk::Canvas &c, double voltStep)
+{
+    c.setLineClip(QRect());
+    auto line = [&](int x1, int y1, int x2, int y2) {
+        c.moveTo(x1, y1);
+        c.lineTo(x2, y2);
+    };
+    c.setPenColor(Qt::black);
+    line(110, 5, 110, 265);
+    line(105, 15, 110, 5);
+    line(115, 15, 110, 5);
+    line(5, 135, 220, 135);
+    line(210, 130, 220, 135);
+    line(210, 140, 220, 135);
+    for (const stend2::AxisLabel &l : stend2::AngleLabels2())
+        c.textOut(l.x, l.y, l.text);
+    line(320, 5, 320, 265);
+    line(315, 15, 320, 5);
+    line(325, 15, 320, 5);
+    line(240, 135, 815, 135);
+    line(805, 130, 815, 135);
+    line(805, 140, 815, 135);
+    c.textOut(330, 5, QStringLiteral("U(t),вольт"));
+    c.textOut(800, 140, QStringLiteral("t, c"));
+    for (const stend2::Tick &t : stend2::TimeTicks2())
+        line(t.x1, t.y1, t.x2, t.y2);
+    for (const stend2::AxisLabel &l : stend2::TimeLabels2())
+        c.textOut(l.x, l.y, l.text);
+    for (const stend2::Tick &t : stend2::VoltTicks2())
+        line(t.x1, t.y1, t.x2, t.y2);
+    for (const stend2::AxisLabel &l : stend2::VoltLabels2(voltStep))
+        c.textOut(l.x, l.y, l.text);
+    c.textOut(323, 140, QStringLiteral("0"));
+}
+
+inline QImage emptyPlots2(double voltStep)
+{
+    tk::Canvas c(820, 270);
+    drawEmptyPlots2(c, voltStep);
+    return c.image().copy();
+}
+
+// Empty when every control is as the reset leaves it; otherwise the names of
+// those that are not.
+inline QString startingStateMismatch2()
+{
+    Ui::Form_stend2 *f = stand2();
+    QStringList bad;
+    auto expect = [&](bool ok, const char *what) {
+        if (!ok)
+            bad << QLatin1String(what);
+    };
+    auto text = [&](QLineEdit *e, const char *want) {
+        expect(e->text() == QLatin1String(want) && e->isEnabled(), qPrintable(e->objectName()));
+    };
+    text(f->Edit_Um1, "1");
+    text(f->Edit_F1, "0,1");
+    text(f->Edit_fi1, "0");
+    text(f->Edit_Um2, "1");
+    text(f->Edit_F2, "0,1");
+    text(f->Edit_fi2, "90");
+    expect(f->BitBtn_Build_G1->isEnabled(), "BitBtn_Build_G1");
+    expect(f->BitBtn_Build_G2->isEnabled(), "BitBtn_Build_G2");
+    const std::pair<QComboBox *, const char *> lists[] = {
+        { f->ComboBox_dUm1, "+1" },
+        { f->ComboBox_dF1, "+0,05" },
+        { f->ComboBox_dfi1, "+10" },
+        { f->ComboBox_dUm2, "+1" },
+        { f->ComboBox_dF2, "-0,01" },
+        { f->ComboBox_dfi2, "-10" },
+    };
+    for (const auto &[list, want] : lists)
+        expect(list->currentText() == QLatin1String(want) && !list->isEnabled(), qPrintable(list->objectName()));
+    expect(!f->BitBtn_D_Go->isEnabled(), "BitBtn_D_Go");
+    expect(!f->BitBtn_D_Next->isEnabled(), "BitBtn_D_Next");
+    expect(!f->SpeedButton_D_Pause->isEnabled() && !f->SpeedButton_D_Pause->isChecked(), "SpeedButton_D_Pause");
+    expect(!f->BitBtn_D_Stop->isEnabled(), "BitBtn_D_Stop");
+    expect(!f->RadioButton_1->isEnabled() && !f->RadioButton_2->isEnabled(), "RadioButton_1/2");
+    expect(f->Edit_Ex_T->text().isEmpty() && f->Edit_Ex_T->isReadOnly(), "Edit_Ex_T");
+    expect(f->Edit_Ex_dT->text().isEmpty() && f->Edit_Ex_dT->isReadOnly(), "Edit_Ex_dT");
+    expect(!f->BitBtn_Ex_Exit->isEnabled(), "BitBtn_Ex_Exit");
+    expect(f->BitBtn_Demonstration->isEnabled(), "BitBtn_Demonstration");
+    expect(f->BitBtn_examination->isEnabled(), "BitBtn_examination");
+    expect(f->BitBtn_exit->isEnabled(), "BitBtn_exit");
+    expect(!stend2::DemoActive2, "DemoActive2");
+    expect(!stend2::ExamActive2, "ExamActive2");
+    expect(stend2::BuildStep == 1, "BuildStep");
+    expect(!Form_stend2->Timer_Build->isActive(), "Timer_Build");
+    expect(surfaceImage2() == emptyPlots2(stend2::kResetVoltStep), "Image (not the empty plots)");
+    return bad.join(QStringLiteral(", "));
+}
+
+} // namespace hstest

@@ -1,0 +1,178 @@
+// Stand 2's demonstrations played to their end many times in one process,
+// for the first signal alone and for both, with a knowledge check answered
+// No and then Yes in between. After a few warm-up rounds the memory in use
+// must stay flat: a handler that keeps something per tick or per run shows up
+// as growth.
+
+#include "stands/stend2/unit_stend2.h"
+#include "stands/stend2/vectors2.h"
+#include "tests/support/scriptedboxes.h"
+#include "toolkit/platform.h"
+#include "toolkit/timer.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HS_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HS_UNDER_ASAN 1
+#endif
+#endif
+
+#ifdef HS_UNDER_ASAN
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+constexpr int kRounds = 30;
+constexpr int kWarmUpRounds = 5;
+// From the defaults: nine runs of the first signal, four of both.
+constexpr int kFirstOnlyTicks = 9 * 479;
+constexpr int kBothTicks = 4 * 479;
+
+#ifdef HS_UNDER_ASAN
+constexpr qint64 kLiveTolerance = 256 * 1024;
+#else
+constexpr qint64 kLiveTolerance = 128 * 1024;
+#endif
+constexpr qint64 kRssToleranceKiB = 2048;
+
+struct MemorySample {
+    qint64 rssKiB = 0;
+    qint64 liveBytes = 0;
+};
+
+MemorySample sampleMemory()
+{
+    MemorySample s;
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                s.rssKiB = line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+#ifdef HS_UNDER_ASAN
+    s.liveBytes = qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    s.liveBytes = qint64(info.uordblks + info.hblkhd);
+#endif
+    return s;
+}
+
+template<typename T = QPushButton> T *control(const char *name)
+{
+    return Form_stend2->findChild<T *>(QLatin1String(name));
+}
+
+int tickToEnd()
+{
+    int ticks = 0;
+    while (Form_stend2->Timer_Build->isActive() && ticks < 100000) {
+        Form_stend2->Timer_BuildTimer();
+        ++ticks;
+    }
+    return ticks;
+}
+
+} // namespace
+
+class tst_SoakStend2 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void repeatedDemonstrationsKeepMemoryFlat();
+
+private:
+    void demonstration(hstest::ScriptedBoxes &boxes, const char *radio, int expectedTicks);
+    int m_draws = 0;
+};
+
+void tst_SoakStend2::initTestCase()
+{
+    tk::setRandomSource([this](int n) { return (m_draws++ * 7919) % n; });
+    new TForm_stend2;
+}
+
+void tst_SoakStend2::cleanupTestCase()
+{
+    delete Form_stend2;
+    tk::setRandomSource(nullptr);
+}
+
+void tst_SoakStend2::demonstration(hstest::ScriptedBoxes &boxes, const char *radio, int expectedTicks)
+{
+    QTest::mouseClick(control("BitBtn_Demonstration"), Qt::LeftButton);
+    control<QRadioButton>(radio)->setChecked(true);
+    QTest::mouseClick(control("BitBtn_D_Go"), Qt::LeftButton);
+    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QCOMPARE(tickToEnd(), expectedTicks);
+    QCOMPARE(boxes.texts(), QStringList { stend2::kDemoEndMessage2 });
+    QVERIFY(!stend2::DemoActive2);
+    boxes.clear();
+}
+
+void tst_SoakStend2::repeatedDemonstrationsKeepMemoryFlat()
+{
+    hstest::ScriptedBoxes boxes;
+    QList<MemorySample> samples;
+    for (int round = 0; round < kRounds; ++round) {
+        Form_stend2->show();
+        demonstration(boxes, "RadioButton_1", kFirstOnlyTicks);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("first-signal demonstration of round %1").arg(round + 1)));
+        demonstration(boxes, "RadioButton_2", kBothTicks);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("two-signal demonstration of round %1").arg(round + 1)));
+
+        QTest::mouseClick(control("BitBtn_examination"), Qt::LeftButton);
+        tickToEnd();
+        boxes.queue(tk::Answer::No);
+        QTest::mouseClick(control("BitBtn_Build_G1"), Qt::LeftButton);
+        tickToEnd();
+        boxes.queue(tk::Answer::Yes);
+        QTest::mouseClick(control("BitBtn_Build_G1"), Qt::LeftButton);
+        tickToEnd();
+        QVERIFY(!stend2::ExamActive2);
+        QCOMPARE(boxes.count(), 3);
+        boxes.clear();
+
+        Form_stend2->close();
+        QCoreApplication::processEvents();
+        samples.append(sampleMemory());
+    }
+
+    QString table;
+    for (int i = 0; i < samples.size(); ++i)
+        table += QStringLiteral("\n  round %1: VmRSS %2 KiB, live heap %3 bytes")
+                     .arg(i + 1)
+                     .arg(samples[i].rssKiB)
+                     .arg(samples[i].liveBytes);
+    const MemorySample &base = samples[kWarmUpRounds - 1];
+    const MemorySample &last = samples.last();
+    qInfo("after round %d: VmRSS %lld KiB, live heap %lld bytes; after round %d: VmRSS %lld KiB, live heap %lld bytes",
+        kWarmUpRounds, base.rssKiB, base.liveBytes, kRounds, last.rssKiB, last.liveBytes);
+    QVERIFY2(last.liveBytes <= base.liveBytes + kLiveTolerance,
+        qPrintable(QStringLiteral("live heap grew by %1 bytes after warm-up:%2")
+                       .arg(last.liveBytes - base.liveBytes)
+                       .arg(table)));
+#ifndef HS_UNDER_ASAN
+    QVERIFY2(base.rssKiB > 0, "VmRSS not readable from /proc/self/status");
+    QVERIFY2(last.rssKiB <= base.rssKiB + kRssToleranceKiB,
+        qPrintable(QStringLiteral("VmRSS grew by %1 KiB after warm-up:%2").arg(last.rssKiB - base.rssKiB).arg(table)));
+#endif
+}
+
+QTEST_MAIN(tst_SoakStend2)
+#include "tst_soak_stend2.moc"

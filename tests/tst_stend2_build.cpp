@@ -1,0 +1,556 @@
+// Stand 2 in build mode: the starting state and the empty plots, the colour
+// key strip, the animated run traced tick by tick, the checks of the six
+// fields, restarts and closes during a run, and the form's own rules.
+
+#include "app/unit1.h"
+#include "signal/harmonics.h"
+#include "tests/stend2_fixture.h"
+#include "tests/support/scriptedboxes.h"
+#include "toolkit/platform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSet>
+#include <QStyleOptionComboBox>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace hstest;
+using stend2::kRangeMessages2;
+
+namespace {
+
+// The plots as a run leaves them after tick `last`, drawn the plain way:
+// the empty plots, every curve segment so far, the vectors of that tick.
+QImage expectedAfterTick(double voltStep, int last, const stend2::Signal2 &first, std::optional<stend2::Signal2> second)
+{
+    tk::Canvas c(820, 270);
+    drawEmptyPlots2(c, voltStep);
+    auto trace = [&](const stend2::Signal2 &s, QColor color) {
+        c.setPenColor(color);
+        c.setLineClip(stend2::kTimeArea);
+        for (int n = 1; n <= last; ++n) {
+            const QPoint a = stend2::CurvePoint2(s, voltStep, n - 1);
+            const QPoint b = stend2::CurvePoint2(s, voltStep, n);
+            c.moveTo(a.x(), a.y());
+            c.lineTo(b.x(), b.y());
+        }
+    };
+    auto vector = [&](const stend2::Signal2 &s, QColor color) {
+        c.setPenColor(color);
+        c.setLineClip(stend2::kVectorArea);
+        const QPoint tip = stend2::VectorTip2(s, voltStep, last);
+        c.moveTo(stend2::kCentreX, stend2::kCentreY);
+        c.lineTo(tip.x(), tip.y());
+    };
+    trace(first, Qt::blue);
+    if (second)
+        trace(*second, Qt::red);
+    vector(first, Qt::blue);
+    if (second)
+        vector(*second, Qt::red);
+    return c.image().copy();
+}
+
+QLineEdit *field(int index)
+{
+    QLineEdit *const fields[] = { stand2()->Edit_Um1, stand2()->Edit_F1, stand2()->Edit_fi1, stand2()->Edit_Um2,
+        stand2()->Edit_F2, stand2()->Edit_fi2 };
+    return fields[index];
+}
+
+} // namespace
+
+class tst_Stend2Build : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void firstOpeningFocus();
+    void startingStateAfterOpenings();
+    void voltLabels_data();
+    void voltLabels();
+    void defaultsBothGraphs();
+    void differentAmplitudesShareTheLargerStep();
+    void acceptedBounds_data();
+    void acceptedBounds();
+    void refusedValues_data();
+    void refusedValues();
+    void firstGraphIgnoresSecondFields();
+    void bothSignalsWrongOnlyFirstMessage();
+    void hugePastedText();
+    void buildDuringRunRestarts();
+    void closeDuringRunStops();
+    void formRules();
+    void realTimerKeepsWallTime();
+    void realWarningBoxDoesNotReset();
+
+private:
+    std::unique_ptr<ScriptedBoxes> m_boxes;
+};
+
+void tst_Stend2Build::initTestCase()
+{
+    tk::setUpApplication(*qApp);
+    CreateForms();
+    QVERIFY(Form_stend2);
+}
+
+void tst_Stend2Build::cleanupTestCase()
+{
+    DestroyForms();
+}
+
+void tst_Stend2Build::init()
+{
+    m_boxes = std::make_unique<ScriptedBoxes>();
+    Form_stend2->show();
+}
+
+void tst_Stend2Build::cleanup()
+{
+    Form_stend2->close();
+    m_boxes.reset();
+}
+
+void tst_Stend2Build::firstOpeningFocus()
+{
+    QCOMPARE(Form_stend2->focusWidget(), stand2()->BitBtn_Build_G1);
+}
+
+void tst_Stend2Build::startingStateAfterOpenings()
+{
+    QCOMPARE(startingStateMismatch2(), QString());
+    QCOMPARE(Form_stend2->windowTitle(), QStringLiteral("Векторное представление гармонических колебаний"));
+    // Leave traces of every activity, then open again; several times over.
+    for (int round = 0; round < 3; ++round) {
+        click2(stand2()->BitBtn_Build_G2);
+        for (int i = 0; i < 100; ++i)
+            tick2();
+        Form_stend2->close();
+        Form_stend2->show();
+        click2(stand2()->BitBtn_Demonstration);
+        click2(stand2()->BitBtn_D_Go);
+        tick2();
+        Form_stend2->close();
+        Form_stend2->show();
+        QCOMPARE(startingStateMismatch2(), QString());
+
+        const QImage strip = stand2()->Image_Line->canvas().image();
+        QCOMPARE(strip.size(), QSize(785, 9));
+        for (int y = 0; y < strip.height(); ++y) {
+            for (int x = 0; x < strip.width(); ++x) {
+                QRgb want = kBeige2;
+                if (y >= 1 && y <= 4 && x >= 1 && x <= 371)
+                    want = kBlue2;
+                else if (y >= 1 && y <= 4 && x >= 400 && x <= 769)
+                    want = kRed2;
+                QVERIFY2(pixel2(strip, x, y) == want, qPrintable(QStringLiteral("strip (%1, %2)").arg(x).arg(y)));
+            }
+        }
+    }
+    QCOMPARE(m_boxes->count(), 0);
+
+    QStringList times;
+    for (const stend2::AxisLabel &l : stend2::TimeLabels2())
+        times << l.text;
+    QCOMPARE(times, QString("-2 2 4 6 8 10 12 14 16 18").split(u' '));
+}
+
+void tst_Stend2Build::voltLabels_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QString>("labels");
+    QTest::newRow("10, the reset") << 10.0 << "40 30 20 10 -10 -20 -30 -40";
+    QTest::newRow("0,25") << 0.25 << "1 0,75 0,5 0,25 -0,25 -0,5 -0,75 -1";
+    QTest::newRow("0,025") << 0.025 << "0,1 0,075 0,05 0,025 -0,025 -0,05 -0,075 -0,1";
+    QTest::newRow("2500") << 2500.0 << "10000 7500 5000 2500 -2500 -5000 -7500 -10000";
+}
+
+void tst_Stend2Build::voltLabels()
+{
+    QFETCH(double, step);
+    QFETCH(QString, labels);
+    QStringList texts;
+    QList<int> ys;
+    for (const stend2::AxisLabel &l : stend2::VoltLabels2(step)) {
+        texts << l.text;
+        ys << l.y;
+        QCOMPARE(l.x, 297);
+    }
+    QCOMPARE(texts, labels.split(u' '));
+    QCOMPARE(ys, (QList<int> { 30, 55, 80, 105, 155, 180, 205, 230 }));
+}
+
+void tst_Stend2Build::defaultsBothGraphs()
+{
+    click2(stand2()->BitBtn_Build_G2);
+    QCOMPARE(stend2::VoltStep, 0.25);
+    QCOMPARE(stend2::PlotMode, std::uint8_t(2));
+    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QCOMPARE(Form_stend2->Timer_Build->interval(), 10);
+    QCOMPARE(Form_stend2->Timer_Build->timerType(), Qt::PreciseTimer);
+    QVERIFY(stand2()->Image->accessibleDescription().contains(QStringLiteral("U1(t) = 1")));
+    QCOMPARE(surfaceImage2(), emptyPlots2(0.25));
+
+    const stend2::Signal2 first { 1, 0.1, 0 };
+    const stend2::Signal2 second { 1, 0.1, 90 };
+    tick2();
+    QImage image = surfaceImage2();
+    QCOMPARE(pixel2(image, 320, 135), kBlue2); // the first curve starts on the axis
+    QCOMPARE(pixel2(image, 321, 133), kBlue2); // and rises
+    QCOMPARE(pixel2(image, 320, 35), kRed2); // the second starts at its top
+    QCOMPARE(stend2::VectorTip2(first, 0.25, 1), QPoint(210, 132));
+    QCOMPARE(stend2::VectorTip2(second, 0.25, 1), QPoint(107, 35));
+    // The line leaves out its end point: the last pixels lie just before the tips.
+    QCOMPARE(pixel2(image, 209, 132), kBlue2);
+    QCOMPARE(pixel2(image, 210, 132), kWhite2);
+    QCOMPARE(pixel2(image, 107, 36), kRed2);
+    QCOMPARE(image, expectedAfterTick(0.25, 1, first, second));
+
+    // Every tick the vector diagram shows exactly the vectors of that instant.
+    for (int n = 2; n <= 479; ++n) {
+        QVERIFY(Form_stend2->Timer_Build->isActive());
+        tick2();
+        if (n % 20 == 0 || n == 479) {
+            QVERIFY2(surfaceImage2() == expectedAfterTick(0.25, n, first, second),
+                qPrintable(QStringLiteral("after tick %1").arg(n)));
+        } else {
+            const QImage now = surfaceImage2().copy(stend2::kVectorArea);
+            const QImage want = expectedAfterTick(0.25, n, first, second).copy(stend2::kVectorArea);
+            QVERIFY2(now == want, qPrintable(QStringLiteral("vectors after tick %1").arg(n)));
+        }
+    }
+    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    QCOMPARE(stend2::BuildStep, 480);
+    QCOMPARE(stend2::VectorTip2(first, 0.25, 479), QPoint(196, 185));
+    QCOMPARE(stend2::VectorTip2(second, 0.25, 479), QPoint(160, 49));
+    image = surfaceImage2();
+    QCOMPARE(countColumn(image, 798, kBlue2) + countColumn(image, 798, kRed2) > 0, true);
+    QCOMPARE(countColumn(image, 800, kBlue2) + countColumn(image, 800, kRed2), 0);
+    QCOMPARE(m_boxes->count(), 0); // no question outside the knowledge check
+}
+
+void tst_Stend2Build::differentAmplitudesShareTheLargerStep()
+{
+    typeSignals2({ "1", "0,5", "0" }, { "5", "0,0625", "0" });
+    click2(stand2()->BitBtn_Build_G2);
+    QCOMPARE(stend2::VoltStep, 2.5);
+    QCOMPARE(runWhileTimerOn2(), 479);
+    const QImage image = surfaceImage2();
+    // The first curve spans 0,4 division, 10 pixels each side of its axis.
+    int top = 270, bottom = 0;
+    for (int y = 0; y < 270; ++y) {
+        for (int x = 321; x < 800; ++x) {
+            if (pixel2(image, x, y) == kBlue2) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    QCOMPARE(top, 125);
+    QCOMPARE(bottom, 145);
+    QCOMPARE(stend2::VectorTip2({ 5, 0.0625, 0 }, 2.5, 0), QPoint(160, 135));
+}
+
+void tst_Stend2Build::acceptedBounds_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    const char *const names[] = { "Um1", "F1", "fi1", "Um2", "F2", "fi2" };
+    const QStringList bounds[] = { { "0,001", "10000" }, { "0,0625", "0,5" }, { "-1000", "1000" } };
+    for (int i = 0; i < 6; ++i) {
+        for (const QString &b : bounds[i % 3])
+            QTest::addRow("%s %s", names[i], qPrintable(b)) << i << b;
+    }
+}
+
+void tst_Stend2Build::acceptedBounds()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    typeInto2(field(index), text);
+    click2(stand2()->BitBtn_Build_G2);
+    QCOMPARE(m_boxes->texts(), QStringList());
+    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QCOMPARE(runWhileTimerOn2(), 479);
+}
+
+void tst_Stend2Build::refusedValues_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    const char *const names[] = { "Um1", "F1", "fi1", "Um2", "F2", "fi2" };
+    const QStringList refused[] = {
+        { "10001", "0,0009999", "0", "-1", "", "abc", "1.5", "1e400" },
+        { "0,06", "0,51", "0,0624999", "", "x", "," },
+        { "-1001", "1001", "1000,0001", "", "-", "9e99" },
+    };
+    for (int i = 0; i < 6; ++i) {
+        for (const QString &r : refused[i % 3])
+            QTest::addRow("%s '%s'", names[i], qPrintable(r)) << i << r;
+    }
+}
+
+void tst_Stend2Build::refusedValues()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    // A run is under way; the refusal must leave it stopped and the plots as they are.
+    click2(stand2()->BitBtn_Build_G2);
+    for (int i = 0; i < 30; ++i)
+        tick2();
+    typeInto2(field(index), text);
+    const QImage before = surfaceImage2();
+    m_boxes->setWhileOpen([](const ShownBox &) { QVERIFY(!Form_stend2->Timer_Build->isActive()); });
+
+    QPushButton *build = index < 3 ? stand2()->BitBtn_Build_G1 : stand2()->BitBtn_Build_G2;
+    click2(build);
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Warning);
+    QCOMPARE(m_boxes->shown().first().text, kRangeMessages2[index]);
+    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    QVERIFY(surfaceImage2() == before);
+    QCOMPARE(field(index)->text(), text);
+    QCOMPARE(Form_stend2->focusWidget(), build); // no field is focused for the student
+}
+
+void tst_Stend2Build::firstGraphIgnoresSecondFields()
+{
+    typeSignals2({ "2", "0,2", "45" }, { "abc", "", "1e9999" });
+    click2(stand2()->BitBtn_Build_G1);
+    QCOMPARE(m_boxes->count(), 0);
+    QCOMPARE(stend2::PlotMode, std::uint8_t(1));
+    QCOMPARE(stend2::VoltStep, 1.0);
+    QCOMPARE(runWhileTimerOn2(), 479);
+    const QImage image = surfaceImage2();
+    QCOMPARE(countPixels2(image, kRed2, image.rect()), 0);
+    QCOMPARE(image, expectedAfterTick(1, 479, { 2, 0.2, 45 }, std::nullopt));
+    QCOMPARE(stand2()->Edit_Um2->text(), QStringLiteral("abc"));
+}
+
+void tst_Stend2Build::bothSignalsWrongOnlyFirstMessage()
+{
+    typeSignals2({ "0", "0", "5000" }, { "-1", "9", "9999" });
+    click2(stand2()->BitBtn_Build_G2);
+    QCOMPARE(m_boxes->texts(), QStringList { kRangeMessages2[0] });
+}
+
+void tst_Stend2Build::hugePastedText()
+{
+    const QString huge = QString(200000, u'7');
+    stand2()->Edit_F1->clear();
+    stand2()->Edit_F1->insert(huge);
+    QCOMPARE(stand2()->Edit_F1->text().size(), huge.size());
+    QElapsedTimer clock;
+    clock.start();
+    click2(stand2()->BitBtn_Build_G1);
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(m_boxes->texts(), QStringList { kRangeMessages2[1] });
+    QCOMPARE(stand2()->Edit_F1->text(), huge);
+}
+
+void tst_Stend2Build::buildDuringRunRestarts()
+{
+    click2(stand2()->BitBtn_Build_G2);
+    for (int i = 0; i < 200; ++i)
+        tick2();
+    click2(stand2()->BitBtn_Build_G1);
+    QCOMPARE(stend2::BuildStep, 1);
+    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QCOMPARE(surfaceImage2(), emptyPlots2(0.25));
+    tick2();
+    QCOMPARE(surfaceImage2(), expectedAfterTick(0.25, 1, { 1, 0.1, 0 }, std::nullopt));
+}
+
+void tst_Stend2Build::closeDuringRunStops()
+{
+    click2(stand2()->BitBtn_Build_G2);
+    for (int i = 0; i < 120; ++i)
+        tick2();
+    Form_stend2->close();
+    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    Form_stend2->show();
+    QCOMPARE(startingStateMismatch2(), QString());
+
+    // The exit button goes the same way.
+    click2(stand2()->BitBtn_Build_G1);
+    tick2();
+    click2(stand2()->BitBtn_exit);
+    QVERIFY(!Form_stend2->isVisible());
+    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    Form_stend2->show();
+    QCOMPARE(startingStateMismatch2(), QString());
+}
+
+void tst_Stend2Build::formRules()
+{
+    QCOMPARE(Form_stend2->size(), QSize(837, 712));
+    for (QLineEdit *edit : Form_stend2->findChildren<QLineEdit *>()) {
+        if (edit->parent()->inherits("QComboBox"))
+            continue;
+        QCOMPARE(edit->maxLength(), 2147483647);
+    }
+
+    // Every control one can use has its own Russian name.
+    QSet<QString> names;
+    for (QWidget *w : Form_stend2->findChildren<QWidget *>()) {
+        const bool interactive = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+            || (qobject_cast<QLineEdit *>(w) && !w->parent()->inherits("QComboBox"));
+        if (!interactive)
+            continue;
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(!names.contains(w->accessibleName()), qPrintable(w->accessibleName()));
+        names.insert(w->accessibleName());
+    }
+    QVERIFY(!stand2()->Image->accessibleName().isEmpty());
+    QCOMPARE(stand2()->SpeedButton_D_Pause->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(stand2()->SpeedButton_D_Pause->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QVERIFY(stand2()->SpeedButton_D_Pause->accessibleDescription().contains(QStringLiteral("Ctrl+P")));
+    QCOMPARE(stand2()->SpeedButton_D_Pause->toolTip(), QStringLiteral("пауза"));
+
+    // Every item of every list is readable whole in the closed list.
+    for (QComboBox *list : Form_stend2->findChildren<QComboBox *>()) {
+        QCOMPARE(list->size(), QSize(50, 21));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        const QRect textArea
+            = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i) {
+            QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= textArea.width(),
+                qPrintable(QStringLiteral("%1: '%2' in %3 pixels")
+                               .arg(list->objectName(), list->itemText(i))
+                               .arg(textArea.width())));
+        }
+    }
+
+    // Every field and list lies on a blank of its formula picture: no ink
+    // of the picture hides under it (a light frame marking a blank may).
+    for (QLabel *picture :
+        { stand2()->Image2, stand2()->Image3, stand2()->Image4, stand2()->Image5, stand2()->Image6 }) {
+        const QImage ink = picture->pixmap().toImage();
+        QCOMPARE(ink.size(), picture->size());
+        int covered = 0;
+        for (QWidget *control : picture->parentWidget()->findChildren<QWidget *>()) {
+            if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control))
+                continue;
+            const QRect under = control->geometry().translated(-picture->pos()) & ink.rect();
+            if (under.isEmpty())
+                continue;
+            ++covered;
+            for (int y = under.top(); y <= under.bottom(); ++y) {
+                for (int x = under.left(); x <= under.right(); ++x) {
+                    const QColor c = ink.pixelColor(x, y);
+                    QVERIFY2(std::min({ c.red(), c.green(), c.blue() }) >= 180,
+                        qPrintable(QStringLiteral("%1 under %2 at (%3, %4)")
+                                       .arg(picture->objectName(), control->objectName())
+                                       .arg(x)
+                                       .arg(y)));
+                }
+            }
+        }
+        QCOMPARE(covered, picture == stand2()->Image6 ? 2 : 3);
+    }
+
+    // Tab order: the build frame first, the window's buttons last.
+    QWidget *w = stand2()->BitBtn_Build_G1;
+    QStringList order;
+    for (int i = 0; i < 25; ++i) {
+        order << w->objectName();
+        w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus))
+            w = w->nextInFocusChain();
+    }
+    QCOMPARE(order.mid(0, 9),
+        QString("BitBtn_Build_G1 BitBtn_Build_G2 Edit_Um1 Edit_F1 Edit_fi1 Edit_Um2 Edit_F2 Edit_fi2 ComboBox_dUm1")
+            .split(u' '));
+    QCOMPARE(order.last(), QStringLiteral("BitBtn_exit"));
+}
+
+void tst_Stend2Build::realTimerKeepsWallTime()
+{
+    // The real timer and event loop. The thread is blocked for 300 ms right
+    // after the start, as a busy machine might: the run still ends at its
+    // nominal time, 479 ticks of 10 ms, instead of 300 ms late.
+    QElapsedTimer clock;
+    qint64 endedNs = -1;
+    const QMetaObject::Connection watch = connect(Form_stend2->Timer_Build, &QTimer::timeout, this, [&] {
+        if (!Form_stend2->Timer_Build->isActive() && endedNs < 0)
+            endedNs = clock.nsecsElapsed();
+    });
+    clock.start();
+    click2(stand2()->BitBtn_Build_G1);
+    QThread::msleep(300);
+    QTRY_VERIFY_WITH_TIMEOUT(endedNs >= 0, 15000);
+    disconnect(watch);
+    const double ratio = double(endedNs) / 4.79e9;
+    qInfo("run with a 300 ms stall: %.1f ms, %.4f of 4790 ms", double(endedNs) / 1e6, ratio);
+    QCOMPARE(stend2::BuildStep, 480);
+    // Without the catching up it would come to 1,063; the margin is for a busy machine.
+    QVERIFY2(ratio > 0.98 && ratio < 1.04, qPrintable(QString::number(ratio)));
+    // Every column was drawn: the catching up draws ticks, it does not skip them.
+    const QImage image = surfaceImage2();
+    QCOMPARE(image, expectedAfterTick(0.25, 479, { 1, 0.1, 0 }, std::nullopt));
+}
+
+void tst_Stend2Build::realWarningBoxDoesNotReset()
+{
+    // Qt's offscreen plugin warns about size hints for every real message
+    // box; where warnings are fatal this case runs on the X server instead.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
+        QSKIP("real message boxes run on X where warnings are fatal");
+    m_boxes.reset(); // the real QMessageBox this time
+    click2(stand2()->BitBtn_Build_G2);
+    for (int i = 0; i < 40; ++i)
+        tick2();
+    typeInto2(stand2()->Edit_fi2, QStringLiteral("abc"));
+    const QImage before = surfaceImage2();
+
+    QString seenText;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    bool timerOffUnderBox = false;
+    int polls = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            seenText = box->text();
+            seenIcon = box->icon();
+            timerOffUnderBox = !Form_stend2->Timer_Build->isActive();
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->reject();
+            poll.stop();
+        } else if (++polls > 500) {
+            poll.stop();
+        }
+    });
+    poll.start();
+    click2(stand2()->BitBtn_Build_G2);
+    poll.stop();
+
+    QCOMPARE(seenText, stend2::kRangeMessages2[5]);
+    QCOMPARE(seenIcon, QMessageBox::Warning);
+    QVERIFY(timerOffUnderBox);
+    QCoreApplication::processEvents(); // the stand becomes active again
+    QCOMPARE(stand2()->Edit_fi2->text(), QStringLiteral("abc"));
+    QCOMPARE(stand2()->Edit_Um1->text(), QStringLiteral("1"));
+    QVERIFY(surfaceImage2() == before);
+    QVERIFY(!Form_stend2->Timer_Build->isActive());
+}
+
+QTEST_MAIN(tst_Stend2Build)
+#include "tst_stend2_build.moc"

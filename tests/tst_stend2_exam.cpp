@@ -1,0 +1,268 @@
+// Stand 2's knowledge check with fixed hidden values: the period and shift
+// shown, the hidden run, the student's answer traced beside it, the question
+// at its end and the ways out.
+
+#include "app/unit1.h"
+#include "tests/stend2_fixture.h"
+#include "tests/support/scriptedboxes.h"
+#include "toolkit/platform.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace hstest;
+
+class tst_Stend2Exam : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void shownPeriodAndShift_data();
+    void shownPeriodAndShift();
+    void hiddenRunEndsWithoutQuestion();
+    void exactAnswerCoversHiddenSignal();
+    void answerNoKeepsBothYesResets();
+    void wrongValueKeepsHiddenSignal();
+    void buildDuringHiddenRunRestarts();
+    void startDuringBuildRunWaitsForBox();
+    void exitButtonResets();
+
+private:
+    // The next check draws these: R(10), R(4376), R(361).
+    void hide(int drawUm, int drawF, int drawFi);
+    void startCheck();
+
+    std::unique_ptr<ScriptedBoxes> m_boxes;
+    QList<int> m_draws;
+};
+
+void tst_Stend2Exam::initTestCase()
+{
+    tk::setUpApplication(*qApp);
+    tk::setRandomSource([this](int n) {
+        const int draw = m_draws.isEmpty() ? 0 : m_draws.takeFirst();
+        return draw < n ? draw : n - 1;
+    });
+    CreateForms();
+}
+
+void tst_Stend2Exam::cleanupTestCase()
+{
+    DestroyForms();
+    tk::setRandomSource(nullptr);
+}
+
+void tst_Stend2Exam::init()
+{
+    m_boxes = std::make_unique<ScriptedBoxes>();
+    Form_stend2->show();
+}
+
+void tst_Stend2Exam::cleanup()
+{
+    Form_stend2->close();
+    m_boxes.reset();
+}
+
+void tst_Stend2Exam::hide(int drawUm, int drawF, int drawFi)
+{
+    m_draws = { drawUm, drawF, drawFi };
+}
+
+void tst_Stend2Exam::startCheck()
+{
+    click2(stand2()->BitBtn_examination);
+    QVERIFY(stend2::ExamActive2);
+}
+
+void tst_Stend2Exam::shownPeriodAndShift_data()
+{
+    QTest::addColumn<int>("drawF");
+    QTest::addColumn<int>("drawFi");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("shift");
+    QTest::newRow("0,3 Hz, 0°") << 2375 << 0 << "3,33333333333333"
+                                << "0";
+    QTest::newRow("0,3 Hz, 360°") << 2375 << 360 << "3,33333333333333"
+                                  << "3,33333333333333";
+    QTest::newRow("0,0625 Hz, 90°") << 0 << 90 << "16"
+                                    << "4";
+    QTest::newRow("0,5 Hz, 180°") << 4375 << 180 << "2"
+                                  << "1";
+    QTest::newRow("0,0626 Hz, 1°") << 1 << 1 << "15,9744408945687"
+                                   << "0,0443734469293575";
+}
+
+void tst_Stend2Exam::shownPeriodAndShift()
+{
+    QFETCH(int, drawF);
+    QFETCH(int, drawFi);
+    QFETCH(QString, period);
+    QFETCH(QString, shift);
+    hide(3, drawF, drawFi);
+    startCheck();
+    QCOMPARE(stand2()->Edit_Ex_T->text(), period);
+    QCOMPARE(stand2()->Edit_Ex_dT->text(), shift);
+    QVERIFY(stand2()->Edit_Ex_T->isReadOnly() && stand2()->Edit_Ex_dT->isReadOnly());
+    QCOMPARE(stend2::Um2, 4.0);
+    QCOMPARE(stend2::VoltStep, 1.0);
+}
+
+void tst_Stend2Exam::hiddenRunEndsWithoutQuestion()
+{
+    hide(9, 1375, 30); // 10 V, 0,2 Hz, 30°
+    m_boxes->setWhileOpen([](const ShownBox &) { QVERIFY(!Form_stend2->Timer_Build->isActive()); });
+    startCheck();
+    QCOMPARE(m_boxes->texts(), QStringList { stend2::kExamStartMessage2 });
+    QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Information);
+    Ui::Form_stend2 *f = stand2();
+    QVERIFY(f->BitBtn_Build_G1->isEnabled());
+    QVERIFY(!f->BitBtn_Build_G2->isEnabled());
+    QVERIFY(f->BitBtn_Ex_Exit->isEnabled());
+    QVERIFY(!f->BitBtn_Demonstration->isEnabled() && !f->BitBtn_examination->isEnabled());
+    QCOMPARE(stend2::PlotMode, std::uint8_t(0));
+    QCOMPARE(stend2::VoltStep, 2.5);
+    // The hidden values never show in the fields.
+    QCOMPARE(f->Edit_Um1->text() + f->Edit_F1->text() + f->Edit_fi1->text(), QStringLiteral("10,10"));
+    QVERIFY(!f->Image->accessibleDescription().contains(QStringLiteral("0,2")));
+
+    QCOMPARE(runWhileTimerOn2(), 479);
+    QCOMPARE(m_boxes->count(), 1);
+    QVERIFY(stend2::ExamActive2);
+    const QImage image = surfaceImage2();
+    QCOMPARE(countPixels2(image, kBlue2, image.rect()), 0);
+    QVERIFY(countPixels2(image, kRed2, stend2::kTimeArea) > 479);
+    QVERIFY(countPixels2(image, kRed2, stend2::kVectorArea) > 50);
+}
+
+void tst_Stend2Exam::exactAnswerCoversHiddenSignal()
+{
+    hide(4, 2375, 40); // 5 V, 0,3 Hz, 40°
+    startCheck();
+    runWhileTimerOn2();
+    const QImage hiddenOnly = surfaceImage2();
+
+    // Read off: amplitude from the axis, F = 1/T, φ = 360·ΔT/T.
+    typeSignals2({ "5", "0,3", "40" });
+    m_boxes->queue(tk::Answer::No);
+    click2(stand2()->BitBtn_Build_G1);
+    QCOMPARE(stend2::PlotMode, std::uint8_t(2));
+    QCOMPARE(runWhileTimerOn2(), 479);
+    QCOMPARE(m_boxes->texts().last(), stend2::kSatisfiedQuestion2);
+    QCOMPARE(m_boxes->shown().last().kind, tk::BoxKind::Question);
+    // The answer lies exactly on the hidden curve and vector: not one pixel apart.
+    QCOMPARE(surfaceImage2(), hiddenOnly);
+}
+
+void tst_Stend2Exam::answerNoKeepsBothYesResets()
+{
+    hide(1, 625, 0); // 2 V, 0,125 Hz, 0°
+    startCheck();
+    for (int n = 0; n < 50; ++n)
+        tick2();
+    typeSignals2({ "3", "0,25", "90" });
+    m_boxes->queue(tk::Answer::No);
+    click2(stand2()->BitBtn_Build_G1);
+    QCOMPARE(stend2::VoltStep, 1.0);
+    runWhileTimerOn2();
+    QCOMPARE(m_boxes->count(), 2);
+    QImage image = surfaceImage2();
+    QVERIFY(countPixels2(image, kBlue2, stend2::kTimeArea) > 479);
+    QVERIFY(countPixels2(image, kRed2, stend2::kTimeArea) > 479);
+    QVERIFY(stend2::ExamActive2);
+    QVERIFY(stand2()->BitBtn_Ex_Exit->isEnabled());
+    QCOMPARE(stand2()->Edit_Ex_T->text(), QStringLiteral("8"));
+
+    // Closing the question without an answer counts as No.
+    m_boxes->queue(tk::Answer::Closed);
+    click2(stand2()->BitBtn_Build_G1);
+    runWhileTimerOn2();
+    QVERIFY(stend2::ExamActive2);
+
+    m_boxes->queue(tk::Answer::Yes);
+    click2(stand2()->BitBtn_Build_G1);
+    runWhileTimerOn2();
+    QCOMPARE(m_boxes->count(), 4);
+    QCOMPARE(startingStateMismatch2(), QString());
+}
+
+void tst_Stend2Exam::wrongValueKeepsHiddenSignal()
+{
+    hide(6, 3375, 200); // 7 V, 0,4 Hz, 200°
+    startCheck();
+    runWhileTimerOn2();
+    const QImage before = surfaceImage2();
+    typeSignals2({ "7", "0,04", "200" });
+    click2(stand2()->BitBtn_Build_G1);
+    QCOMPARE(m_boxes->texts().last(), stend2::kRangeMessages2[1]);
+    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    QCOMPARE(surfaceImage2(), before);
+    QCOMPARE(stend2::Um2, 7.0);
+    QCOMPARE(stend2::F2, 0.4);
+    QCOMPARE(stend2::fi2, 200.0);
+
+    // Corrected, the answer is traced beside the same hidden signal.
+    typeInto2(stand2()->Edit_F1, QStringLiteral("0,4"));
+    m_boxes->queue(tk::Answer::No);
+    click2(stand2()->BitBtn_Build_G1);
+    runWhileTimerOn2();
+    QCOMPARE(surfaceImage2(), before);
+}
+
+void tst_Stend2Exam::buildDuringHiddenRunRestarts()
+{
+    hide(0, 0, 0); // 1 V, 0,0625 Hz, 0°
+    startCheck();
+    for (int n = 0; n < 100; ++n)
+        tick2();
+    typeSignals2({ "4", "0,5", "0" });
+    click2(stand2()->BitBtn_Build_G1);
+    QCOMPARE(stend2::BuildStep, 1);
+    QCOMPARE(stend2::VoltStep, 1.0);
+    QCOMPARE(surfaceImage2(), emptyPlots2(1.0));
+    tick2();
+    const QImage image = surfaceImage2();
+    QCOMPARE(pixel2(image, 320, 135), kRed2); // both start at t = 0, the red one drawn last
+}
+
+void tst_Stend2Exam::startDuringBuildRunWaitsForBox()
+{
+    click2(stand2()->BitBtn_Build_G2);
+    for (int n = 0; n < 100; ++n)
+        tick2();
+    hide(2, 100, 100);
+    bool checked = false;
+    m_boxes->setWhileOpen([&](const ShownBox &) {
+        checked = true;
+        QVERIFY(!Form_stend2->Timer_Build->isActive());
+        QCOMPARE(surfaceImage2(), emptyPlots2(stend2::kResetVoltStep));
+    });
+    startCheck();
+    QVERIFY(checked);
+    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QCOMPARE(stend2::BuildStep, 1);
+}
+
+void tst_Stend2Exam::exitButtonResets()
+{
+    hide(5, 5, 5);
+    startCheck();
+    for (int n = 0; n < 10; ++n)
+        tick2();
+    click2(stand2()->BitBtn_Ex_Exit);
+    QCOMPARE(startingStateMismatch2(), QString());
+    // A new check draws new values.
+    hide(8, 4000, 300);
+    startCheck();
+    QCOMPARE(stend2::Um2, 9.0);
+    QCOMPARE(stend2::F2, 0.4625);
+    QCOMPARE(stend2::fi2, 300.0);
+}
+
+QTEST_MAIN(tst_Stend2Exam)
+#include "tst_stend2_exam.moc"
