@@ -83,8 +83,8 @@ inline bool anyStandTimerRuns()
 inline QList<QAbstractButton *> startButtons()
 {
     Ui::Form_stend3 *f = stand3();
-    return { f->BitBtn1_Build1, f->BitBtn1_Build2, f->BitBtn1_Demonstration, f->BitBtn1_examination,
-        f->BitBtn2_Build1, f->BitBtn2_Build2, f->BitBtn2_Demonstration, f->BitBtn2_Examination };
+    return { f->BitBtn1_Build1, f->BitBtn1_Build2, f->BitBtn1_Demonstration, f->BitBtn1_examination, f->BitBtn2_Build1,
+        f->BitBtn2_Build2, f->BitBtn2_Demonstration, f->BitBtn2_Examination };
 }
 
 inline QStringList enabledStartButtons()

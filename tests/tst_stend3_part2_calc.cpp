@@ -212,20 +212,34 @@ void tst_Stend3Part2Calc::readDirection1_data()
     QTest::addColumn<QString>("message");
 
     const QString ok;
-    QTest::newRow("5, 30") << "5" << "30" << 5.0 << 30.0 << ok;
-    QTest::newRow("lowest volts") << "0,001" << "0" << 0.001 << 0.0 << ok;
-    QTest::newRow("highest volts") << "10000" << "-1000" << 10000.0 << -1000.0 << ok;
-    QTest::newRow("highest degrees") << "1" << "1000" << 1.0 << 1000.0 << ok;
-    QTest::newRow("below volts") << "0,00099" << "0" << 0.00099 << 0.0 << kVoltsMessage2;
-    QTest::newRow("above volts") << "10000,01" << "0" << 10000.01 << 0.0 << kVoltsMessage2;
-    QTest::newRow("negative volts") << "-5" << "0" << -5.0 << 0.0 << kVoltsMessage2;
-    QTest::newRow("empty volts") << "" << "0" << 0.0 << 0.0 << kVoltsMessage2;
-    QTest::newRow("volts not a number") << "5.5" << "0" << 0.0 << 0.0 << kVoltsMessage2;
-    QTest::newRow("volts before degrees") << "" << "" << 0.0 << -1001.0 << kVoltsMessage2;
-    QTest::newRow("above degrees") << "1" << "1000,5" << 1.0 << 1000.5 << kDegreesMessage2;
-    QTest::newRow("below degrees") << "1" << "-1000,5" << 1.0 << -1000.5 << kDegreesMessage2;
-    QTest::newRow("empty degrees") << "1" << "" << 1.0 << -1001.0 << kDegreesMessage2;
-    QTest::newRow("huge") << "1e4000" << "0" << DBL_MAX << 0.0 << kVoltsMessage2;
+    QTest::newRow("5, 30") << "5"
+                           << "30" << 5.0 << 30.0 << ok;
+    QTest::newRow("lowest volts") << "0,001"
+                                  << "0" << 0.001 << 0.0 << ok;
+    QTest::newRow("highest volts") << "10000"
+                                   << "-1000" << 10000.0 << -1000.0 << ok;
+    QTest::newRow("highest degrees") << "1"
+                                     << "1000" << 1.0 << 1000.0 << ok;
+    QTest::newRow("below volts") << "0,00099"
+                                 << "0" << 0.00099 << 0.0 << kVoltsMessage2;
+    QTest::newRow("above volts") << "10000,01"
+                                 << "0" << 10000.01 << 0.0 << kVoltsMessage2;
+    QTest::newRow("negative volts") << "-5"
+                                    << "0" << -5.0 << 0.0 << kVoltsMessage2;
+    QTest::newRow("empty volts") << ""
+                                 << "0" << 0.0 << 0.0 << kVoltsMessage2;
+    QTest::newRow("volts not a number") << "5.5"
+                                        << "0" << 0.0 << 0.0 << kVoltsMessage2;
+    QTest::newRow("volts before degrees") << ""
+                                          << "" << 0.0 << -1001.0 << kVoltsMessage2;
+    QTest::newRow("above degrees") << "1"
+                                   << "1000,5" << 1.0 << 1000.5 << kDegreesMessage2;
+    QTest::newRow("below degrees") << "1"
+                                   << "-1000,5" << 1.0 << -1000.5 << kDegreesMessage2;
+    QTest::newRow("empty degrees") << "1"
+                                   << "" << 1.0 << -1001.0 << kDegreesMessage2;
+    QTest::newRow("huge") << "1e4000"
+                          << "0" << DBL_MAX << 0.0 << kVoltsMessage2;
 }
 
 void tst_Stend3Part2Calc::readDirection1()
@@ -252,20 +266,34 @@ void tst_Stend3Part2Calc::readDirection2_data()
 
     // The argument of Uma + j·Ump, not the principal arctangent of the
     // quotient: every quadrant keeps its signs, and Uma = 0 is no division.
-    QTest::newRow("second quadrant") << "-4" << "6,9282" << 7.99999720249951 << 120.000011567576 << true;
-    QTest::newRow("first quadrant") << "3" << "4" << 5.0 << 53.1301023541560 << true;
-    QTest::newRow("third quadrant") << "-3" << "-4" << 5.0 << -126.869897645844 << true;
-    QTest::newRow("fourth quadrant") << "3" << "-4" << 5.0 << -53.1301023541560 << true;
-    QTest::newRow("negative real axis") << "-2" << "0" << 2.0 << 180.0 << true;
-    QTest::newRow("Uma 0, Ump positive") << "0" << "5" << 5.0 << 90.0 << true;
-    QTest::newRow("Uma 0, Ump negative") << "0" << "-5" << 5.0 << -90.0 << true;
-    QTest::newRow("both 0") << "0" << "0" << 0.0 << 0.0 << false;
-    QTest::newRow("Uma empty") << "" << "1" << 10000000.00000005 << 0.00000572957795130823 << false;
-    QTest::newRow("Ump not a number") << "1" << "x" << 10000000.00000005 << 89.9999942704220 << false;
-    QTest::newRow("highest") << "6000" << "8000" << 10000.0 << 53.1301023541560 << true;
-    QTest::newRow("too large") << "6000" << "8000,01" << 10000.0080000018 << 53.1301367315962 << false;
-    QTest::newRow("lowest") << "0,0006" << "0,0008" << 0.001 << 53.1301023541560 << true;
-    QTest::newRow("beyond doubles") << "1e400" << "-1e400" << DBL_MAX << -45.0 << false;
+    QTest::newRow("second quadrant") << "-4"
+                                     << "6,9282" << 7.99999720249951 << 120.000011567576 << true;
+    QTest::newRow("first quadrant") << "3"
+                                    << "4" << 5.0 << 53.1301023541560 << true;
+    QTest::newRow("third quadrant") << "-3"
+                                    << "-4" << 5.0 << -126.869897645844 << true;
+    QTest::newRow("fourth quadrant") << "3"
+                                     << "-4" << 5.0 << -53.1301023541560 << true;
+    QTest::newRow("negative real axis") << "-2"
+                                        << "0" << 2.0 << 180.0 << true;
+    QTest::newRow("Uma 0, Ump positive") << "0"
+                                         << "5" << 5.0 << 90.0 << true;
+    QTest::newRow("Uma 0, Ump negative") << "0"
+                                         << "-5" << 5.0 << -90.0 << true;
+    QTest::newRow("both 0") << "0"
+                            << "0" << 0.0 << 0.0 << false;
+    QTest::newRow("Uma empty") << ""
+                               << "1" << 10000000.00000005 << 0.00000572957795130823 << false;
+    QTest::newRow("Ump not a number") << "1"
+                                      << "x" << 10000000.00000005 << 89.9999942704220 << false;
+    QTest::newRow("highest") << "6000"
+                             << "8000" << 10000.0 << 53.1301023541560 << true;
+    QTest::newRow("too large") << "6000"
+                               << "8000,01" << 10000.0080000018 << 53.1301367315962 << false;
+    QTest::newRow("lowest") << "0,0006"
+                            << "0,0008" << 0.001 << 53.1301023541560 << true;
+    QTest::newRow("beyond doubles") << "1e400"
+                                    << "-1e400" << DBL_MAX << -45.0 << false;
 }
 
 void tst_Stend3Part2Calc::readDirection2()
@@ -298,13 +326,30 @@ void tst_Stend3Part2Calc::resultTexts_data()
     QTest::addColumn<QString>("uma");
     QTest::addColumn<QString>("ump");
 
-    QTest::newRow("5, 30") << 5.0 << 30.0 << "5" << "30" << "4,33012701892219" << "2,5";
-    QTest::newRow("9, 45") << 9.0 << 45.0 << "9" << "45" << "6,36396103067893" << "6,36396103067893";
-    QTest::newRow("example 3") << std::nextafter(8.0, 0.0) << std::nextafter(60.0, 0.0) << "8" << "60" << "4"
+    QTest::newRow("5, 30") << 5.0 << 30.0 << "5"
+                           << "30"
+                           << "4,33012701892219"
+                           << "2,5";
+    QTest::newRow("9, 45") << 9.0 << 45.0 << "9"
+                           << "45"
+                           << "6,36396103067893"
+                           << "6,36396103067893";
+    QTest::newRow("example 3") << std::nextafter(8.0, 0.0) << std::nextafter(60.0, 0.0) << "8"
+                               << "60"
+                               << "4"
                                << "6,92820323027551";
-    QTest::newRow("120 stays 120") << 2.0 << 120.0 << "2" << "120" << "-1" << "1,73205080756888";
-    QTest::newRow("400 stays 400") << 1.0 << 400.0 << "1" << "400" << "0,766044443118978" << "0,642787609686539";
-    QTest::newRow("0") << 10000.0 << 0.0 << "10000" << "0" << "10000" << "0";
+    QTest::newRow("120 stays 120") << 2.0 << 120.0 << "2"
+                                   << "120"
+                                   << "-1"
+                                   << "1,73205080756888";
+    QTest::newRow("400 stays 400") << 1.0 << 400.0 << "1"
+                                   << "400"
+                                   << "0,766044443118978"
+                                   << "0,642787609686539";
+    QTest::newRow("0") << 10000.0 << 0.0 << "10000"
+                       << "0"
+                       << "10000"
+                       << "0";
 }
 
 void tst_Stend3Part2Calc::resultTexts()

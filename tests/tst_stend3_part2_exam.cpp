@@ -140,9 +140,12 @@ void tst_Stend3Part2Exam::nothingToDraw_data()
 {
     QTest::addColumn<QString>("Uma");
     QTest::addColumn<QString>("Ump");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("not numbers") << "abc" << "1.5";
-    QTest::newRow("zeros") << "0" << "-0";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("not numbers") << "abc"
+                                 << "1.5";
+    QTest::newRow("zeros") << "0"
+                           << "-0";
 }
 
 void tst_Stend3Part2Exam::nothingToDraw()
@@ -163,11 +166,16 @@ void tst_Stend3Part2Exam::hugeAnswerStaysInTheDiagram_data()
     QTest::addColumn<int>("redPixels");
 
     // To the right along the axis: x 110 to 220, the diagram's last column.
-    QTest::newRow("1e300 right") << "1e300" << "" << QPoint(220, 135) << 111;
-    QTest::newRow("1e300 up") << "" << "1e300" << QPoint(110, 0) << 136;
-    QTest::newRow("1e300 down left") << "-1e300" << "-1e300" << QPoint(0, 245) << 111;
-    QTest::newRow("beyond doubles") << "-1e400" << "1e400" << QPoint(0, 25) << 111;
-    QTest::newRow("slope kept") << "1e300" << "1e299" << QPoint(220, 124) << 111;
+    QTest::newRow("1e300 right") << "1e300"
+                                 << "" << QPoint(220, 135) << 111;
+    QTest::newRow("1e300 up") << ""
+                              << "1e300" << QPoint(110, 0) << 136;
+    QTest::newRow("1e300 down left") << "-1e300"
+                                     << "-1e300" << QPoint(0, 245) << 111;
+    QTest::newRow("beyond doubles") << "-1e400"
+                                    << "1e400" << QPoint(0, 25) << 111;
+    QTest::newRow("slope kept") << "1e300"
+                                << "1e299" << QPoint(220, 124) << 111;
 }
 
 void tst_Stend3Part2Exam::hugeAnswerStaysInTheDiagram()

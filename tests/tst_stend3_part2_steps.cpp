@@ -106,8 +106,10 @@ void tst_Stend3Part2Steps::starts()
 {
     QFETCH(int, direction);
     Ui::Form_stend3 *f = stand3();
-    QLineEdit *mine[] = { direction == 1 ? f->Edit2_4Um : f->Edit2_1Uma, direction == 1 ? f->Edit2_4fi : f->Edit2_1Ump };
-    QLineEdit *other[] = { direction == 1 ? f->Edit2_1Uma : f->Edit2_4Um, direction == 1 ? f->Edit2_1Ump : f->Edit2_4fi };
+    QLineEdit *mine[]
+        = { direction == 1 ? f->Edit2_4Um : f->Edit2_1Uma, direction == 1 ? f->Edit2_4fi : f->Edit2_1Ump };
+    QLineEdit *other[]
+        = { direction == 1 ? f->Edit2_1Uma : f->Edit2_4Um, direction == 1 ? f->Edit2_1Ump : f->Edit2_4fi };
     typeInto(other[0], QStringLiteral("1"));
     typeInto(other[1], QStringLiteral("2"));
 
@@ -176,8 +178,8 @@ void tst_Stend3Part2Steps::directions_data()
             { 5, 38, 8, inFieldOrder(in + line5 + line6 + line1) },
             { 6, 46, 12, inFieldOrder(in + line5 + line6 + line1 + line2) },
         };
-        QTest::newRow("5 V at 30°") << 1 << "5" << "30" << presses
-                                   << inFieldOrder(in + line5 + line6 + line1 + line2 + line3);
+        QTest::newRow("5 V at 30°") << 1 << "5"
+                                    << "30" << presses << inFieldOrder(in + line5 + line6 + line1 + line2 + line3);
     }
     {
         // -3 + j·4 = 5·exp(j·126,87°): lines 5 and 6 give back -3 and 4.
@@ -194,8 +196,8 @@ void tst_Stend3Part2Steps::directions_data()
             { 11, 72, 8, inFieldOrder(in + line2 + line3 + line4) },
             { 12, 11, 12, inFieldOrder(in + line2 + line3 + line4 + line5) },
         };
-        QTest::newRow("-3 + j4") << 2 << "-3" << "4" << presses
-                                 << inFieldOrder(in + line2 + line3 + line4 + line5 + line6);
+        QTest::newRow("-3 + j4") << 2 << "-3"
+                                 << "4" << presses << inFieldOrder(in + line2 + line3 + line4 + line5 + line6);
     }
 }
 
@@ -259,21 +261,36 @@ void tst_Stend3Part2Steps::failedReads_data()
     const QString volts = stend3::kVoltsMessage2;
     const QString degrees = stend3::kDegreesMessage2;
     const QString bad = stend3::kBadParametersMessage2;
-    QTest::newRow("Um empty") << 1 << "" << "30" << volts;
-    QTest::newRow("Um not a number") << 1 << "5.5" << "30" << volts;
-    QTest::newRow("Um below") << 1 << "0,0009" << "30" << volts;
-    QTest::newRow("Um above") << 1 << "10000,5" << "30" << volts;
-    QTest::newRow("Um negative") << 1 << "-1" << "30" << volts;
-    QTest::newRow("both bad: volts first") << 1 << "0" << "" << volts;
-    QTest::newRow("phase empty") << 1 << "5" << "" << degrees;
-    QTest::newRow("phase above") << 1 << "5" << "1000,01" << degrees;
-    QTest::newRow("phase below") << 1 << "5" << "-1001" << degrees;
-    QTest::newRow("Uma empty") << 2 << "" << "3" << bad;
-    QTest::newRow("Ump not a number") << 2 << "3" << "abc" << bad;
-    QTest::newRow("both zero") << 2 << "0" << "0" << bad;
-    QTest::newRow("beyond doubles") << 2 << "1e400" << "1e400" << bad;
-    QTest::newRow("too large") << 2 << "-8000" << "6000,1" << bad;
-    QTest::newRow("too small") << 2 << "0,0001" << "-0,0001" << bad;
+    QTest::newRow("Um empty") << 1 << ""
+                              << "30" << volts;
+    QTest::newRow("Um not a number") << 1 << "5.5"
+                                     << "30" << volts;
+    QTest::newRow("Um below") << 1 << "0,0009"
+                              << "30" << volts;
+    QTest::newRow("Um above") << 1 << "10000,5"
+                              << "30" << volts;
+    QTest::newRow("Um negative") << 1 << "-1"
+                                 << "30" << volts;
+    QTest::newRow("both bad: volts first") << 1 << "0"
+                                           << "" << volts;
+    QTest::newRow("phase empty") << 1 << "5"
+                                 << "" << degrees;
+    QTest::newRow("phase above") << 1 << "5"
+                                 << "1000,01" << degrees;
+    QTest::newRow("phase below") << 1 << "5"
+                                 << "-1001" << degrees;
+    QTest::newRow("Uma empty") << 2 << ""
+                               << "3" << bad;
+    QTest::newRow("Ump not a number") << 2 << "3"
+                                      << "abc" << bad;
+    QTest::newRow("both zero") << 2 << "0"
+                               << "0" << bad;
+    QTest::newRow("beyond doubles") << 2 << "1e400"
+                                    << "1e400" << bad;
+    QTest::newRow("too large") << 2 << "-8000"
+                               << "6000,1" << bad;
+    QTest::newRow("too small") << 2 << "0,0001"
+                               << "-0,0001" << bad;
 }
 
 void tst_Stend3Part2Steps::failedReads()
@@ -319,9 +336,12 @@ void tst_Stend3Part2Steps::argumentOfDirection2_data()
     QTest::addColumn<double>("fi");
     QTest::addColumn<QPoint>("tip");
 
-    QTest::newRow("-4 + j6,9282") << "-4" << "6,9282" << 8.0 << 120.0 << QPoint(110 - 40, 135 - 69);
-    QTest::newRow("j5") << "0" << "5" << 5.0 << 90.0 << QPoint(110, 135 - 50);
-    QTest::newRow("-j5") << "0" << "-5" << 5.0 << -90.0 << QPoint(110, 135 + 50);
+    QTest::newRow("-4 + j6,9282") << "-4"
+                                  << "6,9282" << 8.0 << 120.0 << QPoint(110 - 40, 135 - 69);
+    QTest::newRow("j5") << "0"
+                        << "5" << 5.0 << 90.0 << QPoint(110, 135 - 50);
+    QTest::newRow("-j5") << "0"
+                         << "-5" << 5.0 << -90.0 << QPoint(110, 135 + 50);
 }
 
 void tst_Stend3Part2Steps::argumentOfDirection2()

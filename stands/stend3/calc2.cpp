@@ -100,7 +100,8 @@ bool PhaseOutOfRange(double fi)
 
 double StoredDouble(long double value)
 {
-    return static_cast<double>(std::clamp(value, -static_cast<long double>(DBL_MAX), static_cast<long double>(DBL_MAX)));
+    return static_cast<double>(
+        std::clamp(value, -static_cast<long double>(DBL_MAX), static_cast<long double>(DBL_MAX)));
 }
 
 } // namespace

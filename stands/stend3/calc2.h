@@ -101,8 +101,8 @@ inline const QString kPromptMessage2 = QStringLiteral(
     "Введите исходные значения параметров в поля, помеченые цветом, и нажмите \"Следующий шаг рассчетов.\"");
 inline const QString kVoltsMessage2
     = QStringLiteral("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от 0,001 до 10000");
-inline const QString kDegreesMessage2 = QStringLiteral(
-    "Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000");
+inline const QString kDegreesMessage2
+    = QStringLiteral("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000");
 inline const QString kBadParametersMessage2 = QStringLiteral("Вы ввели некорректные параметры.");
 inline const QString kCalcDoneMessage2 = QStringLiteral("Расчет закончен.");
 inline const QString kDemoDoneMessage2 = QStringLiteral("Демонстрация завершена.");
