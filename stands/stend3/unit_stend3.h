@@ -81,7 +81,7 @@ public:
     QTimer *Timer_Wait2 = nullptr;
 
     // Stand state: lives as long as the window, starts at zero; the reset
-    // clears only the two flags.
+    // clears only the flags.
     double Um1 = 0;
     double fi1 = 0;
     double Um2 = 0;
