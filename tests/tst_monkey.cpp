@@ -187,6 +187,7 @@ private:
     }
 
     tk::Answer onBox(tk::BoxKind kind, const QString &text);
+    tk::Answer onStand3Box(tk::BoxKind kind, const QString &text);
     void tick();
     void tickInside(const std::function<void()> &fn);
     void checkAfterAction();
@@ -236,8 +237,9 @@ std::optional<QString> Monkey::run()
 {
     tk::setRandomSource([this](int n) { return below(n); });
     tk::setWebOpener([](const QString &) {});
-    const tk::BoxHandler previous
-        = tk::setBoxHandler([this](tk::BoxKind kind, QWidget *, const QString &text) { return onBox(kind, text); });
+    const tk::BoxHandler previous = tk::setBoxHandler([this](tk::BoxKind kind, QWidget *parent, const QString &text) {
+        return parent && parent == Form_stend3 ? onStand3Box(kind, text) : onBox(kind, text);
+    });
 
     CreateForms();
     Form_stend1->Timer_demonstration->installEventFilter(this);
@@ -300,6 +302,22 @@ void Monkey::tick()
     if (!Form_stend1->Timer_demonstration->isActive())
         return;
     tickInside([] { tk::runHandler(Form_stend1, [] { Form_stend1->Timer_demonstrationTimer(); }); });
+}
+
+// Stand 3's boxes and their texts are checked by its own monkeys; here they
+// must only never be error boxes and never nest.
+tk::Answer Monkey::onStand3Box(tk::BoxKind kind, const QString &text)
+{
+    if (tk::openBoxCount() != 1)
+        fail(QStringLiteral("%1 boxes open at once, the newest: %2").arg(tk::openBoxCount()).arg(text));
+    if (kind == tk::BoxKind::Error)
+        fail(QStringLiteral("error box on stand 3: ") + text);
+    count(QStringLiteral("stand 3 boxes"));
+    const tk::Answer answer = kind == tk::BoxKind::Question ? (chance(50) ? tk::Answer::Yes : tk::Answer::No)
+        : kind == tk::BoxKind::Warning                      ? tk::Answer::Yes
+                                                            : tk::Answer::Ok;
+    note(QStringLiteral("stand 3 box '%1' answered %2").arg(text.left(50)).arg(int(answer)));
+    return answer;
 }
 
 tk::Answer Monkey::onBox(tk::BoxKind kind, const QString &text)
