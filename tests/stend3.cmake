@@ -2,12 +2,8 @@
 # through the header uic made for the stands library.
 set(HS_STEND3_FORM_HEADERS ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include)
 
-# Part two's tests (tst_stend3_part2_*.cpp) join without an edit here.
-file(GLOB HS_STEND3_PART2_TESTS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
-  ${CMAKE_CURRENT_SOURCE_DIR}/tst_stend3_part2_*.cpp)
-list(TRANSFORM HS_STEND3_PART2_TESTS REPLACE "\\.cpp$" "")
-foreach(name tst_stend3_window tst_stend3_part1_build tst_stend3_part1_demo tst_stend3_part1_exam
-    ${HS_STEND3_PART2_TESTS})
+# Part two's tests are registered in stend3_part2.cmake.
+foreach(name tst_stend3_window tst_stend3_part1_build tst_stend3_part1_demo tst_stend3_part1_exam)
   hs_add_test(${name} SOURCES ${name}.cpp stend3_fixture.h LIBS hs_stands)
   target_include_directories(${name} PRIVATE ${HS_STEND3_FORM_HEADERS})
   set_target_properties(${name} PROPERTIES AUTOUIC OFF)

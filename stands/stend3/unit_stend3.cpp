@@ -117,6 +117,9 @@ TForm_stend3::TForm_stend3(QWidget *parent)
     Timer_D1->setObjectName(QStringLiteral("Timer_D1"));
     Timer_Mig = new tk::Timer(250, this);
     Timer_Mig->setObjectName(QStringLiteral("Timer_Mig"));
+    Timer_Wait2 = new QTimer(this);
+    Timer_Wait2->setObjectName(QStringLiteral("Timer_Wait2"));
+    Timer_Wait2->setSingleShot(true);
 
     auto on = [this](QAbstractButton *button, void (TForm_stend3::*method)()) {
         connect(button, &QAbstractButton::clicked, this, tk::handler(this, method));
@@ -144,6 +147,7 @@ TForm_stend3::TForm_stend3(QWidget *parent)
 
     connect(Timer_D1, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_D1Timer));
     connect(Timer_Mig, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_MigTimer));
+    connect(Timer_Wait2, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_Wait2Timer));
 
     // The pause toggles take no focus; Ctrl+P presses the one that is usable
     // (the two demonstrations never run together).
@@ -249,6 +253,8 @@ void ResetStand3()
     w->Timer_D1->setEnabled(false);
     w->Timer_Mig->setEnabled(false);
     w->Timer_Mig->setInterval(250);
+    w->Timer_Wait2->stop();
+    w->Demo2Waiting = false;
 
     f->GroupBox3->hide();
     f->GroupBox4->hide();

@@ -66,6 +66,7 @@ public:
     void SpeedButton2_D_PauseClick();
     void BitBtn2_D_ExitClick();
     void RunDemo2Step();
+    void Timer_Wait2Timer(); // the end of the demonstration's wait between examples
     void BitBtn2_ExaminationClick();
     void BitBtn3_buildClick();
     void BitBtn3_exitClick();
@@ -74,9 +75,13 @@ public:
     Ui::Form_stend3 *form() const { return ui.get(); }
     tk::Timer *Timer_D1 = nullptr;
     tk::Timer *Timer_Mig = nullptr;
+    // The second's wait between two examples of part two's demonstration:
+    // a single-shot timer, so a stop, a close or a pause acts on the wait
+    // itself. Not one of the window's controls.
+    QTimer *Timer_Wait2 = nullptr;
 
     // Stand state: lives as long as the window, starts at zero; the reset
-    // clears only the two flags.
+    // clears only the flags.
     double Um1 = 0;
     double fi1 = 0;
     double Um2 = 0;
@@ -87,6 +92,7 @@ public:
     std::uint32_t CalcStep = 0;
     std::uint8_t CalcMode = 0;
     std::uint8_t Demo2Step = 0;
+    bool Demo2Waiting = false; // part two's demonstration waits between examples
 
 protected:
     void showEvent(QShowEvent *event) override;
