@@ -25,6 +25,8 @@ namespace {
 constexpr int kFactor = 2;
 // The menu's button of stand 1, its centre in the menu's own pixels.
 const QPoint kMenuStand1Button(8 + 337 / 2, 56 + 25 / 2);
+// The splash window's "далее" button, its centre in the splash's own pixels.
+const QPoint kSplashButton(322 + 75 / 2, 273 + 25 / 2);
 const QRect kSurface(8, 8, 609, 270);
 
 // The output of a successful run; nullopt when xdotool failed.
@@ -119,6 +121,18 @@ void tst_HidpiXvfb::defaultOscillogramInBlocks()
     m_program.start(QStringLiteral(HS_APP_BINARY), QStringList());
     QVERIFY2(m_program.waitForStarted(5000), qPrintable(m_program.errorString()));
     const qint64 pid = m_program.processId();
+
+    // The splash comes first; its button, once shown, leads to the menu.
+    const QString splash = waitForWindow(pid, QStringLiteral("^Kortiwan"));
+    QVERIFY2(!splash.isEmpty(), "the splash window did not appear");
+    const QPoint splashButton = kSplashButton * kFactor;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        qGray(QGuiApplication::primaryScreen()->grabWindow(WId(splash.toULongLong())).toImage().pixel(splashButton))
+            > 180,
+        15000);
+    QVERIFY(xdotool({ "mousemove", "--window", splash, QString::number(splashButton.x()),
+                        QString::number(splashButton.y()), "click", "1" })
+                .has_value());
 
     const QString menu = waitForWindow(pid, QStringLiteral("^Гармонические колебания"));
     QVERIFY2(!menu.isEmpty(), "the menu window did not appear");
