@@ -4,11 +4,17 @@
 // the stand from the menu, build, start and stop the demonstration, enter
 // and leave the knowledge check, leave the stand.
 
+#include "app/banner.h"
 #include "app/unit1.h"
+#include "stands/stend3/unit_stend3.h"
+#include "tests/keyboard_keys.h"
 #include "tests/stend1_fixture.h"
+#include "tests/stend2_fixture.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 #include "ui_form1.h"
+#include "ui_form2.h"
+#include "ui_form_stend3.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,78 +31,6 @@
 using namespace hstest;
 
 namespace {
-
-// The window that receives keys now: an open list, else the modal window,
-// else the active one, else the menu (an X server without a window manager
-// activates no window).
-QWidget *keyWindow()
-{
-    if (QWidget *w = QApplication::activePopupWidget())
-        return w;
-    if (QWidget *w = QApplication::activeModalWidget())
-        return w;
-    if (QWidget *w = QApplication::activeWindow())
-        return w;
-    return Form1;
-}
-
-QWindow *keyTarget()
-{
-    return keyWindow()->windowHandle();
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(keyTarget(), key, modifiers);
-}
-
-void typeText(const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(keyTarget(), c.toLatin1());
-}
-
-// The control that keys go to, whether or not its window is active.
-QWidget *focused()
-{
-    return keyWindow()->focusWidget();
-}
-
-QString focusName()
-{
-    QWidget *w = focused();
-    return w ? w->objectName() : QStringLiteral("(none)");
-}
-
-// Tab until `target` has the focus, as a user does; false if it never comes.
-bool tabTo(QWidget *target)
-{
-    for (int i = 0; i < 40 && focused() != target; ++i)
-        QTest::keyClick(keyTarget(), Qt::Key_Tab);
-    return focused() == target;
-}
-
-// Tab to a field and type a value over what it holds.
-void enter(QLineEdit *field, const QString &text)
-{
-    QVERIFY2(tabTo(field), qPrintable(field->objectName()));
-    // Tab selects the whole text, so typing replaces it.
-    QVERIFY(field->hasSelectedText() || field->text().isEmpty());
-    typeText(text);
-    QCOMPARE(field->text(), text);
-}
-
-// Gives the window the keyboard, as a window manager does for a new window
-// (an X server without one activates nothing, and shortcuts need an active
-// window).
-bool activate(QWidget *window)
-{
-    window->activateWindow();
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QProcess::execute(QStringLiteral("xdotool"),
-            { QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId()) });
-    return QTest::qWaitForWindowActive(window);
-}
 
 QPushButton *menuButton(const char *name)
 {
@@ -135,32 +69,6 @@ bool openFromMenu(QPushButton *button, QWidget *stand, const std::function<void(
         return false;
     press(Qt::Key_Return); // returns when the stand is closed again
     return opened;
-}
-
-// The offscreen platform warns as a list opens (it cannot raise the list
-// nor grab the keyboard for it); under fatal warnings the open list is left
-// to the run on the X server.
-bool listsOpenHere()
-{
-    return !(QGuiApplication::platformName() == QLatin1String("offscreen")
-        && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"));
-}
-
-// Opens the list with Alt+Down, moves by `steps` and chooses with Return.
-void chooseInOpenList(QComboBox *list, int steps)
-{
-    if (!listsOpenHere()) {
-        for (int i = 0; i < steps; ++i)
-            press(Qt::Key_Down);
-        return;
-    }
-    press(Qt::Key_Down, Qt::AltModifier);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    for (int i = 0; i < steps; ++i)
-        press(Qt::Key_Down);
-    press(Qt::Key_Return);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(focused(), list);
 }
 
 // ---------------------------------------------------------------------------
@@ -256,6 +164,112 @@ void scenarioStand1()
 }
 
 // ---------------------------------------------------------------------------
+// Stand 2
+
+void scenarioStand2()
+{
+    Ui::Form_stend2 *f = stand2();
+    ScriptedBoxes boxes;
+    QCOMPARE(startingStateMismatch2(), QString());
+    QCOMPARE(focusName(), QStringLiteral("BitBtn_Build_G1"));
+
+    // Build both signals: 5 V, 0,2 Hz, 30° and the second's defaults.
+    enter(f->Edit_Um1, QStringLiteral("5"));
+    enter(f->Edit_F1, QStringLiteral("0,2"));
+    enter(f->Edit_fi1, QStringLiteral("30"));
+    QVERIFY(tabTo(f->BitBtn_Build_G2));
+    press(Qt::Key_Space);
+    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QCOMPARE(stend2::PlotMode, std::uint8_t(2));
+    QVERIFY(runWhileTimerOn2() > 0);
+    QCOMPARE(boxes.count(), 0);
+    const QImage byKeys = surfaceImage2();
+    typeSignals2({ "5", "0,2", "30" }); // the mouse road
+    click2(f->BitBtn_Build_G2);
+    runWhileTimerOn2();
+    QCOMPARE(surfaceImage2(), byKeys);
+
+    // Demonstration of both signals (the radio buttons answer the arrow
+    // keys, as Qt has them: side by side, left and right), with the first
+    // amplitude's step chosen from its list.
+    QVERIFY(tabTo(f->BitBtn_Demonstration));
+    press(Qt::Key_Return);
+    QVERIFY(stend2::DemoActive2);
+    QVERIFY(f->RadioButton_1->isChecked());
+    QVERIFY(tabTo(f->RadioButton_1));
+    press(Qt::Key_Right);
+    QVERIFY(f->RadioButton_2->isChecked());
+    QVERIFY(tabTo(f->ComboBox_dUm1));
+    chooseInOpenList(f->ComboBox_dUm1, 1);
+    QCOMPARE(f->ComboBox_dUm1->currentText(), QStringLiteral("+10"));
+    QVERIFY(tabTo(f->BitBtn_D_Go));
+    press(Qt::Key_Return);
+    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QCOMPARE(stend2::PlotMode, std::uint8_t(2));
+    QVERIFY(f->SpeedButton_D_Pause->isEnabled());
+    for (int i = 0; i < 100; ++i)
+        tick2();
+
+    // The pause takes no focus; Ctrl+P presses it wherever the focus is.
+    QWidget *const focusedBefore = focused();
+    press(Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(f->SpeedButton_D_Pause->isChecked());
+    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    QCOMPARE(focused(), focusedBefore);
+    press(Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!f->SpeedButton_D_Pause->isChecked());
+    QVERIFY(Form_stend2->Timer_Build->isActive());
+
+    // The next run takes the next values at once (from the defaults the
+    // demonstration started with: 1 V, a step of 10).
+    QVERIFY(tabTo(f->BitBtn_D_Next));
+    press(Qt::Key_Return);
+    QCOMPARE(stend2::BuildStep, 1);
+    QCOMPARE(f->Edit_Um1->text(), QStringLiteral("11"));
+    QVERIFY(tabTo(f->BitBtn_D_Stop));
+    press(Qt::Key_Space);
+    QCOMPARE(startingStateMismatch2(), QString());
+    QCOMPARE(boxes.count(), 0);
+
+    // Knowledge check on a hidden 2 V, 0,125 Hz, 0°; an answer judged "No",
+    // then left by its exit button.
+    QList<int> draws { 1, 625, 0 };
+    tk::setRandomSource([&draws](int n) {
+        const int draw = draws.isEmpty() ? 0 : draws.takeFirst();
+        return draw < n ? draw : n - 1;
+    });
+    QVERIFY(tabTo(f->BitBtn_examination));
+    press(Qt::Key_Return);
+    tk::setRandomSource(nullptr);
+    QVERIFY(stend2::ExamActive2);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(tabTo(f->Edit_Ex_T)); // the figures can be read from the keyboard
+    QCOMPARE(f->Edit_Ex_T->text(), QStringLiteral("8"));
+    QVERIFY(tabTo(f->Edit_Ex_dT));
+    QCOMPARE(f->Edit_Ex_dT->text(), QStringLiteral("0"));
+    runWhileTimerOn2();
+
+    enter(f->Edit_Um1, QStringLiteral("3"));
+    enter(f->Edit_F1, QStringLiteral("0,25"));
+    enter(f->Edit_fi1, QStringLiteral("90"));
+    boxes.queue(tk::Answer::No);
+    QVERIFY(tabTo(f->BitBtn_Build_G1));
+    press(Qt::Key_Return);
+    runWhileTimerOn2();
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.shown().last().text, QStringLiteral("Вы довольны результатом?"));
+    QVERIFY(stend2::ExamActive2);
+    QVERIFY(tabTo(f->BitBtn_Ex_Exit));
+    press(Qt::Key_Return);
+    QCOMPARE(startingStateMismatch2(), QString());
+
+    // Leave the stand.
+    QVERIFY(tabTo(f->BitBtn_exit));
+    press(Qt::Key_Return);
+    QVERIFY(!Form_stend2->isVisible());
+}
+
+// ---------------------------------------------------------------------------
 // One row per stand: the menu button that opens it and its road.
 
 struct Scenario {
@@ -267,6 +281,9 @@ struct Scenario {
 
 const Scenario kScenarios[] = {
     { "stand 1", "BitBtn_stend1", [] { return static_cast<QWidget *>(Form_stend1); }, scenarioStand1 },
+    { "stand 2", "BitBtn_stend2", [] { return static_cast<QWidget *>(Form_stend2); }, scenarioStand2 },
+    { "stand 3, part one", "BitBtn_stend3", [] { return static_cast<QWidget *>(Form_stend3); }, scenarioStand3PartOne },
+    { "stand 3, part two", "BitBtn_stend3", [] { return static_cast<QWidget *>(Form_stend3); }, scenarioStand3PartTwo },
 };
 
 } // namespace
@@ -285,6 +302,10 @@ private slots:
     void enterAndSpacePressTheFocusedButton();
     void enterInAFieldPressesNothing();
     void pauseAnswersCtrlP();
+    void pauseTogglesNameTheirKey_data();
+    void pauseTogglesNameTheirKey();
+    void splashNextByKeysLeadsToTheMenu_data();
+    void splashNextByKeysLeadsToTheMenu();
     void standByKeysAlone_data();
     void standByKeysAlone();
 };
@@ -313,28 +334,63 @@ void tst_Keyboard::tabOrder_data()
 {
     QTest::addColumn<QWidget *>("window");
     QTest::addColumn<QStringList>("order");
+    // Controls hidden until an activity shows them, shown for the walk.
+    QTest::addColumn<QStringList>("reveal");
 
     QTest::newRow("menu") << static_cast<QWidget *>(Form1)
-                          << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit" };
+                          << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit" }
+                          << QStringList();
     // The window's buttons, then the frames: build, demonstration, check.
     QTest::newRow("stand 1") << static_cast<QWidget *>(Form_stend1)
                              << QStringList { "BitBtn_demonstration", "BitBtn_examination", "BitBtn_exit",
                                     "BitBtn_BuildDiagram", "Edit_B_fi", "Edit_B_F", "Edit_B_Um", "ComboBox_Build_Hz",
                                     "ComboBox_demo_Hz", "Edit_D_Um", "Edit_D_F", "Edit_D_fi", "BitBtn_D_Go",
                                     "BitBtn_D_exit", "ComboBox_D_dUm", "ComboBox_D_dF", "ComboBox_D_dfi", "Edit_E_T",
-                                    "Edit_E_dT", "BitBtn_Ex_exit" };
+                                    "Edit_E_dT", "BitBtn_Ex_exit" }
+                             << QStringList();
+    // The frames first (build, demonstration, check), then the window's
+    // buttons. Of the two radio buttons only the chosen one is a stop; the
+    // arrow keys move between them.
+    QTest::newRow("stand 2") << static_cast<QWidget *>(Form_stend2)
+                             << QStringList { "BitBtn_Build_G1", "BitBtn_Build_G2", "Edit_Um1", "Edit_F1", "Edit_fi1",
+                                    "Edit_Um2", "Edit_F2", "Edit_fi2", "ComboBox_dUm1", "ComboBox_dF1", "ComboBox_dfi1",
+                                    "ComboBox_dUm2", "ComboBox_dF2", "ComboBox_dfi2", "RadioButton_1", "BitBtn_D_Go",
+                                    "BitBtn_D_Next", "BitBtn_D_Stop", "BitBtn_Ex_Exit", "Edit_Ex_T", "Edit_Ex_dT",
+                                    "BitBtn_Demonstration", "BitBtn_examination", "BitBtn_exit" }
+                             << QStringList();
+    // Part one, part two, the exit, then the two check frames.
+    QTest::newRow("stand 3") << static_cast<QWidget *>(Form_stend3)
+                             << QStringList { "Edit1_Um1_L", "Edit1_fi1_L", "Edit1_Um1_R", "Edit1_fi1_R", "Edit1_Um2_L",
+                                    "Edit1_fi2_L", "Edit1_Um2_R", "Edit1_fi2_R", "ComboBox_Um1", "ComboBox_fi1",
+                                    "ComboBox_Um2", "ComboBox_fi2", "BitBtn1_Build1", "BitBtn1_Build2",
+                                    "BitBtn1_Demonstration", "BitBtn1_D_exit", "BitBtn1_examination", "Edit2_1Uma",
+                                    "Edit2_1Ump", "Edit2_4Um", "Edit2_4fi", "Edit2_2Uma", "Edit2_2Ump", "Edit2_2Um",
+                                    "Edit2_5Um", "Edit2_5fi", "Edit2_5Uma", "Edit2_3Ump", "Edit2_3Uma", "Edit2_3fi",
+                                    "Edit2_6Um", "Edit2_6fi", "Edit2_6Ump", "BitBtn2_Build1", "BitBtn2_Build2",
+                                    "BitBtn2_Demonstration", "BitBtn2_D_Exit", "BitBtn2_Examination", "BitBtn2_Next",
+                                    "BitBtn2_reset", "BitBtn_Exit", "BitBtn_Ex_Exit", "Edit_Ex_T", "Edit_Ex_dT",
+                                    "Edit3_Um", "Edit3_Uma", "Edit3_fi", "Edit3_Ump", "BitBtn3_build", "BitBtn3_exit" }
+                             << QStringList { "GroupBox3", "GroupBox4" };
+    // The progress bar is no stop: "далее" alone takes the focus.
+    QTest::newRow("splash") << static_cast<QWidget *>(Form2) << QStringList { "Button1" } << QStringList { "Button1" };
 }
 
 void tst_Keyboard::tabOrder()
 {
     QFETCH(QWidget *, window);
     QFETCH(QStringList, order);
+    QFETCH(QStringList, reveal);
 
-    // Every control enabled, so Tab passes none by.
+    // Every control enabled and shown, so Tab passes none by.
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     for (QWidget *w : window->findChildren<QWidget *>())
         w->setEnabled(true);
+    for (const QString &name : reveal) {
+        QWidget *w = window->findChild<QWidget *>(name);
+        QVERIFY2(w, qPrintable(name));
+        w->show();
+    }
     QWidget *first = window->findChild<QWidget *>(order.first());
     QVERIFY(first);
     first->setFocus(Qt::TabFocusReason);
@@ -413,6 +469,65 @@ void tst_Keyboard::pauseAnswersCtrlP()
     QVERIFY(!pause->isChecked());
     QCOMPARE(startingStateMismatch(), QString());
     Form_stend1->hide();
+}
+
+void tst_Keyboard::pauseTogglesNameTheirKey_data()
+{
+    QTest::addColumn<QWidget *>("window");
+    QTest::addColumn<QToolButton *>("pause");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("stand 2") << static_cast<QWidget *>(Form_stend2) << stand2()->SpeedButton_D_Pause << "пауза";
+    Ui::Form_stend3 *f = Form_stend3->form();
+    QTest::newRow("stand 3, part one") << static_cast<QWidget *>(Form_stend3) << f->SpeedButton1_D_Pause << "Пауза";
+    QTest::newRow("stand 3, part two") << static_cast<QWidget *>(Form_stend3) << f->SpeedButton2_D_Pause << "Пауза";
+}
+
+void tst_Keyboard::pauseTogglesNameTheirKey()
+{
+    QFETCH(QWidget *, window);
+    QFETCH(QToolButton *, pause);
+    QFETCH(QString, hint);
+    QCOMPARE(pause->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(pause->toolTip(), hint);
+    QVERIFY(QAccessible::queryAccessibleInterface(pause)
+                ->text(QAccessible::Description)
+                .contains(QStringLiteral("Ctrl+P")));
+
+    // Outside the demonstration the pause is disabled, and so is its key.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!pause->isDown());
+    QVERIFY(!pause->isChecked());
+    QVERIFY(!pause->isEnabled());
+    window->hide();
+}
+
+void tst_Keyboard::splashNextByKeysLeadsToTheMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void tst_Keyboard::splashNextByKeysLeadsToTheMenu()
+{
+    QFETCH(int, key);
+    // A splash window just created, as at start-up.
+    delete Form2;
+    new TForm2;
+    Form1->hide();
+    Form2->show();
+    QVERIFY(activate(Form2));
+    for (int i = 0; i < 3; ++i)
+        Form2->Timer1Timer(); // the slides until "далее" shows
+    QPushButton *const next = Form2->form()->Button1;
+    QVERIFY(next->isVisible());
+    QCOMPARE(focused(), next);
+    press(Qt::Key(key));
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(Form1->isVisible());
 }
 
 void tst_Keyboard::standByKeysAlone_data()
