@@ -11,7 +11,9 @@
 #include "tests/stend1_fixture.h"
 #include "tests/stend2_fixture.h"
 #include "tests/support/scriptedboxes.h"
+#include "toolkit/canvas.h"
 #include "toolkit/platform.h"
+#include "toolkit/surface.h"
 #include "ui_form1.h"
 #include "ui_form2.h"
 #include "ui_form_stend3.h"
@@ -171,7 +173,9 @@ void scenarioStand2()
     Ui::Form_stend2 *f = stand2();
     ScriptedBoxes boxes;
     QCOMPARE(startingStateMismatch2(), QString());
-    QCOMPARE(focusName(), QStringLiteral("BitBtn_Build_G1"));
+    // Stand 2 starts at its first button on its first opening only; later
+    // the focus is where the last visit left it, on one of its controls.
+    QVERIFY(Form_stend2->isAncestorOf(focused()));
 
     // Build both signals: 5 V, 0,2 Hz, 30° and the second's defaults.
     enter(f->Edit_Um1, QStringLiteral("5"));
@@ -301,6 +305,8 @@ private slots:
     void enterAndSpacePressTheFocusedButton_data();
     void enterAndSpacePressTheFocusedButton();
     void enterInAFieldPressesNothing();
+    void enterInAStandFieldPressesNothing_data();
+    void enterInAStandFieldPressesNothing();
     void pauseAnswersCtrlP();
     void pauseTogglesNameTheirKey_data();
     void pauseTogglesNameTheirKey();
@@ -448,6 +454,40 @@ void tst_Keyboard::enterInAFieldPressesNothing()
     QCOMPARE(boxes.count(), 0);
     QVERIFY(Form_stend1->isVisible());
     Form_stend1->hide();
+}
+
+void tst_Keyboard::enterInAStandFieldPressesNothing_data()
+{
+    QTest::addColumn<QWidget *>("window");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("stand 2") << static_cast<QWidget *>(Form_stend2) << "Edit_Um1";
+    QTest::newRow("stand 3, part one") << static_cast<QWidget *>(Form_stend3) << "Edit1_Um1_R";
+    QTest::newRow("stand 3, part two") << static_cast<QWidget *>(Form_stend3) << "Edit2_4Um";
+}
+
+void tst_Keyboard::enterInAStandFieldPressesNothing()
+{
+    // Stands 2 and 3 are dialogs, whose buttons would press on Enter in a
+    // field unless none of them is a default button.
+    QFETCH(QWidget *, window);
+    QFETCH(QString, field);
+    ScriptedBoxes boxes;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *surface = window->findChild<tk::SurfaceWidget *>(QStringLiteral("Image"));
+    QVERIFY(surface);
+    const QImage before = surface->canvas().image().copy();
+    auto *edit = window->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    enter(edit, QStringLiteral("7"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(surface->canvas().image(), before);
+    QCOMPARE(boxes.count(), 0);
+    for (const QTimer *timer : window->findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+    QVERIFY(window->isVisible());
+    window->close();
 }
 
 void tst_Keyboard::pauseAnswersCtrlP()
