@@ -495,6 +495,7 @@ void tst_ExportStands::stand3PartTwo()
     bool sawCurve = false;
     bool sawUma = false;
     bool sawUmp = false;
+    bool sawCurveAlone = false;
     for (int press = 0; press < 20 && f->BitBtn2_Next->isEnabled(); ++press) {
         click(f->BitBtn2_Next);
         for (int t = 0; t < 200 && Form_stend3->Timer_Mig->isActive(); ++t) {
@@ -530,6 +531,7 @@ void tst_ExportStands::stand3PartTwo()
                 QCOMPARE(csv.header, want);
                 sawUma |= uma;
                 sawUmp |= ump;
+                sawCurveAlone |= !uma && !ump;
                 // The same value in every row, as the result fields compute it.
                 for (const QStringList &row : std::as_const(csv.rows)) {
                     if (uma)
@@ -548,6 +550,8 @@ void tst_ExportStands::stand3PartTwo()
     QVERIFY(sawCurve);
     QVERIFY(sawUma);
     QVERIFY(sawUmp);
+    // From Um and φ the curve comes first, Uma and Ump only once computed.
+    QCOMPARE(sawCurveAlone, direction == 1);
     // The calculation ended with its message and the reset: nothing shown.
     QVERIFY(!csvOffered(f->Image));
 }
