@@ -52,6 +52,12 @@ std::array<DrawnVector, 2> DrawnVectors2;
 int DrawnVectorCount2 = 0;
 bool VectorDiagramDrawn2 = false;
 
+// The signals of the run the time plot shows, taken when it starts: a build
+// whose inputs fail the check overwrites Um1 .. fi2 but leaves the trace.
+// With BuildStep this is all the exported data needs, so the tick records
+// nothing for it.
+ShownRun2 ShownRun;
+
 Ui::Form_stend2 *form2()
 {
     return Form_stend2->form();
@@ -78,6 +84,11 @@ Signal2 FirstSignal()
 Signal2 SecondSignal()
 {
     return { Um2, F2, fi2 };
+}
+
+void RecordRun2()
+{
+    ShownRun = { PlotMode, FirstSignal(), SecondSignal(), ExamActive2 };
 }
 
 void StoreFirst(const Signal2 &s)
@@ -188,6 +199,7 @@ void DescribePlot()
 void StartRun2()
 {
     BuildStep = 1;
+    RecordRun2();
     DrawVectorAxes2();
     DrawOscillogramAxes2(VoltStep);
     DescribePlot();
@@ -274,6 +286,7 @@ TForm_stend2::TForm_stend2(QWidget *parent)
         ui->BitBtn_examination, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_examinationClick));
     connect(ui->BitBtn_Ex_Exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Ex_ExitClick));
     connect(Timer_Build, &QTimer::timeout, this, tk::handler(this, &TForm_stend2::TimerBuildTimeout));
+    ui->Image->setPlotDataSource([] { return ShownData2(ShownRun, BuildStep); });
 }
 
 TForm_stend2::~TForm_stend2()
@@ -689,6 +702,7 @@ void TForm_stend2::BitBtn_examinationClick()
     SetText(ui->Edit_Ex_T, PeriodText2(F2));
     SetText(ui->Edit_Ex_dT, ShiftText2(fi2, F2));
     DescribePlot();
+    RecordRun2();
     EnableTimer_Build();
 }
 

@@ -4,6 +4,8 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 
+#include <algorithm>
+
 namespace stend2 {
 
 const QString kRangeMessages2[6] = {
@@ -200,6 +202,43 @@ QString EmptyPlotDescription2()
 {
     return QStringLiteral("Пустые графики: слева векторная диаграмма, справа напряжение от времени, %1 В на деление")
         .arg(sig::NumberToText(kResetVoltStep));
+}
+
+const QString kHiddenSignalHeader2 = QStringLiteral("U(t) задания (параметры скрыты), В");
+
+QString SignalHeader2(const QString &name, const Signal2 &s)
+{
+    const QString phase
+        = s.fi < 0 ? QStringLiteral(" − ") + sig::NumberToText(-s.fi) : QStringLiteral(" + ") + sig::NumberToText(s.fi);
+    return QStringLiteral("%1(t) = %2·sin(2·π·%3·t%4°), В")
+        .arg(name, sig::NumberToText(s.Um), sig::NumberToText(s.F), phase);
+}
+
+tk::PlotData ShownData2(const ShownRun2 &run, int buildStep)
+{
+    tk::PlotData data;
+    // Tick n draws the segment from column n - 1 to column n.
+    const int rows = std::min(buildStep, kTicksPerRun + 1);
+    if (rows < 2)
+        return data;
+    data.seconds.reserve(size_t(rows));
+    for (int n = 0; n < rows; ++n)
+        data.seconds.push_back(TickTime2(n));
+    auto column = [&](const QString &header, const Signal2 &s) {
+        tk::PlotColumn c { header, {} };
+        c.values.reserve(size_t(rows));
+        for (const double t : data.seconds)
+            c.values.push_back(sig::HarmonicValue(t, s.Um, s.F, s.fi));
+        data.columns.push_back(std::move(c));
+    };
+    if (run.plotMode == 0) {
+        column(kHiddenSignalHeader2, run.first);
+        return data;
+    }
+    column(SignalHeader2(QStringLiteral("U1"), run.first), run.first);
+    if (run.plotMode == 2)
+        column(run.exam ? kHiddenSignalHeader2 : SignalHeader2(QStringLiteral("U2"), run.second), run.second);
+    return data;
 }
 
 } // namespace stend2

@@ -5,6 +5,8 @@
 // the input checks with their messages, the demonstration's stepping and the
 // texts of the knowledge check. The window only draws what these return.
 
+#include "toolkit/export.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -102,5 +104,24 @@ Signal2 HiddenSignal2(int drawUm, int drawF, int drawFi);
 // During the knowledge check the red signal is hidden and not described.
 QString PlotDescription2(int plotMode, const Signal2 &first, const Signal2 &second, double voltStep, bool secondHidden);
 QString EmptyPlotDescription2();
+
+// The signals of a run as the time plot traces them: plotMode as PlotMode
+// (0 the hidden signal alone, kept as the first; 1 the first; 2 both), and
+// during the knowledge check the second (the hidden one) is not named.
+struct ShownRun2 {
+    int plotMode = 1;
+    Signal2 first;
+    Signal2 second;
+    bool exam = false;
+};
+// "U1(t) = 5·sin(2·π·0,1·t + 30°), В".
+QString SignalHeader2(const QString &name, const Signal2 &s);
+extern const QString kHiddenSignalHeader2;
+// The data of the time plot when the run has reached buildStep (BuildStep):
+// one row per pixel column traced so far, ticks 0 .. buildStep - 1. A run
+// cut short gives fewer rows, not rows of empty cells, so a spreadsheet's
+// chart of the file shows exactly the trace; before the first segment there
+// are no rows.
+tk::PlotData ShownData2(const ShownRun2 &run, int buildStep);
 
 } // namespace stend2

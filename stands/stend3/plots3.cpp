@@ -3,6 +3,7 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stend3 {
@@ -88,13 +89,11 @@ QPoint VectorEnd3(double Um, double fi, double step)
     return { kVectorOrigin.x() + VoltOffset3(x, step), kVectorOrigin.y() - VoltOffset3(y, step) };
 }
 
-namespace {
-// i tenths of a millisecond after -5 ms, in seconds.
 double CurveTime3(int i)
 {
+    // i tenths of a millisecond after -5 ms.
     return static_cast<double>((static_cast<long double>(i) * 0.1L - 5) / 1000);
 }
-} // namespace
 
 int CurveStartY3(double Um, double fi, double step)
 {
@@ -128,6 +127,49 @@ Projection ProjectionUma3(double Um, double fi, double step)
 {
     const int px = ProjectionOffset3(Um * std::cos(fi * kPi / 180), step);
     return { { { 110 + px, 10 }, { 110 + px, 260 } }, { { 112 + px, 120 }, QStringLiteral("Uma") } };
+}
+
+QString CurveHeader3(const ShownCurve3 &curve)
+{
+    if (curve.hidden)
+        return QStringLiteral("U(t) задания (параметры скрыты), В");
+    const QString name = curve.complexAmplitude ? QStringLiteral("U") : QStringLiteral("U%1").arg(curve.signal);
+    const QString phase = curve.fi < 0 ? QStringLiteral(" − ") + sig::NumberToText(-curve.fi)
+                                       : QStringLiteral(" + ") + sig::NumberToText(curve.fi);
+    return QStringLiteral("%1(t) = %2·sin(2·π·%3·t%4°), В")
+        .arg(name, sig::NumberToText(curve.Um), sig::NumberToText(kFrequency), phase);
+}
+
+tk::PlotData ShownData3(const std::vector<ShownCurve3> &curves, bool umaShown, bool umpShown)
+{
+    tk::PlotData data;
+    if (curves.empty())
+        return data;
+    data.seconds.reserve(kCurvePoints);
+    for (int i = 0; i < kCurvePoints; ++i)
+        data.seconds.push_back(CurveTime3(i));
+    for (const ShownCurve3 &curve : curves) {
+        tk::PlotColumn column { CurveHeader3(curve), {} };
+        column.values.reserve(kCurvePoints);
+        for (const double t : data.seconds)
+            column.values.push_back(sig::HarmonicValue(t, curve.Um, kFrequency, curve.fi));
+        data.columns.push_back(std::move(column));
+    }
+    const auto complex
+        = std::find_if(curves.begin(), curves.end(), [](const ShownCurve3 &c) { return c.complexAmplitude; });
+    if (complex == curves.end())
+        return data;
+    // As the result fields compute them.
+    const long double angle = static_cast<long double>(complex->fi) * kPi / 180;
+    if (umaShown) {
+        const double uma = static_cast<double>(complex->Um * std::cos(angle));
+        data.columns.push_back({ QStringLiteral("Uma, В"), std::vector<double>(kCurvePoints, uma) });
+    }
+    if (umpShown) {
+        const double ump = static_cast<double>(complex->Um * std::sin(angle));
+        data.columns.push_back({ QStringLiteral("Ump, В"), std::vector<double>(kCurvePoints, ump) });
+    }
+    return data;
 }
 
 } // namespace stend3

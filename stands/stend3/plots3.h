@@ -4,6 +4,8 @@
 // on the left, the 50 Hz oscillogram on the right. The drawing routines only
 // walk what these functions return.
 
+#include "toolkit/export.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -70,5 +72,25 @@ struct Projection {
 };
 Projection ProjectionUmp3(double Um, double fi, double step);
 Projection ProjectionUma3(double Um, double fi, double step);
+
+// A curve the oscillogram shows, with the values it was drawn from.
+struct ShownCurve3 {
+    double Um = 0;
+    double fi = 0;
+    int signal = 1; // U1 or U2 of part one
+    bool hidden = false; // the knowledge check's exercise: its parameters are not named
+    bool complexAmplitude = false; // part two's curve, named U
+    bool operator==(const ShownCurve3 &) const = default;
+};
+// "U1(t) = 8·sin(2·π·50·t + 30°), В".
+QString CurveHeader3(const ShownCurve3 &curve);
+// Time in seconds of the curve point at x = 270 + i.
+double CurveTime3(int i);
+// The data of the shown curves, in the order drawn, one row per pixel column
+// x = 270 .. 780. Uma = Um·cos φ and Ump = Um·sin φ of part two's curve
+// follow as columns of their own, the same value in every row, so that a
+// spreadsheet formula can use them beside each row's voltage; each only
+// when the window shows it (umaShown, umpShown).
+tk::PlotData ShownData3(const std::vector<ShownCurve3> &curves, bool umaShown, bool umpShown);
 
 } // namespace stend3

@@ -17,6 +17,10 @@
 #include <QShortcut>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 TForm_stend3 *Form_stend3 = nullptr;
 
 namespace {
@@ -39,6 +43,27 @@ void setPicture(QLabel *label, const char *path)
 // What the surface shows, for a screen reader: the scale and the signals drawn.
 QString ScaleDescription3 = {};
 QString SignalsDescription3 = {};
+
+// The curves on the oscillogram since its last erase, for the exported data:
+// the values they were drawn from, taken when drawn.
+std::vector<stend3::ShownCurve3> ShownCurves3;
+
+// Whether the window shows part two's Uma or Ump: in the fields of the
+// conversion, outside its knowledge check, whose answer they are.
+bool PartTwoShows3(std::initializer_list<const QLineEdit *> fields)
+{
+    if (!form3()->GroupBox4->isHidden())
+        return false;
+    return std::any_of(fields.begin(), fields.end(), [](const QLineEdit *e) { return !e->text().isEmpty(); });
+}
+
+tk::PlotData ShownData3()
+{
+    const Ui::Form_stend3 *f = form3();
+    return stend3::ShownData3(ShownCurves3,
+        PartTwoShows3({ f->Edit2_1Uma, f->Edit2_2Uma, f->Edit2_3Uma, f->Edit2_5Uma }),
+        PartTwoShows3({ f->Edit2_1Ump, f->Edit2_2Ump, f->Edit2_3Ump, f->Edit2_6Ump }));
+}
 
 void DescribeSurface3()
 {
@@ -148,6 +173,7 @@ TForm_stend3::TForm_stend3(QWidget *parent)
     connect(Timer_D1, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_D1Timer));
     connect(Timer_Mig, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_MigTimer));
     connect(Timer_Wait2, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_Wait2Timer));
+    ui->Image->setPlotDataSource([] { return ShownData3(); });
 
     // The pause toggles take no focus; Ctrl+P presses the one that is usable
     // (the two demonstrations never run together).
@@ -339,6 +365,7 @@ void DrawTimeAxes3(double amplitude)
     }
     for (const stend3::Label &l : stend3::TimeAxisLabels3(amplitude))
         c.textOut(l.at.x(), l.at.y(), l.text);
+    ShownCurves3.clear();
 
     ScaleDescription3 = QStringLiteral("шкала напряжений до %1 В").arg(sig::NumberToText(4 * sig::AxisStep(amplitude)));
     SignalsDescription3.clear();
@@ -388,7 +415,16 @@ void DrawVectors3(int signalCount)
     DescribeSignals3(signalCount);
 }
 
-void DrawCurves3(int signalCount)
+namespace {
+
+void RecordCurve3(const stend3::ShownCurve3 &curve)
+{
+    // A curve drawn again over itself is still one curve.
+    if (std::find(ShownCurves3.begin(), ShownCurves3.end(), curve) == ShownCurves3.end())
+        ShownCurves3.push_back(curve);
+}
+
+void DrawCurvesOf3(int signalCount, bool complexAmplitude)
 {
     const TForm_stend3 *w = Form_stend3;
     const double step = sig::AxisStep(stend3::ReferenceAmplitude3(signalCount, w->Um1, w->Um2));
@@ -407,6 +443,24 @@ void DrawCurves3(int signalCount)
     if (signalCount == 2)
         curve(w->Um2, w->fi2, stend3::kRed);
     DescribeSignals3(signalCount);
+
+    // The red curve of part one's knowledge check is its exercise.
+    const bool exam = w->Part1ExamActive;
+    RecordCurve3({ w->Um1, w->fi1, 1, exam && signalCount == 1, complexAmplitude });
+    if (signalCount == 2)
+        RecordCurve3({ w->Um2, w->fi2, 2, exam, false });
+}
+
+} // namespace
+
+void DrawCurves3(int signalCount)
+{
+    DrawCurvesOf3(signalCount, false);
+}
+
+void DrawComplexAmplitudeCurve3()
+{
+    DrawCurvesOf3(1, true);
 }
 
 namespace {

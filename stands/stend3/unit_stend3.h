@@ -112,6 +112,9 @@ void DrawVectorAxes3();
 void DrawTimeAxes3(double amplitude);
 void DrawVectors3(int signalCount);
 void DrawCurves3(int signalCount);
+// Part two's curve of the complex amplitude Um1, fi1: DrawCurves3(1), named
+// U in the exported data, with Uma and Ump once the window shows them.
+void DrawComplexAmplitudeCurve3();
 // Part two's dotted projection lines of Um1, fi1 on the vector diagram, with
 // their labels "Ump" and "Uma", at the scale of Um1.
 void DrawProjectionUmp3();

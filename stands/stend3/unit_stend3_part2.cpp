@@ -136,7 +136,7 @@ void DrawPlot2(stend3::Plot2 plot)
         DrawVectors3(1);
         break;
     case stend3::Plot2::Curve:
-        DrawCurves3(1);
+        DrawComplexAmplitudeCurve3();
         break;
     case stend3::Plot2::None:
         break;
@@ -163,7 +163,7 @@ void SetUpExample(const stend3::Example2 &example)
     if (example.direction == 1) {
         DrawVectorAxes3();
         DrawTimeAxes3(w->Um1);
-        DrawCurves3(1);
+        DrawComplexAmplitudeCurve3();
     } else {
         DrawVectors3(1);
     }
@@ -219,7 +219,7 @@ void TForm_stend3::BitBtn2_NextClick()
         DrawVectorAxes3();
         DrawTimeAxes3(Um1);
         if (direction1)
-            DrawCurves3(1);
+            DrawComplexAmplitudeCurve3();
         else
             DrawVectors3(1);
     }
@@ -354,7 +354,7 @@ void TForm_stend3::BitBtn2_ExaminationClick()
     fi1 = tk::random(361);
     DrawTimeAxes3(Um1);
     DrawVectorAxes3();
-    DrawCurves3(1);
+    DrawComplexAmplitudeCurve3();
     DrawVectors3(1);
     SetFieldText(ui->Edit3_Um, sig::NumberToText(Um1));
     SetFieldText(ui->Edit3_fi, sig::NumberToText(fi1));
@@ -379,7 +379,7 @@ void TForm_stend3::BitBtn3_buildClick()
     DrawVectorAxes3();
     DrawVectors3(1);
     DrawTimeAxes3(Um1);
-    DrawCurves3(1);
+    DrawComplexAmplitudeCurve3();
 }
 
 void TForm_stend3::BitBtn3_exitClick()
