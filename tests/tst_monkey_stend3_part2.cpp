@@ -15,6 +15,8 @@
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
 
+#include "tests/support/monkeyseeds.h"
+
 #include <QKeyEvent>
 #include <QMap>
 #include <QSet>
@@ -465,24 +467,7 @@ private slots:
 
 void tst_MonkeyStend3Part2::randomActions_data()
 {
-    QTest::addColumn<quint64>("seed");
-    QTest::addColumn<int>("actions");
-
-    bool ok = false;
-    int actions = qEnvironmentVariableIntValue("HS_MONKEY_ACTIONS", &ok);
-    if (!ok || actions <= 0)
-        actions = kDefaultActions;
-    const QByteArray seedText = qgetenv("HS_MONKEY_SEED");
-    if (!seedText.isEmpty()) {
-        const quint64 seed = seedText.toULongLong(&ok);
-        if (ok) {
-            QTest::addRow("seed %llu", seed) << seed << actions;
-            return;
-        }
-        qInfo("HS_MONKEY_SEED '%s' is not a number; running the fixed seeds", seedText.constData());
-    }
-    for (const quint64 seed : kFixedSeeds)
-        QTest::addRow("seed %llu", seed) << seed << actions;
+    hstest::addMonkeyRows({ std::begin(kFixedSeeds), std::end(kFixedSeeds) }, kDefaultActions);
 }
 
 void tst_MonkeyStend3Part2::randomActions()

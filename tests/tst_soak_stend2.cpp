@@ -6,29 +6,15 @@
 
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
+#include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#include <malloc.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define HS_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HS_UNDER_ASAN 1
-#endif
-#endif
-
-#ifdef HS_UNDER_ASAN
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -37,37 +23,6 @@ constexpr int kWarmUpRounds = 5;
 // From the defaults: nine runs of the first signal, four of both.
 constexpr int kFirstOnlyTicks = 9 * 479;
 constexpr int kBothTicks = 4 * 479;
-
-#ifdef HS_UNDER_ASAN
-constexpr qint64 kLiveTolerance = 256 * 1024;
-#else
-constexpr qint64 kLiveTolerance = 128 * 1024;
-#endif
-constexpr qint64 kRssToleranceKiB = 2048;
-
-struct MemorySample {
-    qint64 rssKiB = 0;
-    qint64 liveBytes = 0;
-};
-
-MemorySample sampleMemory()
-{
-    MemorySample s;
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                s.rssKiB = line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-#ifdef HS_UNDER_ASAN
-    s.liveBytes = qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 info = mallinfo2();
-    s.liveBytes = qint64(info.uordblks + info.hblkhd);
-#endif
-    return s;
-}
 
 template<typename T = QPushButton> T *control(const char *name)
 {
@@ -126,7 +81,7 @@ void tst_SoakStend2::demonstration(hstest::ScriptedBoxes &boxes, const char *rad
 void tst_SoakStend2::repeatedDemonstrationsKeepMemoryFlat()
 {
     hstest::ScriptedBoxes boxes;
-    QList<MemorySample> samples;
+    QList<hstest::MemorySample> samples;
     for (int round = 0; round < kRounds; ++round) {
         Form_stend2->show();
         demonstration(boxes, "RadioButton_1", kFirstOnlyTicks);
@@ -150,28 +105,11 @@ void tst_SoakStend2::repeatedDemonstrationsKeepMemoryFlat()
 
         Form_stend2->close();
         QCoreApplication::processEvents();
-        samples.append(sampleMemory());
+        samples.append(hstest::sampleMemory());
     }
 
-    QString table;
-    for (int i = 0; i < samples.size(); ++i)
-        table += QStringLiteral("\n  round %1: VmRSS %2 KiB, live heap %3 bytes")
-                     .arg(i + 1)
-                     .arg(samples[i].rssKiB)
-                     .arg(samples[i].liveBytes);
-    const MemorySample &base = samples[kWarmUpRounds - 1];
-    const MemorySample &last = samples.last();
-    qInfo("after round %d: VmRSS %lld KiB, live heap %lld bytes; after round %d: VmRSS %lld KiB, live heap %lld bytes",
-        kWarmUpRounds, base.rssKiB, base.liveBytes, kRounds, last.rssKiB, last.liveBytes);
-    QVERIFY2(last.liveBytes <= base.liveBytes + kLiveTolerance,
-        qPrintable(QStringLiteral("live heap grew by %1 bytes after warm-up:%2")
-                       .arg(last.liveBytes - base.liveBytes)
-                       .arg(table)));
-#ifndef HS_UNDER_ASAN
-    QVERIFY2(base.rssKiB > 0, "VmRSS not readable from /proc/self/status");
-    QVERIFY2(last.rssKiB <= base.rssKiB + kRssToleranceKiB,
-        qPrintable(QStringLiteral("VmRSS grew by %1 KiB after warm-up:%2").arg(last.rssKiB - base.rssKiB).arg(table)));
-#endif
+    const QString growth = hstest::memoryGrowth(samples, kWarmUpRounds);
+    QVERIFY2(growth.isEmpty(), qPrintable(growth));
 }
 
 QTEST_MAIN(tst_SoakStend2)
