@@ -371,7 +371,11 @@ void tst_AppXvfb::stand2RealTimerRunEnds()
     qInfo("the run reached the end of the plot %lld ms after the click (nominal 4790 ms)", elapsed);
     QVERIFY2(elapsed > 4000, qPrintable(QStringLiteral("the run ended after %1 ms only").arg(elapsed)));
 
-    // Nothing runs on: the vectors stay where the last tick left them.
+    // Nothing runs on: the vectors stay where the last tick left them. The
+    // screen may show the last column a moment before the last tick's vectors
+    // (two repainted regions), so the reference is taken a little later.
+    QTest::qWait(250);
+    shown = grabWindow(stand);
     QTest::qWait(300);
     const QRect vectors(8 + 1, 8 + 1, 220, 269);
     QCOMPARE(grabWindow(stand).copy(vectors), shown.copy(vectors));
