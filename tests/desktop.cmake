@@ -9,3 +9,8 @@ if(APPSTREAMCLI)
   add_test(NAME metainfo_valid
            COMMAND ${APPSTREAMCLI} validate --no-net ${PROJECT_SOURCE_DIR}/dist/org.kortiwan.HarmonicStands.metainfo.xml)
 endif()
+foreach(name desktop_file_valid metainfo_valid)
+  if(TEST ${name})
+    set_tests_properties(${name} PROPERTIES LABELS package)
+  endif()
+endforeach()

@@ -10,7 +10,7 @@ set_target_properties(tst_export PROPERTIES AUTOUIC OFF)
 
 # LibreOffice Calc reads the CSV into the same numbers; skipped without it.
 hs_add_test(tst_export_calc SOURCES tst_export_calc.cpp LIBS hs_app)
-set_tests_properties(tst_export_calc PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+set_tests_properties(tst_export_calc PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS package)
 
 # The surface under fractional and whole device pixel ratios.
 hs_add_test(tst_hidpi SOURCES tst_hidpi.cpp LIBS hs_app)
@@ -21,10 +21,10 @@ foreach(factor 1.25 1.5 2)
   set_tests_properties(tst_hidpi_${factor} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${factor}")
 endforeach()
 
-# The real program at factor 2 on the X server of HS_TEST_DISPLAY: a
+# The real program at factor 2 on an X server of its own: a
 # screenshot of stand 1's default oscillogram.
 hs_add_test(tst_hidpi_xvfb XCB SOURCES tst_hidpi_xvfb.cpp LIBS hs_app)
-set_tests_properties(tst_hidpi_xvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)
+set_tests_properties(tst_hidpi_xvfb PROPERTIES TIMEOUT 120)
 target_include_directories(tst_hidpi_xvfb PRIVATE ${HS_EXPORT_FORM_HEADERS})
 set_target_properties(tst_hidpi_xvfb PROPERTIES AUTOUIC OFF)
 target_compile_definitions(tst_hidpi_xvfb PRIVATE HS_APP_BINARY="$<TARGET_FILE:harmonic-stands>")

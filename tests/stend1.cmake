@@ -11,11 +11,10 @@ foreach(name tst_stend1_build tst_stend1_demo tst_stend1_exam tst_menu)
   set_target_properties(${name} PROPERTIES AUTOUIC OFF)
 endforeach()
 
-# Starts the real program on the X server of HS_TEST_DISPLAY and drives it
-# with xdotool; skipped without a display. The pointer is shared by every
-# window on that server, so nothing else runs meanwhile.
+# Starts the real program on an X server of its own and drives it with
+# xdotool.
 hs_add_test(tst_app_xvfb XCB SOURCES tst_app_xvfb.cpp LIBS hs_app)
-set_tests_properties(tst_app_xvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)
+set_tests_properties(tst_app_xvfb PROPERTIES TIMEOUT 180)
 target_include_directories(tst_app_xvfb PRIVATE ${HS_FORM_HEADERS})
 set_target_properties(tst_app_xvfb PROPERTIES AUTOUIC OFF)
 target_compile_definitions(tst_app_xvfb PRIVATE HS_APP_BINARY="$<TARGET_FILE:harmonic-stands>")

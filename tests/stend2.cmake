@@ -13,4 +13,4 @@ target_include_directories(tst_monkey_stend2 PRIVATE
   ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include ${PROJECT_BINARY_DIR}/app/hs_app_autogen/include)
 set_target_properties(tst_monkey_stend2 PROPERTIES AUTOUIC OFF)
 hs_add_test(tst_soak_stend2 SOURCES tst_soak_stend2.cpp LIBS hs_stands)
-set_tests_properties(tst_monkey_stend2 tst_soak_stend2 PROPERTIES TIMEOUT 600)
+set_tests_properties(tst_monkey_stend2 tst_soak_stend2 PROPERTIES TIMEOUT 600 LABELS long)

@@ -14,6 +14,6 @@ hs_add_x_run(tst_stend3_window_x11 tst_stend3_window realWarningBoxDoesNotReset)
 # demonstration played to its end many times while the memory is watched.
 hs_add_test(tst_monkey_stend3 SOURCES tst_monkey_stend3.cpp LIBS hs_app)
 hs_add_test(tst_soak_stend3 SOURCES tst_soak_stend3.cpp LIBS hs_stands)
-set_tests_properties(tst_monkey_stend3 tst_soak_stend3 PROPERTIES TIMEOUT 600)
+set_tests_properties(tst_monkey_stend3 tst_soak_stend3 PROPERTIES TIMEOUT 600 LABELS long)
 target_include_directories(tst_monkey_stend3 PRIVATE ${HS_STEND3_FORM_HEADERS})
 set_target_properties(tst_monkey_stend3 PROPERTIES AUTOUIC OFF)

@@ -1,0 +1,6 @@
+// The Qt headers that nearly every test includes, precompiled once for all
+// test targets.
+#pragma once
+
+#include <QtTest>
+#include <QtWidgets>
