@@ -13,8 +13,12 @@ endforeach()
 
 # Starts the real program on an X server of its own and drives it with
 # xdotool.
-hs_add_test(tst_app_xvfb XCB SOURCES tst_app_xvfb.cpp LIBS hs_app)
-set_tests_properties(tst_app_xvfb PROPERTIES TIMEOUT 180)
+hs_add_test(tst_app_xvfb XCB SOURCES tst_app_xvfb.cpp LIBS hs_app
+  SPLIT programOpensStandAndEnds stand3BuildHighlightsAndEnds stand2RealTimerRunEnds inProcessMenuAndStand
+        programStartsWithSplash)
+set_tests_properties(tst_app_xvfb.programOpensStandAndEnds tst_app_xvfb.stand3BuildHighlightsAndEnds
+  tst_app_xvfb.stand2RealTimerRunEnds tst_app_xvfb.inProcessMenuAndStand tst_app_xvfb.programStartsWithSplash
+  PROPERTIES TIMEOUT 120)
 target_include_directories(tst_app_xvfb PRIVATE ${HS_FORM_HEADERS})
 set_target_properties(tst_app_xvfb PROPERTIES AUTOUIC OFF)
 target_compile_definitions(tst_app_xvfb PRIVATE HS_APP_BINARY="$<TARGET_FILE:harmonic-stands>")
