@@ -13,10 +13,7 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QShowEvent>
 
 #include <array>
 
@@ -241,12 +238,13 @@ QIcon NextIcon()
 } // namespace
 
 TForm_stend2::TForm_stend2(QWidget *parent)
-    : QDialog(parent)
+    : tk::StandWindow(parent)
     , ui(std::make_unique<Ui::Form_stend2>())
 {
     Form_stend2 = this;
     ui->setupUi(this);
     tk::setUpWindow(this, 837, 712, QApplication::palette().color(QPalette::Button));
+    setFirstControl(ui->BitBtn_Build_G1, FirstFocus::FirstOpening);
 
     const QPixmap formula
         = QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend2_formula.jpg"), QSize(317, 43)));
@@ -296,37 +294,6 @@ TForm_stend2::~TForm_stend2()
     // A later window starts from a blank surface.
     DrawnVectorCount2 = 0;
     VectorDiagramDrawn2 = false;
-}
-
-void TForm_stend2::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    // A spontaneous show is the window coming back from the task bar; only
-    // an opening brings the stand to its starting state.
-    if (!event->spontaneous()) {
-        tk::centreOnDesktop(this);
-        if (!m_openedBefore) {
-            m_openedBefore = true;
-            ui->BitBtn_Build_G1->setFocus(Qt::OtherFocusReason);
-        }
-        tk::runHandler(this, [this] { FormActivate(); });
-    }
-}
-
-void TForm_stend2::closeEvent(QCloseEvent *event)
-{
-    tk::runHandler(this, [this] { FormClose(); });
-    QDialog::closeEvent(event);
-}
-
-void TForm_stend2::keyPressEvent(QKeyEvent *event)
-{
-    // Escape does not close a stand; only its exit button and the close box do.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TForm_stend2::EnableTimer_Build()
