@@ -1359,6 +1359,8 @@ QImage splashSlide3()
         { { QStringLiteral("Присылайте"), 36, true, kSlideWhite, 62 },
             { QStringLiteral("ваши предложения:"), 30, true, kSlideWhite, 102 },
             { QStringLiteral("reklama@kortiwan.example"), 22, true, kSlideGold, 146 } });
+}
+
 // The same drawing as SVG, for the desktop's scalable icon.
 QByteArray appIconSvg()
 {
