@@ -13,7 +13,7 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
-#include <QPainter>
+#include <QIcon>
 
 #include <array>
 
@@ -216,25 +216,6 @@ void ShowSignal(const Signal2 &s, QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
     SetText(fi, sig::NumberToText(s.fi));
 }
 
-// "Следующая демонстрация": a bar and a play triangle, drawn here like the
-// other button pictures.
-QIcon NextIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.fillRect(QRect(2, 2, 3, 12), QColor(40, 40, 50));
-    p.fillRect(QRect(3, 3, 1, 10), QColor(105, 105, 120));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 110, 30));
-    p.drawPolygon(QPolygonF({ QPointF(6, 1), QPointF(16, 8), QPointF(6, 15) }));
-    p.setBrush(QColor(70, 190, 80));
-    p.drawPolygon(QPolygonF({ QPointF(7, 3.5), QPointF(14, 8), QPointF(7, 12.5) }));
-    p.end();
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 TForm_stend2::TForm_stend2(QWidget *parent)
@@ -259,7 +240,7 @@ TForm_stend2::TForm_stend2(QWidget *parent)
     ui->Image5->setPixmap(second);
     ui->Image6->setPixmap(
         QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend2_exam.jpg"), QSize(455, 50))));
-    ui->BitBtn_D_Next->setIcon(NextIcon());
+    ui->BitBtn_D_Next->setIcon(QIcon(QStringLiteral(":/buttons/next.png")));
     // A label runs as wide as its text needs in the window font, from the
     // top-left corner it is given.
     for (QLabel *label : findChildren<QLabel *>()) {
