@@ -122,7 +122,7 @@ double TextToNumber(const QString &text)
     return toDouble(*value);
 }
 
-QString NumberToText(double value)
+QString NumberToText(long double value)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -132,7 +132,7 @@ QString NumberToText(double value)
         return QStringLiteral("0");
 
     // 15 significant digits, rounded from the exact binary value.
-    char buf[64];
+    char buf[80];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     const std::string sci(buf, res.ptr);
 

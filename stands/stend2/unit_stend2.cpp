@@ -5,6 +5,7 @@
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "toolkit/access.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -247,6 +248,8 @@ TForm_stend2::TForm_stend2(QWidget *parent)
     Form_stend2 = this;
     ui->setupUi(this);
     tk::setUpWindow(this, 837, 712, QApplication::palette().color(QPalette::Button));
+    tk::showWholeText(ui->Edit_Ex_T);
+    tk::showWholeText(ui->Edit_Ex_dT);
 
     const QPixmap formula
         = QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend2_formula.jpg"), QSize(317, 43)));
