@@ -383,6 +383,9 @@ void tst_Signal::extendedToText_data()
     QTest::newRow("2^-22, a tie") << 2.384185791015625e-7L << "2,38418579101562E-7";
     QTest::newRow("tie, odd digit") << 1000000000000035.0L << "1,00000000000004E15";
     QTest::newRow("tie, even digit") << 1000000000000025.0L << "1,00000000000002E15";
+    // The same for ties that no double holds.
+    QTest::newRow("tie beyond a double, even") << 9100000000000005.0L << "9,1E15";
+    QTest::newRow("tie beyond a double, odd") << 9100000000000015.0L << "9,10000000000002E15";
     QTest::newRow("2^64") << 18446744073709551616.0L << "1,84467440737096E19";
     QTest::newRow("1+2^-63") << 1.0L + 0x1p-63L << "1";
     QTest::newRow("0") << 0.0L << "0";
