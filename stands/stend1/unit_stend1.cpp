@@ -5,6 +5,7 @@
 
 #include "signal/fperror.h"
 #include "signal/numbertext.h"
+#include "toolkit/access.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -66,6 +67,8 @@ TForm_stend1::TForm_stend1(QWidget *parent)
     // Every opening starts on the window's first control in tab order,
     // whatever had the focus when it was closed.
     setFirstControl(ui->BitBtn_demonstration, FirstFocus::EveryOpening);
+    tk::showWholeText(ui->Edit_E_T);
+    tk::showWholeText(ui->Edit_E_dT);
 
     ui->Image->canvas().setLineClip(stend1::kEraseArea1);
 
@@ -365,9 +368,10 @@ void TForm_stend1::BitBtn_examinationClick()
 
     DrawSignal1(0, kRed, ExamUm1, ExamF1, ExamFi1);
 
-    SetText(ui->Edit_E_T, sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(1, ExamF1))));
+    // Written as computed: a double in between could move the last digit.
+    SetText(ui->Edit_E_T, sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(1, ExamF1))));
     SetText(ui->Edit_E_dT,
-        sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(ExamFi1, static_cast<long double>(ExamF1) * 360))));
+        sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(ExamFi1, static_cast<long double>(ExamF1) * 360))));
 
     tk::informationOk(this, kExamStartMessage1);
 }

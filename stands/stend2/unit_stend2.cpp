@@ -5,6 +5,7 @@
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "toolkit/access.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -226,6 +227,8 @@ TForm_stend2::TForm_stend2(QWidget *parent)
     ui->setupUi(this);
     tk::setUpWindow(this, 837, 712, QApplication::palette().color(QPalette::Button));
     setFirstControl(ui->BitBtn_Build_G1, FirstFocus::FirstOpening);
+    tk::showWholeText(ui->Edit_Ex_T);
+    tk::showWholeText(ui->Edit_Ex_dT);
 
     const QPixmap formula
         = QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend2_formula.jpg"), QSize(317, 43)));

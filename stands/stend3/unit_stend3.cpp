@@ -5,6 +5,7 @@
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "toolkit/access.h"
 #include "toolkit/canvas.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -116,6 +117,8 @@ TForm_stend3::TForm_stend3(QWidget *parent)
     Form_stend3 = this;
     ui->setupUi(this);
     tk::setUpWindow(this, 837, 689, QApplication::palette().color(QPalette::Button));
+    tk::showWholeText(ui->Edit_Ex_T);
+    tk::showWholeText(ui->Edit_Ex_dT);
 
     setPicture(ui->Image2, ":/pictures/stend3_part1.jpg");
     setPicture(ui->Image3, ":/pictures/stend3_part2.jpg");
