@@ -5,12 +5,12 @@
 #include "app/unit1.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
+#include "toolkit/linklabel.h"
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QShowEvent>
 
 TForm2 *Form2 = nullptr;
@@ -49,18 +49,12 @@ TForm2::TForm2(QWidget *parent)
     ui->Label1->setPalette(white);
     ui->Label1->setAutoFillBackground(true);
 
-    QPalette link = white;
-    link.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    ui->Label2->setPalette(link);
+    ui->Label2->setPalette(white);
     ui->Label2->setAutoFillBackground(true);
-    ui->Label2->setText(QString::fromUtf16(tk::kMakerAddress));
-    QFont underlined = ui->Label2->font();
-    underlined.setUnderline(true);
-    ui->Label2->setFont(underlined);
-    ui->Label2->setCursor(Qt::PointingHandCursor);
-    ui->Label2->setMouseTracking(true);
-    ui->Label2->installEventFilter(this);
-    ui->Label2->adjustSize();
+    m_link = new tk::LinkLabel(ui->Label2);
+    connect(m_link, &tk::LinkLabel::clicked, this, tk::handler(this, &TForm2::Label2Click));
+    connect(m_link, &tk::LinkLabel::mouseMoved, this, tk::handler(this, &TForm2::Label2MouseMove));
+    connect(m_link, &tk::LinkLabel::mouseLeft, this, tk::handler(this, &TForm2::Label2MouseLeave));
 
     Timer1 = new tk::Timer(1000, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -140,21 +134,17 @@ void TForm2::Button1Click()
 
 void TForm2::Label2Click()
 {
-    tk::openWebAddress(QString::fromUtf16(tk::kMakerAddress));
+    m_link->open();
 }
 
 void TForm2::Label2MouseMove()
 {
-    QFont f = ui->Label2->font();
-    f.setUnderline(false);
-    ui->Label2->setFont(f);
+    m_link->setUnderlined(false);
 }
 
 void TForm2::Label2MouseLeave()
 {
-    QFont f = ui->Label2->font();
-    f.setUnderline(true);
-    ui->Label2->setFont(f);
+    m_link->setUnderlined(true);
 }
 
 void TForm2::closeEvent(QCloseEvent *event)
@@ -170,26 +160,4 @@ void TForm2::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!event->spontaneous())
         tk::centreOnDesktop(this);
-}
-
-bool TForm2::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->Label2) {
-        switch (event->type()) {
-        case QEvent::MouseMove:
-            tk::runHandler(this, [this] { Label2MouseMove(); });
-            break;
-        case QEvent::Leave:
-            tk::runHandler(this, [this] { Label2MouseLeave(); });
-            break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-                && ui->Label2->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-                tk::runHandler(this, [this] { Label2Click(); });
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -12,8 +12,9 @@ namespace Ui {
 class Form2;
 }
 namespace tk {
+class LinkLabel;
 class Timer;
-}
+} // namespace tk
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -39,12 +40,12 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ShowSlide(int number);
 
     std::unique_ptr<Ui::Form2> ui;
+    tk::LinkLabel *m_link = nullptr;
     bool m_slideLoaded[3] = {};
 };
 

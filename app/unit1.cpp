@@ -7,11 +7,11 @@
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
 #include "toolkit/handler.h"
+#include "toolkit/linklabel.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QShowEvent>
 
 TForm1 *Form1 = nullptr;
@@ -31,16 +31,10 @@ TForm1::TForm1(QWidget *parent)
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     ui->Label1->setPalette(navy);
 
-    ui->Label2->setText(QString::fromUtf16(tk::kMakerAddress));
-    ui->Label2->setPalette(navy);
-    QFont link = ui->Label2->font();
-    link.setUnderline(true);
-    ui->Label2->setFont(link);
-    ui->Label2->setCursor(Qt::PointingHandCursor);
-    ui->Label2->setMouseTracking(true);
-    ui->Label2->installEventFilter(this);
-    // A label is as wide as its caption, whatever the address.
-    ui->Label2->adjustSize();
+    m_link = new tk::LinkLabel(ui->Label2);
+    connect(m_link, &tk::LinkLabel::clicked, this, tk::handler(this, &TForm1::Label2Click));
+    connect(m_link, &tk::LinkLabel::mouseMoved, this, tk::handler(this, &TForm1::Label2MouseMove));
+    connect(m_link, &tk::LinkLabel::mouseLeft, this, tk::handler(this, &TForm1::Label2MouseLeave));
 
     connect(ui->BitBtn_stend1, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_stend1Click));
     connect(ui->BitBtn_stend2, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_stend2Click));
@@ -87,21 +81,17 @@ void TForm1::FormClose()
 
 void TForm1::Label2Click()
 {
-    tk::openWebAddress(QString::fromUtf16(tk::kMakerAddress));
+    m_link->open();
 }
 
 void TForm1::Label2MouseMove()
 {
-    QFont f = ui->Label2->font();
-    f.setUnderline(false);
-    ui->Label2->setFont(f);
+    m_link->setUnderlined(false);
 }
 
 void TForm1::Label2MouseLeave()
 {
-    QFont f = ui->Label2->font();
-    f.setUnderline(true);
-    ui->Label2->setFont(f);
+    m_link->setUnderlined(true);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -115,28 +105,6 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!event->spontaneous())
         tk::centreOnDesktop(this);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->Label2) {
-        switch (event->type()) {
-        case QEvent::MouseMove:
-            tk::runHandler(this, [this] { Label2MouseMove(); });
-            break;
-        case QEvent::Leave:
-            tk::runHandler(this, [this] { Label2MouseLeave(); });
-            break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-                && ui->Label2->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-                tk::runHandler(this, [this] { Label2Click(); });
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void CreateMainForms()

@@ -9,6 +9,9 @@
 namespace Ui {
 class Form1;
 }
+namespace tk {
+class LinkLabel;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -31,10 +34,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::unique_ptr<Ui::Form1> ui;
+    tk::LinkLabel *m_link = nullptr;
 };
 
 extern TForm1 *Form1;

@@ -38,4 +38,10 @@ double CheckedStore(Extended value)
     return d;
 }
 
+Extended CheckedResult(Extended value)
+{
+    CheckedStore(value);
+    return value;
+}
+
 } // namespace sig

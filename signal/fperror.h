@@ -33,4 +33,8 @@ Extended CheckedDivide(Extended numerator, Extended denominator);
 // range are errors.
 double CheckedStore(Extended value);
 
+// The same checks for a result that is written out as it is, without being
+// stored first: it keeps all its digits, but it still has to fit a double.
+Extended CheckedResult(Extended value);
+
 } // namespace sig

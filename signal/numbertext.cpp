@@ -122,7 +122,7 @@ double TextToNumber(const QString &text)
     return toDouble(*value);
 }
 
-QString NumberToText(double value)
+QString NumberToText(long double value)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -131,9 +131,14 @@ QString NumberToText(double value)
     if (value == 0)
         return QStringLiteral("0");
 
-    // 15 significant digits, rounded from the exact binary value.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    // 15 significant digits, rounded from the exact binary value (an exact
+    // tie to the even digit). Both conversions round exactly, so a value that
+    // a double holds takes the double's, which is several times faster.
+    char buf[80];
+    const double asDouble = static_cast<double>(value);
+    const auto res = asDouble == value
+        ? std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific, 14)
+        : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     const std::string sci(buf, res.ptr);
 
     const bool negative = sci[0] == '-';

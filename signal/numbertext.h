@@ -26,7 +26,12 @@ double TextToNumberDef(const QString &text, double fallback);
 double TextToNumber(const QString &text);
 
 // General format with 15 significant digits: fixed notation for magnitudes
-// from 0.0001 to below 1E15, scientific notation otherwise.
-QString NumberToText(double value);
+// from 0.0001 to below 1E15, scientific notation otherwise. The digits are
+// rounded once, from the exact value given. A result of extended arithmetic
+// is passed as it is: rounded to a double first, it loses the 15th digit
+// whenever the double lies just below a half (84 / (360 * 0.45) writes as
+// 0,518518518518519, its double as 0,518518518518518). A stored double
+// widens without any change.
+QString NumberToText(long double value);
 
 } // namespace sig

@@ -4,3 +4,6 @@ hs_add_test(tst_toolkit SOURCES tst_toolkit.cpp LIBS hs_toolkit JPEG::JPEG)
 
 # Real message boxes on the X server too: there Qt prints no warning for them.
 hs_add_x_run(tst_toolkit_x11 tst_toolkit realMessageBox)
+# The window base, the timers under a box, the link label and the field
+# helpers that every stand shares.
+hs_add_test(tst_standwindow SOURCES tst_standwindow.cpp LIBS hs_toolkit)

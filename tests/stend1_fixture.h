@@ -5,6 +5,7 @@
 
 #include "stands/stend1/oscillogram1.h"
 #include "stands/stend1/unit_stend1.h"
+#include "tests/support/wholetext.h"
 #include "toolkit/canvas.h"
 #include "toolkit/surface.h"
 #include "toolkit/timer.h"
@@ -146,6 +147,8 @@ inline QString startingStateMismatch()
 
     expect(f->Edit_E_T->text().isEmpty() && f->Edit_E_T->isReadOnly(), "Edit_E_T");
     expect(f->Edit_E_dT->text().isEmpty() && f->Edit_E_dT->isReadOnly(), "Edit_E_dT");
+    expect(wholeTextMismatch(f->Edit_E_T, QString()).isEmpty(), "Edit_E_T tooltip");
+    expect(wholeTextMismatch(f->Edit_E_dT, QString()).isEmpty(), "Edit_E_dT tooltip");
     expect(!f->BitBtn_Ex_exit->isEnabled(), "BitBtn_Ex_exit");
 
     expect(f->BitBtn_demonstration->isEnabled(), "BitBtn_demonstration");

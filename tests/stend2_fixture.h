@@ -6,6 +6,7 @@
 
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
+#include "tests/support/wholetext.h"
 #include "toolkit/canvas.h"
 #include "toolkit/surface.h"
 #include "toolkit/timer.h"
@@ -185,6 +186,8 @@ inline QString startingStateMismatch2()
     expect(!f->RadioButton_1->isEnabled() && !f->RadioButton_2->isEnabled(), "RadioButton_1/2");
     expect(f->Edit_Ex_T->text().isEmpty() && f->Edit_Ex_T->isReadOnly(), "Edit_Ex_T");
     expect(f->Edit_Ex_dT->text().isEmpty() && f->Edit_Ex_dT->isReadOnly(), "Edit_Ex_dT");
+    expect(wholeTextMismatch(f->Edit_Ex_T, QString()).isEmpty(), "Edit_Ex_T tooltip");
+    expect(wholeTextMismatch(f->Edit_Ex_dT, QString()).isEmpty(), "Edit_Ex_dT tooltip");
     expect(!f->BitBtn_Ex_Exit->isEnabled(), "BitBtn_Ex_Exit");
     expect(f->BitBtn_Demonstration->isEnabled(), "BitBtn_Demonstration");
     expect(f->BitBtn_examination->isEnabled(), "BitBtn_examination");

@@ -48,6 +48,8 @@ private slots:
 
     void numberToText_data();
     void numberToText();
+    void extendedToText_data();
+    void extendedToText();
     void numberTextRoundTrip();
 
     void pixelRound_data();
@@ -58,6 +60,8 @@ private slots:
     void checkedDivide();
     void checkedStore_data();
     void checkedStore();
+    void checkedResult_data();
+    void checkedResult();
 };
 
 void tst_Signal::harmonicValue_data()
@@ -347,6 +351,62 @@ void tst_Signal::numberToText()
     QCOMPARE(NumberToText(value), text);
 }
 
+void tst_Signal::extendedToText_data()
+{
+    QTest::addColumn<Extended>("value");
+    QTest::addColumn<QString>("text");
+
+    // 84 / (360 · 0,45) and 1 / 0,4532 of stand 2's check: the extended
+    // values lie just above a half in the 15th digit, their doubles just
+    // below it. Written from the double, the last digit would go down.
+    const Extended shift = 84 / (360 * static_cast<Extended>(0.45));
+    const Extended period = 1 / static_cast<Extended>(0.4532);
+    QTest::newRow("84/(360*0,45)") << shift << "0,518518518518519";
+    QTest::newRow("84/(360*0,45) as a double") << Extended(double(shift)) << "0,518518518518518";
+    QTest::newRow("1/0,4532") << period << "2,20653133274493";
+    QTest::newRow("1/0,4532 as a double") << Extended(double(period)) << "2,20653133274492";
+    // Values just either side of a half in the 15th digit.
+    QTest::newRow("just above a half") << 0.5185185185185185001L << "0,518518518518519";
+    QTest::newRow("just below a half") << 0.5185185185185184999L << "0,518518518518518";
+    QTest::newRow("negative, just above") << -0.68199836006249850044L << "-0,681998360062499";
+    QTest::newRow("negative, just below") << -0.68199836006249849956L << "-0,681998360062498";
+    QTest::newRow("small, just above") << 6.9809625749134051278e-2L << "0,0698096257491341";
+    QTest::newRow("large, just below") << 123456789012345.49999L << "123456789012345";
+    QTest::newRow("large, just above") << 123456789012345.50001L << "123456789012346";
+    QTest::newRow("1/3") << 1.0L / 3 << "0,333333333333333";
+    QTest::newRow("2/3") << 2.0L / 3 << "0,666666666666667";
+    // Exact in binary: written as they are; an exact tie goes to the even
+    // digit, as it does for a double.
+    QTest::newRow("0,0625") << 0.0625L << "0,0625";
+    QTest::newRow("-2,5") << -2.5L << "-2,5";
+    QTest::newRow("1048576,125") << 1048576.125L << "1048576,125";
+    QTest::newRow("2^-22, a tie") << 2.384185791015625e-7L << "2,38418579101562E-7";
+    QTest::newRow("tie, odd digit") << 1000000000000035.0L << "1,00000000000004E15";
+    QTest::newRow("tie, even digit") << 1000000000000025.0L << "1,00000000000002E15";
+    // The same for ties that no double holds.
+    QTest::newRow("tie beyond a double, even") << 9100000000000005.0L << "9,1E15";
+    QTest::newRow("tie beyond a double, odd") << 9100000000000015.0L << "9,10000000000002E15";
+    QTest::newRow("2^64") << 18446744073709551616.0L << "1,84467440737096E19";
+    QTest::newRow("1+2^-63") << 1.0L + 0x1p-63L << "1";
+    QTest::newRow("0") << 0.0L << "0";
+    QTest::newRow("-0") << -0.0L << "0";
+    // The notation is chosen after the rounding.
+    QTest::newRow("rounds up to 1E15") << 999999999999999.5L << "1E15";
+    QTest::newRow("rounds up to 0,0001") << 0.000099999999999999995L << "0,0001";
+    QTest::newRow("1/359640") << 1.0L / 359640 << "2,78055833611389E-6";
+    // Outside the double range the text is still written; the range is the
+    // arithmetic checks' business.
+    QTest::newRow("1E400") << 1e400L << "1E400";
+    QTest::newRow("-1,5E-4000") << -1.5e-4000L << "-1,5E-4000";
+}
+
+void tst_Signal::extendedToText()
+{
+    QFETCH(Extended, value);
+    QFETCH(QString, text);
+    QCOMPARE(NumberToText(value), text);
+}
+
 void tst_Signal::numberTextRoundTrip()
 {
     // Any text the program writes reads back as a number that writes the
@@ -471,6 +531,36 @@ void tst_Signal::checkedStore()
         const double d = CheckedStore(value);
         QVERIFY2(error.isEmpty(), "no error raised");
         QCOMPARE(exact(d), exact(stored));
+    } catch (const Error &e) {
+        QCOMPARE(e.message(), error);
+    }
+}
+
+void tst_Signal::checkedResult_data()
+{
+    QTest::addColumn<Extended>("value");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("keeps every bit") << 84 / (360 * static_cast<Extended>(0.45)) << QString();
+    QTest::newRow("1/3") << 1.0L / 3 << QString();
+    QTest::newRow("below double is fine") << 1e-400L << QString();
+    QTest::newRow("largest double") << Extended(DBL_MAX) << QString();
+    QTest::newRow("above double") << 1e400L << kOverflow;
+    QTest::newRow("below -double") << -1e400L << kOverflow;
+    QTest::newRow("infinity") << std::numeric_limits<Extended>::infinity() << kOverflow;
+    QTest::newRow("nan") << std::numeric_limits<Extended>::quiet_NaN() << kInvalidOperation;
+}
+
+void tst_Signal::checkedResult()
+{
+    QFETCH(Extended, value);
+    QFETCH(QString, error);
+
+    // The checks of a stored value, without the rounding to a double.
+    try {
+        const Extended r = CheckedResult(value);
+        QVERIFY2(error.isEmpty(), "no error raised");
+        QVERIFY(r == value);
     } catch (const Error &e) {
         QCOMPARE(e.message(), error);
     }

@@ -117,6 +117,13 @@ void tst_Stend1Exam::periodAndShift_data()
     QTest::newRow("999 Hz, 1 degree") << 998 << 1 << "0,001001001001001" << "2,78055833611389E-6";
     QTest::newRow("3 Hz, 0 degrees") << 2 << 0 << "0,333333333333333" << "0";
     QTest::newRow("1 Hz, 360 degrees") << 0 << 360 << "1" << "1";
+    // The extended quotient lies just beside a half in the 15th digit and its
+    // double on the other side: written from the double, the last digit
+    // would be one off (0,00917431192660551, 0,0680555555555555, ...).
+    QTest::newRow("109 Hz, 0 degrees") << 108 << 0 << "0,0091743119266055" << "0";
+    QTest::newRow("119 Hz, 0 degrees") << 118 << 0 << "0,00840336134453782" << "0";
+    QTest::newRow("2 Hz, 49 degrees") << 1 << 49 << "0,5" << "0,0680555555555556";
+    QTest::newRow("3 Hz, 106 degrees") << 2 << 106 << "0,333333333333333" << "0,0981481481481481";
     // clang-format on
 }
 
@@ -140,6 +147,11 @@ void tst_Stend1Exam::periodAndShift()
     QCOMPARE(f->Edit_E_dT->text(), shift);
     QVERIFY(f->Edit_E_T->isReadOnly());
     QVERIFY(f->Edit_E_dT->isReadOnly());
+    // The fields show some 8 digits; the tooltip and the screen reader get all.
+    QCOMPARE(wholeTextMismatch(f->Edit_E_T, period), QString());
+    QCOMPARE(wholeTextMismatch(f->Edit_E_dT, shift), QString());
+    QCOMPARE(f->Edit_E_T->size(), QSize(47, 21));
+    QCOMPARE(f->Edit_E_T->cursorPosition(), 0);
 
     QCOMPARE(m_boxes->texts(), QStringList { kStartMessage });
     QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Information));
@@ -309,8 +321,9 @@ void tst_Stend1Exam::exitButtonEndsCheck()
     stand1()->ComboBox_Build_Hz->setCurrentIndex(2);
     startCheck();
     typeInto(stand1()->Edit_B_Um, QStringLiteral("7"));
+    QVERIFY(!stand1()->Edit_E_T->toolTip().isEmpty());
     click(stand1()->BitBtn_Ex_exit);
-    QCOMPARE(startingStateMismatch(), QString());
+    QCOMPARE(startingStateMismatch(), QString()); // the tooltips empty too
     QVERIFY(surfaceImage1() == m_defaultImage);
     QCOMPARE(m_boxes->count(), 1);
 }

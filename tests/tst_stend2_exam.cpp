@@ -3,12 +3,14 @@
 // at its end and the ways out.
 
 #include "app/unit1.h"
+#include "signal/fperror.h"
 #include "tests/stend2_fixture.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace hstest;
@@ -24,6 +26,8 @@ private slots:
 
     void shownPeriodAndShift_data();
     void shownPeriodAndShift();
+    void periodAndShiftErrors_data();
+    void periodAndShiftErrors();
     void hiddenRunEndsWithoutQuestion();
     void exactAnswerCoversHiddenSignal();
     void answerNoKeepsBothYesResets();
@@ -96,6 +100,14 @@ void tst_Stend2Exam::shownPeriodAndShift_data()
                                   << "1";
     QTest::newRow("0,0626 Hz, 1°") << 1 << 1 << "15,9744408945687"
                                    << "0,0443734469293575";
+    // The extended quotient lies just above a half in the 15th digit, its
+    // double just below: written from the double the last digit went down.
+    QTest::newRow("0,4179 Hz, 123°") << 3554 << 123 << "2,39291696578129"
+                                     << "0,817579963308607";
+    QTest::newRow("0,45 Hz, 84°") << 3875 << 84 << "2,22222222222222"
+                                  << "0,518518518518519";
+    QTest::newRow("0,4532 Hz, 0°") << 3907 << 0 << "2,20653133274493"
+                                   << "0";
 }
 
 void tst_Stend2Exam::shownPeriodAndShift()
@@ -109,8 +121,45 @@ void tst_Stend2Exam::shownPeriodAndShift()
     QCOMPARE(stand2()->Edit_Ex_T->text(), period);
     QCOMPARE(stand2()->Edit_Ex_dT->text(), shift);
     QVERIFY(stand2()->Edit_Ex_T->isReadOnly() && stand2()->Edit_Ex_dT->isReadOnly());
+    // The fields show some 8 digits; the tooltip and the screen reader get all.
+    QCOMPARE(wholeTextMismatch(stand2()->Edit_Ex_T, period), QString());
+    QCOMPARE(wholeTextMismatch(stand2()->Edit_Ex_dT, shift), QString());
+    QCOMPARE(stand2()->Edit_Ex_T->size(), QSize(47, 21));
     QCOMPARE(stend2::Um2, 4.0);
     QCOMPARE(stend2::VoltStep, 1.0);
+}
+
+void tst_Stend2Exam::periodAndShiftErrors_data()
+{
+    QTest::addColumn<bool>("period");
+    QTest::addColumn<double>("fi");
+    QTest::addColumn<double>("F");
+    QTest::addColumn<QString>("error");
+
+    // The hidden frequency is never this small; the texts still take the
+    // error path of every stored result.
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    QTest::newRow("T, F 0") << true << 0.0 << 0.0 << QString::fromLatin1(sig::kDivisionByZero);
+    QTest::newRow("ΔT, F 0") << false << 90.0 << 0.0 << QString::fromLatin1(sig::kDivisionByZero);
+    QTest::newRow("ΔT, 0 by 0") << false << 0.0 << 0.0 << QString::fromLatin1(sig::kInvalidOperation);
+    // 1/F and fi/(360·F) fit the extended format but no double.
+    QTest::newRow("T beyond a double") << true << 0.0 << tiny << QString::fromLatin1(sig::kOverflow);
+    QTest::newRow("ΔT beyond a double") << false << 360.0 << 1e-310 << QString::fromLatin1(sig::kOverflow);
+    QTest::newRow("T of 1E-300 fits") << true << 0.0 << 1e-300 << QString();
+}
+
+void tst_Stend2Exam::periodAndShiftErrors()
+{
+    QFETCH(bool, period);
+    QFETCH(double, fi);
+    QFETCH(double, F);
+    QFETCH(QString, error);
+    try {
+        const QString text = period ? stend2::PeriodText2(F) : stend2::ShiftText2(fi, F);
+        QVERIFY2(error.isEmpty(), qPrintable(text));
+    } catch (const sig::Error &e) {
+        QCOMPARE(e.message(), error);
+    }
 }
 
 void tst_Stend2Exam::hiddenRunEndsWithoutQuestion()

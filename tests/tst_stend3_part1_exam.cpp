@@ -4,6 +4,7 @@
 #include "signal/harmonics.h"
 #include "tests/stend3_fixture.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/wholetext.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -107,6 +108,9 @@ void tst_Stend3Part1Exam::exercise_data()
     QTest::newRow("360°") << 4 << 360 << QStringLiteral("0,02") << QStringLiteral("4");
     QTest::newRow("1°") << 10 << 1 << QStringLiteral("5,55555555555556E-5") << QStringLiteral("10");
     QTest::newRow("270°") << 2 << 270 << QStringLiteral("0,015") << QStringLiteral("4");
+    // 172/18000 is 0,009555…5552 in the extended format, its double
+    // 0,009555…5550: written from the double the last digit went down.
+    QTest::newRow("172°") << 3 << 172 << QStringLiteral("0,00955555555555556") << QStringLiteral("4");
 }
 
 void tst_Stend3Part1Exam::exercise()
@@ -124,6 +128,10 @@ void tst_Stend3Part1Exam::exercise()
     QCOMPARE(stand3()->GroupBox3->pos(), QPoint(352, 336));
     QCOMPARE(stand3()->Edit_Ex_T->text(), QStringLiteral("0,02"));
     QCOMPARE(stand3()->Edit_Ex_dT->text(), dT);
+    // The fields show some 8 digits; the tooltip and the screen reader get all.
+    QCOMPARE(wholeTextMismatch(stand3()->Edit_Ex_T, QStringLiteral("0,02")), QString());
+    QCOMPARE(wholeTextMismatch(stand3()->Edit_Ex_dT, dT), QString());
+    QCOMPARE(stand3()->Edit_Ex_dT->size(), QSize(47, 21));
     QCOMPARE(Form_stend3->Um2, double(Um));
     QCOMPARE(Form_stend3->fi2, double(fi));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("||8|0|||8|90"));
@@ -203,8 +211,11 @@ void tst_Stend3Part1Exam::answerYesResets()
     while (tickMig()) { }
     QCOMPARE(m_boxes->texts(), QStringList { kSatisfiedQuestion });
     QCOMPARE(resetStateMismatch(), QString());
-    // The check's fields keep their texts until the next check.
+    // The check's fields keep their texts until the next check, in the
+    // hidden frame; their tooltips go on showing what the fields hold.
     QCOMPARE(stand3()->Edit_Ex_T->text(), QStringLiteral("0,02"));
+    QCOMPARE(wholeTextMismatch(stand3()->Edit_Ex_T, QStringLiteral("0,02")), QString());
+    QCOMPARE(wholeTextMismatch(stand3()->Edit_Ex_dT, QStringLiteral("0,0025")), QString());
 }
 
 void tst_Stend3Part1Exam::exitButtonResets()

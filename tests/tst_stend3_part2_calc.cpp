@@ -350,6 +350,17 @@ void tst_Stend3Part2Calc::resultTexts_data()
                        << "0"
                        << "10000"
                        << "0";
+    // The extended products lie just beside a half in the 15th digit and
+    // their doubles on the other side (3,99939078062557, 0,069809625749134,
+    // 4,24264068711928): written from the product as it is.
+    QTest::newRow("4, 1") << 4.0 << 1.0 << "4"
+                          << "1"
+                          << "3,99939078062556"
+                          << "0,0698096257491341";
+    QTest::newRow("6, 45") << 6.0 << 45.0 << "6"
+                           << "45"
+                           << "4,24264068711929"
+                           << "4,24264068711929";
 }
 
 void tst_Stend3Part2Calc::resultTexts()

@@ -61,6 +61,8 @@ private slots:
     void argumentOfDirection2();
     void typedPhaseShown_data();
     void typedPhaseShown();
+    void productsWrittenInFull_data();
+    void productsWrittenInFull();
     void editingUmAfterFirstPress();
     void projectionLines();
     void stopInTheMiddle_data();
@@ -421,6 +423,45 @@ void tst_Stend3Part2Steps::typedPhaseShown()
     }
     QVERIFY(under.contains(QStringLiteral("Edit2_3fi=") + fi));
     QVERIFY(under.contains(QStringLiteral("Edit2_5fi=") + fi));
+}
+
+void tst_Stend3Part2Steps::productsWrittenInFull_data()
+{
+    QTest::addColumn<QString>("Um");
+    QTest::addColumn<QString>("fi");
+    QTest::addColumn<QString>("uma");
+    QTest::addColumn<QString>("ump");
+    // Um·cos φ and Um·sin φ lie just beside a half in the 15th digit, their
+    // doubles on the other side (3,99939078062557, 0,069809625749134,
+    // 4,24264068711928).
+    QTest::newRow("4 V at 1°") << "4"
+                               << "1"
+                               << "3,99939078062556"
+                               << "0,0698096257491341";
+    QTest::newRow("6 V at 45°") << "6"
+                                << "45"
+                                << "4,24264068711929"
+                                << "4,24264068711929";
+}
+
+void tst_Stend3Part2Steps::productsWrittenInFull()
+{
+    QFETCH(QString, Um);
+    QFETCH(QString, fi);
+    QFETCH(QString, uma);
+    QFETCH(QString, ump);
+    Ui::Form_stend3 *f = stand3();
+    click(f->BitBtn2_Build1);
+    runHighlight();
+    typeInto(f->Edit2_4Um, Um);
+    typeInto(f->Edit2_4fi, fi);
+    click(f->BitBtn2_Next);
+    runHighlight();
+    QCOMPARE(f->Edit2_5Uma->text(), uma);
+    click(f->BitBtn2_Next);
+    runHighlight();
+    QCOMPARE(f->Edit2_6Ump->text(), ump);
+    QCOMPARE(m_boxes->count(), 1); // the prompt only
 }
 
 void tst_Stend3Part2Steps::editingUmAfterFirstPress()

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -116,6 +117,16 @@ void installAccessibleLists()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void showWholeText(QLineEdit *field)
+{
+    const auto follow = [field](const QString &text) {
+        field->setToolTip(text);
+        field->setAccessibleDescription(text);
+    };
+    follow(field->text());
+    QObject::connect(field, &QLineEdit::textChanged, field, follow);
 }
 
 } // namespace tk

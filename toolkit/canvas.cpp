@@ -265,4 +265,18 @@ void Canvas::floodFill(int x, int y)
     changed(touched);
 }
 
+void Canvas::drawSegments(const std::vector<Segment> &segments)
+{
+    for (const Segment &s : segments) {
+        moveTo(s.from.x(), s.from.y());
+        lineTo(s.to.x(), s.to.y());
+    }
+}
+
+void Canvas::drawLabels(const std::vector<Label> &labels)
+{
+    for (const Label &l : labels)
+        textOut(l.at.x(), l.at.y(), l.text);
+}
+
 } // namespace tk

@@ -15,10 +15,24 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace tk {
 
 enum class PenStyle { Solid, Dot };
+
+// A line from one point to another (the second point excluded, as lineTo).
+struct Segment {
+    QPoint from;
+    QPoint to;
+    friend bool operator==(const Segment &, const Segment &) = default;
+};
+// A text placed by the top-left corner of its box.
+struct Label {
+    QPoint at;
+    QString text;
+    friend bool operator==(const Label &, const Label &) = default;
+};
 
 class Canvas {
 public:
@@ -59,6 +73,10 @@ public:
     QSize textExtent(const QString &text) const;
     // Fills the 4-connected area that has the colour of (x, y) with the brush colour.
     void floodFill(int x, int y);
+
+    // Each in turn, in the current pen and brush.
+    void drawSegments(const std::vector<Segment> &segments);
+    void drawLabels(const std::vector<Label> &labels);
 
 private:
     void plot(int x, int y, QRgb color);

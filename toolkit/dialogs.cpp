@@ -1,7 +1,10 @@
 #include "toolkit/dialogs.h"
 
+#include "toolkit/timer.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace tk {
 
@@ -15,11 +18,37 @@ BoxHandler &handlerSlot()
 
 int g_openBoxes = 0;
 
-struct OpenBox {
-    OpenBox() { ++g_openBoxes; }
-    ~OpenBox() { --g_openBoxes; }
+// A box counts as open, and holds the timers of the window it belongs to,
+// for as long as it is shown: no tick runs under a box. Whatever the handler
+// switches meanwhile holds afterwards; a timer that was running and was not
+// switched off resumes. A timer or window that went away meanwhile is passed
+// over.
+class OpenBox {
+public:
+    explicit OpenBox(QWidget *parent)
+    {
+        ++g_openBoxes;
+        if (!parent)
+            return;
+        const QList<Timer *> timers = parent->window()->findChildren<Timer *>();
+        for (Timer *timer : timers) {
+            timer->hold();
+            m_held.append(timer);
+        }
+    }
+    ~OpenBox()
+    {
+        for (const QPointer<Timer> &timer : m_held) {
+            if (timer)
+                timer->release();
+        }
+        --g_openBoxes;
+    }
     OpenBox(const OpenBox &) = delete;
     OpenBox &operator=(const OpenBox &) = delete;
+
+private:
+    QList<QPointer<Timer>> m_held;
 };
 
 Answer realBox(BoxKind kind, QWidget *parent, const QString &text)
@@ -72,7 +101,7 @@ BoxHandler setBoxHandler(BoxHandler handler)
 
 Answer showBox(BoxKind kind, QWidget *parent, const QString &text)
 {
-    OpenBox open;
+    OpenBox open(parent);
     if (handlerSlot()) {
         // Copy: a handler may replace itself while it runs.
         BoxHandler handler = handlerSlot();

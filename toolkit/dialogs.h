@@ -26,6 +26,9 @@ using BoxHandler = std::function<Answer(BoxKind kind, QWidget *parent, const QSt
 // returns the one that was installed before.
 BoxHandler setBoxHandler(BoxHandler handler);
 
+// Shows a box over parent's window. While it is open, the window's timers
+// (tk::Timer) are held: they do not tick, and they resume afterwards unless
+// the program switched them off meanwhile (toolkit/timer.h).
 Answer showBox(BoxKind kind, QWidget *parent, const QString &text);
 
 inline void warningYes(QWidget *parent, const QString &text)

@@ -1,15 +1,11 @@
 #include "toolkit/jpeg.h"
+#include "toolkit/jpegerrors.h"
 
 #include <QFile>
 #include <QLoggingCategory>
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
-
-extern "C" {
-#include <jpeglib.h>
-}
 
 // Silent unless switched on by a developer: the program itself logs nothing.
 Q_LOGGING_CATEGORY(lcPictures, "hs.pictures", QtWarningMsg)
@@ -18,39 +14,15 @@ namespace tk {
 
 namespace {
 
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-extern "C" void onJpegError(j_common_ptr cinfo)
-{
-    auto *mgr = reinterpret_cast<ErrorManager *>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, mgr->message);
-    longjmp(mgr->jump, 1);
-}
-
-extern "C" void onJpegMessage(j_common_ptr cinfo, int level)
-{
-    // A warning means corrupt or missing data (a truncated file among them):
-    // the picture is refused at once rather than decoded on and shown half grey.
-    if (level < 0)
-        onJpegError(cinfo);
-}
-
 enum class DecodeResult { Ok, Failed, TooLarge };
 
 // Plain C-style: nothing with a destructor lives between setjmp and longjmp.
 DecodeResult decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, char *errorText, size_t errorCap)
 {
     jpeg_decompress_struct cinfo;
-    ErrorManager err;
+    JpegErrors err;
     std::memset(&cinfo, 0, sizeof cinfo);
-    std::memset(&err, 0, sizeof err);
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = onJpegError;
-    err.pub.emit_message = onJpegMessage;
+    cinfo.err = setUpJpegErrors(&err, JpegWarnings::Fail);
 
     if (setjmp(err.jump)) {
         std::snprintf(errorText, errorCap, "%s", err.message);

@@ -11,10 +11,31 @@ Timer::Timer(int intervalMs, QObject *parent)
 
 void Timer::setEnabled(bool on)
 {
+    if (m_holds > 0) {
+        m_resume = on;
+        return;
+    }
     if (!on)
         stop();
     else if (!isActive())
         start();
+}
+
+void Timer::hold()
+{
+    if (m_holds++ == 0) {
+        m_resume = isActive();
+        stop();
+    }
+}
+
+void Timer::release()
+{
+    if (m_holds == 0 || --m_holds > 0)
+        return;
+    if (m_resume)
+        start();
+    m_resume = false;
 }
 
 } // namespace tk

@@ -2,6 +2,11 @@
 
 // A window timer: switched on and off through enabled; switching on a timer
 // that already runs does not restart its interval.
+//
+// While a message box of its window is open the timer is held: it does not
+// tick, and what the program switches meanwhile (on or off) is what holds
+// when the box closes. A timer that was running and was not switched off
+// starts its interval afresh then (toolkit/dialogs.h).
 
 #include <QTimer>
 
@@ -14,7 +19,17 @@ public:
     explicit Timer(int intervalMs, QObject *parent);
 
     void setEnabled(bool on);
-    bool enabled() const { return isActive(); }
+    // On, or on again once the box that holds it closes.
+    bool enabled() const { return m_holds > 0 ? m_resume : isActive(); }
+
+    // Holds may nest (a box over a box); the last release resumes the timer.
+    void hold();
+    void release();
+    bool held() const { return m_holds > 0; }
+
+private:
+    int m_holds = 0;
+    bool m_resume = false;
 };
 
 } // namespace tk

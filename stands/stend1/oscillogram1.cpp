@@ -89,7 +89,7 @@ std::vector<AxisLabel> TimeLabels1(double timeStep)
     for (int i = 1; i <= 11; ++i) {
         if (i == 4)
             continue;
-        const double value = static_cast<double>(static_cast<long double>(i - 4) * timeStep);
+        const long double value = static_cast<long double>(i - 4) * timeStep;
         labels.push_back({ 50 * i - 3, 140, sig::NumberToText(value) });
     }
     return labels;
@@ -101,7 +101,7 @@ std::vector<AxisLabel> VoltLabels1(double voltStep)
     for (int i = 0; i <= 8; ++i) {
         if (i == 4)
             continue;
-        const double value = static_cast<double>(static_cast<long double>(4 - i) * voltStep);
+        const long double value = static_cast<long double>(4 - i) * voltStep;
         labels.push_back({ 177, 25 * i + 30, sig::NumberToText(value) });
     }
     return labels;

@@ -5,15 +5,12 @@
 
 #include "signal/fperror.h"
 #include "signal/numbertext.h"
+#include "toolkit/access.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
-
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QShowEvent>
 
 TForm_stend1 *Form_stend1 = nullptr;
 
@@ -38,9 +35,8 @@ const QColor kRed(255, 0, 0);
 std::vector<stend1::ShownCurve1> ShownCurves1;
 
 // A build field that does not hold a number during the sweep is reported once
-// per text, and never while its box is still open.
+// per text. (No tick runs while its box is open: the box holds the timer.)
 QString DemoReportedText1;
-bool DemoErrorBoxOpen1 = false;
 
 // The curves on the oscillogram since it was last cleared, for its
 // accessible description.
@@ -62,12 +58,17 @@ Ui::Form_stend1 *form1()
 } // namespace
 
 TForm_stend1::TForm_stend1(QWidget *parent)
-    : QDialog(parent)
+    : tk::StandWindow(parent)
     , ui(std::make_unique<Ui::Form_stend1>())
 {
     Form_stend1 = this;
     ui->setupUi(this);
     tk::setUpWindow(this, 629, 632, tk::kWindowColor);
+    // Every opening starts on the window's first control in tab order,
+    // whatever had the focus when it was closed.
+    setFirstControl(ui->BitBtn_demonstration, FirstFocus::EveryOpening);
+    tk::showWholeText(ui->Edit_E_T);
+    tk::showWholeText(ui->Edit_E_dT);
 
     ui->Image->canvas().setLineClip(stend1::kEraseArea1);
 
@@ -102,36 +103,6 @@ TForm_stend1::~TForm_stend1()
 {
     if (Form_stend1 == this)
         Form_stend1 = nullptr;
-}
-
-void TForm_stend1::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    // A spontaneous show is the window coming back from the task bar; only
-    // an opening brings the stand to its starting state.
-    if (!event->spontaneous()) {
-        tk::centreOnDesktop(this);
-        tk::runHandler(this, [this] { FormActivate(); });
-        // Every opening starts on the window's first control in tab order,
-        // whatever had the focus when it was closed.
-        ui->BitBtn_demonstration->setFocus(Qt::ActiveWindowFocusReason);
-    }
-}
-
-void TForm_stend1::closeEvent(QCloseEvent *event)
-{
-    tk::runHandler(this, [this] { FormClose(); });
-    QDialog::closeEvent(event);
-}
-
-void TForm_stend1::keyPressEvent(QKeyEvent *event)
-{
-    // Escape does not close a stand; only its exit button and the close box do.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TForm_stend1::FormActivate()
@@ -343,12 +314,10 @@ void TForm_stend1::Timer_demonstrationTimer()
         F = sig::TextToNumber(ui->Edit_B_F->text());
         fi = sig::TextToNumber(ui->Edit_B_fi->text());
     } catch (const sig::Error &e) {
-        if (DemoErrorBoxOpen1 || e.message() == DemoReportedText1)
+        if (e.message() == DemoReportedText1)
             return;
         DemoReportedText1 = e.message();
-        DemoErrorBoxOpen1 = true;
         tk::errorBox(this, e.message());
-        DemoErrorBoxOpen1 = false;
         return;
     }
     DemoReportedText1.clear();
@@ -399,9 +368,10 @@ void TForm_stend1::BitBtn_examinationClick()
 
     DrawSignal1(0, kRed, ExamUm1, ExamF1, ExamFi1);
 
-    SetText(ui->Edit_E_T, sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(1, ExamF1))));
+    // Written as computed: a double in between could move the last digit.
+    SetText(ui->Edit_E_T, sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(1, ExamF1))));
     SetText(ui->Edit_E_dT,
-        sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(ExamFi1, static_cast<long double>(ExamF1) * 360))));
+        sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(ExamFi1, static_cast<long double>(ExamF1) * 360))));
 
     tk::informationOk(this, kExamStartMessage1);
 }

@@ -4,8 +4,9 @@
 // drawn as an oscillogram, with build mode, a timed demonstration and a
 // knowledge check.
 
+#include "toolkit/standwindow.h"
 #include <QColor>
-#include <QDialog>
+
 #include <QString>
 
 #include <memory>
@@ -17,7 +18,7 @@ namespace tk {
 class Timer;
 }
 
-class TForm_stend1 : public QDialog {
+class TForm_stend1 : public tk::StandWindow {
     Q_OBJECT
 
 public:
@@ -25,8 +26,8 @@ public:
     ~TForm_stend1() override;
 
     // Event handlers, named after their control and event.
-    void FormActivate();
-    void FormClose();
+    void FormActivate() override;
+    void FormClose() override;
     void BitBtn_exitClick();
     void BitBtn_BuildDiagramClick();
     void BitBtn_demonstrationClick();
@@ -39,11 +40,6 @@ public:
 
     Ui::Form_stend1 *form() const { return ui.get(); }
     tk::Timer *Timer_demonstration = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::unique_ptr<Ui::Form_stend1> ui;

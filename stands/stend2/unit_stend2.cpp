@@ -5,6 +5,7 @@
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "toolkit/access.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -13,10 +14,7 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QShowEvent>
+#include <QIcon>
 
 #include <array>
 
@@ -219,34 +217,18 @@ void ShowSignal(const Signal2 &s, QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
     SetText(fi, sig::NumberToText(s.fi));
 }
 
-// "Следующая демонстрация": a bar and a play triangle, drawn here like the
-// other button pictures.
-QIcon NextIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.fillRect(QRect(2, 2, 3, 12), QColor(40, 40, 50));
-    p.fillRect(QRect(3, 3, 1, 10), QColor(105, 105, 120));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 110, 30));
-    p.drawPolygon(QPolygonF({ QPointF(6, 1), QPointF(16, 8), QPointF(6, 15) }));
-    p.setBrush(QColor(70, 190, 80));
-    p.drawPolygon(QPolygonF({ QPointF(7, 3.5), QPointF(14, 8), QPointF(7, 12.5) }));
-    p.end();
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 TForm_stend2::TForm_stend2(QWidget *parent)
-    : QDialog(parent)
+    : tk::StandWindow(parent)
     , ui(std::make_unique<Ui::Form_stend2>())
 {
     Form_stend2 = this;
     ui->setupUi(this);
     tk::setUpWindow(this, 837, 712, QApplication::palette().color(QPalette::Button));
+    setFirstControl(ui->BitBtn_Build_G1, FirstFocus::FirstOpening);
+    tk::showWholeText(ui->Edit_Ex_T);
+    tk::showWholeText(ui->Edit_Ex_dT);
 
     const QPixmap formula
         = QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend2_formula.jpg"), QSize(317, 43)));
@@ -261,7 +243,7 @@ TForm_stend2::TForm_stend2(QWidget *parent)
     ui->Image5->setPixmap(second);
     ui->Image6->setPixmap(
         QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend2_exam.jpg"), QSize(455, 50))));
-    ui->BitBtn_D_Next->setIcon(NextIcon());
+    ui->BitBtn_D_Next->setIcon(QIcon(QStringLiteral(":/buttons/next.png")));
     // A label runs as wide as its text needs in the window font, from the
     // top-left corner it is given.
     for (QLabel *label : findChildren<QLabel *>()) {
@@ -296,37 +278,6 @@ TForm_stend2::~TForm_stend2()
     // A later window starts from a blank surface.
     DrawnVectorCount2 = 0;
     VectorDiagramDrawn2 = false;
-}
-
-void TForm_stend2::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    // A spontaneous show is the window coming back from the task bar; only
-    // an opening brings the stand to its starting state.
-    if (!event->spontaneous()) {
-        tk::centreOnDesktop(this);
-        if (!m_openedBefore) {
-            m_openedBefore = true;
-            ui->BitBtn_Build_G1->setFocus(Qt::OtherFocusReason);
-        }
-        tk::runHandler(this, [this] { FormActivate(); });
-    }
-}
-
-void TForm_stend2::closeEvent(QCloseEvent *event)
-{
-    tk::runHandler(this, [this] { FormClose(); });
-    QDialog::closeEvent(event);
-}
-
-void TForm_stend2::keyPressEvent(QKeyEvent *event)
-{
-    // Escape does not close a stand; only its exit button and the close box do.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TForm_stend2::EnableTimer_Build()

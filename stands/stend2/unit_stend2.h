@@ -5,7 +5,8 @@
 // rotating vectors whose vertical projections they are; with build mode, a
 // stepping demonstration and a knowledge check.
 
-#include <QDialog>
+#include "toolkit/standwindow.h"
+
 #include <QElapsedTimer>
 
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace tk {
 class Timer;
 }
 
-class TForm_stend2 : public QDialog {
+class TForm_stend2 : public tk::StandWindow {
     Q_OBJECT
 
 public:
@@ -26,8 +27,8 @@ public:
     ~TForm_stend2() override;
 
     // Event handlers, named after their control and event.
-    void FormActivate();
-    void FormClose();
+    void FormActivate() override;
+    void FormClose() override;
     void BitBtn_exitClick();
     void BitBtn_Build_G1Click();
     void BitBtn_Build_G2Click();
@@ -45,18 +46,12 @@ public:
     // Switches Timer_Build on and starts the wall clock its ticks keep to.
     void EnableTimer_Build();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     // What the timer's timeout runs: one tick, and more when the ticks have
     // fallen behind the wall clock.
     void TimerBuildTimeout();
 
     std::unique_ptr<Ui::Form_stend2> ui;
-    bool m_openedBefore = false;
     QElapsedTimer m_tickClock;
     qint64 m_ticksSinceEnabled = 0;
 };

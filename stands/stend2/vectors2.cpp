@@ -96,7 +96,7 @@ std::vector<AxisLabel> VoltLabels2(double voltStep)
         if (i == 4)
             continue;
         const long double value = static_cast<long double>(4 - i) * voltStep;
-        labels.push_back({ 297, 25 * i + 30, sig::NumberToText(static_cast<double>(value)) });
+        labels.push_back({ 297, 25 * i + 30, sig::NumberToText(value) });
     }
     return labels;
 }
@@ -162,12 +162,12 @@ Signal2 Stepped2(const Signal2 &s, double dUm, double dF, double dfi)
 
 QString PeriodText2(double F)
 {
-    return sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(1, F)));
+    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(1, F)));
 }
 
 QString ShiftText2(double fi, double F)
 {
-    return sig::NumberToText(sig::CheckedStore(sig::CheckedDivide(fi, 360 * static_cast<long double>(F))));
+    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(fi, 360 * static_cast<long double>(F))));
 }
 
 Signal2 HiddenSignal2(int drawUm, int drawF, int drawFi)

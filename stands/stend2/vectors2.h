@@ -93,7 +93,8 @@ double VoltStepFor2(double UmFirst, std::optional<double> UmSecond);
 double Stepped2(double value, double step);
 Signal2 Stepped2(const Signal2 &s, double dUm, double dF, double dfi);
 
-// The period and the time shift shown in the knowledge check, in seconds.
+// The period and the time shift shown in the knowledge check, in seconds:
+// the extended quotients, written without a detour through a double.
 QString PeriodText2(double F);
 QString ShiftText2(double fi, double F);
 

@@ -200,9 +200,9 @@ QString ResultText2(Result2 result, double Um1, double fi1)
     case Result2::Fi:
         return sig::NumberToText(fi1);
     case Result2::UmCos:
-        return sig::NumberToText(StoredDouble(Um1 * std::cos(angle)));
+        return sig::NumberToText(Um1 * std::cos(angle));
     case Result2::UmSin:
-        return sig::NumberToText(StoredDouble(Um1 * std::sin(angle)));
+        return sig::NumberToText(Um1 * std::sin(angle));
     case Result2::None:
         break;
     }

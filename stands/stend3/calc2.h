@@ -128,7 +128,8 @@ Reading2 ReadDirection1(const QString &UmText, const QString &fiText);
 Reading2 ReadDirection2(const QString &UmaText, const QString &UmpText);
 
 // The text a state writes for its result, from Um1 and fi1 as they stood
-// after the first step.
+// after the first step; Um·cos φ and Um·sin φ are written from the extended
+// product.
 QString ResultText2(Result2 result, double Um1, double fi1);
 
 // The demonstration: three fixed examples, set up by its phases 1 to 7.

@@ -64,7 +64,7 @@ std::vector<Label> TimeAxisLabels3(double amplitude)
     }
     for (int i = 0; i <= 8; ++i) {
         if (i != 4) {
-            const double value = static_cast<double>(static_cast<long double>(4 - i) * step);
+            const long double value = static_cast<long double>(4 - i) * step;
             labels.push_back({ { 297, 30 + 25 * i }, sig::NumberToText(value) });
         }
     }

@@ -5,6 +5,7 @@
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "toolkit/access.h"
 #include "toolkit/canvas.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -12,10 +13,7 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QShortcut>
-#include <QShowEvent>
 
 #include <algorithm>
 #include <initializer_list>
@@ -107,29 +105,20 @@ void SetFieldText(QLineEdit *edit, const QString &text)
 
 tk::Answer ShowBox(tk::BoxKind kind, const QString &text)
 {
-    tk::Timer *timers[] = { Form_stend3->Timer_D1, Form_stend3->Timer_Mig };
-    bool held[] = { false, false };
-    for (int i = 0; i < 2; ++i) {
-        held[i] = timers[i]->isActive();
-        timers[i]->setEnabled(false);
-    }
-    const tk::Answer answer = tk::showBox(kind, Form_stend3, text);
-    for (int i = 0; i < 2; ++i) {
-        if (held[i])
-            timers[i]->setEnabled(true);
-    }
-    return answer;
+    return tk::showBox(kind, Form_stend3, text);
 }
 
 } // namespace stend3
 
 TForm_stend3::TForm_stend3(QWidget *parent)
-    : QDialog(parent)
+    : tk::StandWindow(parent)
     , ui(std::make_unique<Ui::Form_stend3>())
 {
     Form_stend3 = this;
     ui->setupUi(this);
     tk::setUpWindow(this, 837, 689, QApplication::palette().color(QPalette::Button));
+    tk::showWholeText(ui->Edit_Ex_T);
+    tk::showWholeText(ui->Edit_Ex_dT);
 
     setPicture(ui->Image2, ":/pictures/stend3_part1.jpg");
     setPicture(ui->Image3, ":/pictures/stend3_part2.jpg");
@@ -190,34 +179,6 @@ TForm_stend3::~TForm_stend3()
 {
     if (Form_stend3 == this)
         Form_stend3 = nullptr;
-}
-
-void TForm_stend3::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    // A spontaneous show is the window coming back from the task bar, and a
-    // message box closing only activates the window again: neither is an
-    // opening, and neither resets the stand.
-    if (!event->spontaneous()) {
-        tk::centreOnDesktop(this);
-        tk::runHandler(this, [this] { FormActivate(); });
-    }
-}
-
-void TForm_stend3::closeEvent(QCloseEvent *event)
-{
-    tk::runHandler(this, [this] { FormClose(); });
-    QDialog::closeEvent(event);
-}
-
-void TForm_stend3::keyPressEvent(QKeyEvent *event)
-{
-    // Escape does not close a stand; only its exit button and the close box do.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TForm_stend3::FormActivate()

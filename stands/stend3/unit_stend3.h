@@ -13,8 +13,9 @@
 
 #include "toolkit/dialogs.h"
 
+#include "toolkit/standwindow.h"
 #include <QColor>
-#include <QDialog>
+
 #include <QString>
 
 #include <cstdint>
@@ -30,7 +31,7 @@ namespace tk {
 class Timer;
 }
 
-class TForm_stend3 : public QDialog {
+class TForm_stend3 : public tk::StandWindow {
     Q_OBJECT
 
 public:
@@ -38,8 +39,8 @@ public:
     ~TForm_stend3() override;
 
     // The window (unit_stend3.cpp).
-    void FormActivate();
-    void FormClose();
+    void FormActivate() override;
+    void FormClose() override;
     void BitBtn_ExitClick();
     // One tick of the highlight timer: states 1-6 go to part one, 10-79 to
     // part two, any other state does nothing.
@@ -94,11 +95,6 @@ public:
     std::uint8_t Demo2Step = 0;
     bool Demo2Waiting = false; // part two's demonstration waits between examples
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     std::unique_ptr<Ui::Form_stend3> ui;
 };
@@ -132,9 +128,8 @@ void SetFieldColor(QLineEdit *edit, const QColor &color);
 QColor FieldColor(const QLineEdit *edit);
 void SetFieldText(QLineEdit *edit, const QString &text);
 
-// Every message box of the stand. While it is open neither timer of the
-// stand ticks: each that ran is held and runs again, with a fresh interval,
-// once the box is closed.
+// Every message box of the stand, over its window: while it is open the
+// stand's timers are held (toolkit/dialogs.h).
 tk::Answer ShowBox(tk::BoxKind kind, const QString &text);
 
 } // namespace stend3

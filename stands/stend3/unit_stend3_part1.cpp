@@ -271,7 +271,7 @@ void TForm_stend3::BitBtn1_examinationClick()
     DrawCurves3(1);
 
     SetFieldText(ui->Edit_Ex_T, sig::NumberToText(0.02));
-    SetFieldText(ui->Edit_Ex_dT, sig::NumberToText(static_cast<double>(static_cast<long double>(fi2) / 18000)));
+    SetFieldText(ui->Edit_Ex_dT, sig::NumberToText(static_cast<long double>(fi2) / 18000));
 }
 
 void TForm_stend3::BitBtn_Ex_ExitClick()

@@ -1,0 +1,438 @@
+// What every stand shares from the toolkit: the window base (openings,
+// close, Escape, first focus), the one policy for timers under a message box,
+// the link label, the field helpers, the ranges and the shared texts.
+
+#include "signal/fperror.h"
+#include "signal/range.h"
+#include "tests/support/scriptedboxes.h"
+#include "toolkit/canvas.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/fields.h"
+#include "toolkit/linklabel.h"
+#include "toolkit/platform.h"
+#include "toolkit/standwindow.h"
+#include "toolkit/texts.h"
+#include "toolkit/timer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+using hstest::ScriptedBoxes;
+
+namespace {
+
+// A stand with two timers and two buttons; counts its openings and closes.
+class Probe : public tk::StandWindow {
+public:
+    explicit Probe(FirstFocus focus)
+    {
+        resize(200, 100);
+        first = new QPushButton(QStringLiteral("first"), this);
+        second = new QPushButton(QStringLiteral("second"), this);
+        second->move(0, 40);
+        fast = new tk::Timer(5, this);
+        slow = new tk::Timer(5, this);
+        connect(fast, &QTimer::timeout, this, [this] { ++fastTicks; });
+        connect(slow, &QTimer::timeout, this, [this] { ++slowTicks; });
+        setFirstControl(first, focus);
+    }
+
+    void FormActivate() override
+    {
+        ++activations;
+        if (failOnActivate)
+            throw sig::Error(QStringLiteral("Floating point overflow"));
+    }
+    void FormClose() override { ++closes; }
+    // What the window system delivers when the window comes back from the task bar.
+    void showFromTaskBar()
+    {
+        QShowEvent event;
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        showEvent(&event);
+    }
+
+    QPushButton *first = nullptr;
+    QPushButton *second = nullptr;
+    tk::Timer *fast = nullptr;
+    tk::Timer *slow = nullptr;
+    int fastTicks = 0;
+    int slowTicks = 0;
+    int activations = 0;
+    int closes = 0;
+    bool failOnActivate = false;
+};
+
+} // namespace
+
+class tst_StandWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void openingActivatesOnce();
+    void firstFocus_data();
+    void firstFocus();
+    void errorInActivationIsShown();
+    void closeStopsEveryTimer();
+    void escapeDoesNotClose();
+
+    void noTickUnderABox_data();
+    void noTickUnderABox();
+    void nestedBoxesResumeOnce();
+    void timerGoneUnderTheBox();
+    void boxWithoutWindowHoldsNothing();
+
+    void linkLabel();
+    void readField_data();
+    void readField();
+    void fieldShowsItsBeginning();
+    void stepped();
+    void rangeMessages_data();
+    void rangeMessages();
+    void segmentsAndLabels();
+};
+
+void tst_StandWindow::initTestCase()
+{
+    tk::setUpApplication(*qApp);
+}
+
+void tst_StandWindow::openingActivatesOnce()
+{
+    ScriptedBoxes boxes;
+    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.activations, 1);
+
+    // A box of the window closing does not open it again.
+    tk::informationOk(&w, QStringLiteral("Информация"));
+    QCOMPARE(w.activations, 1);
+
+    // Back from the task bar: a spontaneous show, no activation.
+    w.showFromTaskBar();
+    QCOMPARE(w.activations, 1);
+
+    w.close();
+    QCOMPARE(w.closes, 1);
+    w.show();
+    QCOMPARE(w.activations, 2);
+    w.close();
+}
+
+void tst_StandWindow::firstFocus_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<bool>("secondOpeningOnFirst");
+    QTest::newRow("every opening") << int(tk::StandWindow::FirstFocus::EveryOpening) << true;
+    QTest::newRow("first opening only") << int(tk::StandWindow::FirstFocus::FirstOpening) << false;
+}
+
+void tst_StandWindow::firstFocus()
+{
+    QFETCH(int, rule);
+    QFETCH(bool, secondOpeningOnFirst);
+    Probe w { tk::StandWindow::FirstFocus(rule) };
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.first);
+    w.second->setFocus();
+    w.close();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), secondOpeningOnFirst ? w.first : w.second);
+    w.close();
+}
+
+void tst_StandWindow::errorInActivationIsShown()
+{
+    ScriptedBoxes boxes;
+    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    w.failOnActivate = true;
+    w.show();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.shown().first().kind, tk::BoxKind::Error);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("Floating point overflow."));
+    QVERIFY(w.isVisible());
+    w.close();
+}
+
+void tst_StandWindow::closeStopsEveryTimer()
+{
+    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    w.show();
+    w.fast->setEnabled(true);
+    w.slow->setEnabled(true);
+    w.close();
+    QVERIFY(!w.fast->enabled());
+    QVERIFY(!w.slow->enabled());
+    QCOMPARE(w.closes, 1);
+}
+
+void tst_StandWindow::escapeDoesNotClose()
+{
+    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.closes, 0);
+    w.close();
+}
+
+void tst_StandWindow::noTickUnderABox_data()
+{
+    // What the handler does to each timer while the box is open, and whether
+    // each runs after it. Both run before the box, except where noted.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("slowRunsBefore");
+    QTest::addColumn<bool>("fastAfter");
+    QTest::addColumn<bool>("slowAfter");
+    QTest::newRow("nothing: both resume") << "" << true << true << true;
+    QTest::newRow("one switched off stays off") << "fast off" << true << false << true;
+    QTest::newRow("a stopped one switched on starts") << "slow on" << false << true << true;
+    QTest::newRow("a stopped one stays stopped") << "" << false << true << false;
+    QTest::newRow("off and on again resumes") << "fast off, fast on" << true << true << true;
+}
+
+void tst_StandWindow::noTickUnderABox()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, slowRunsBefore);
+    QFETCH(bool, fastAfter);
+    QFETCH(bool, slowAfter);
+
+    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    w.show();
+    w.fast->setEnabled(true);
+    w.slow->setEnabled(slowRunsBefore);
+
+    ScriptedBoxes boxes;
+    int ticksUnderTheBox = -1;
+    bool enabledUnderTheBox = false;
+    boxes.setWhileOpen([&](const hstest::ShownBox &) {
+        const int before = w.fastTicks + w.slowTicks;
+        // The event loop runs under a real box; ten intervals pass.
+        QTest::qWait(50);
+        ticksUnderTheBox = w.fastTicks + w.slowTicks - before;
+        for (const QString &step : meanwhile.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            tk::Timer *timer = step.startsWith(QLatin1String("fast")) ? w.fast : w.slow;
+            timer->setEnabled(step.endsWith(QLatin1String(" on")));
+        }
+        enabledUnderTheBox = w.fast->enabled();
+    });
+    // A box over one of the window's controls holds the window's timers.
+    tk::warningYes(w.first, QStringLiteral("Амплитуда от 0,001 до 10000"));
+
+    QCOMPARE(ticksUnderTheBox, 0);
+    QCOMPARE(enabledUnderTheBox, fastAfter);
+    QCOMPARE(w.fast->isActive(), fastAfter);
+    QCOMPARE(w.slow->isActive(), slowAfter);
+    QVERIFY(!w.fast->held());
+    if (fastAfter)
+        QTRY_VERIFY(w.fastTicks > 0);
+    w.close();
+}
+
+void tst_StandWindow::nestedBoxesResumeOnce()
+{
+    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    w.show();
+    w.fast->setEnabled(true);
+    ScriptedBoxes boxes;
+    bool innerHeld = false;
+    bool outerStillHeld = false;
+    boxes.setWhileOpen([&](const hstest::ShownBox &box) {
+        if (box.kind == tk::BoxKind::Question) {
+            tk::errorBox(&w, QStringLiteral("Floating point overflow"));
+            outerStillHeld = w.fast->held() && !w.fast->isActive();
+        } else {
+            innerHeld = w.fast->held();
+        }
+    });
+    tk::askYesNo(&w, tk::kSatisfiedQuestion);
+    QVERIFY(innerHeld);
+    QVERIFY(outerStillHeld);
+    QVERIFY(!w.fast->held());
+    QVERIFY(w.fast->isActive());
+    w.close();
+}
+
+void tst_StandWindow::timerGoneUnderTheBox()
+{
+    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    w.fast->setEnabled(true);
+    ScriptedBoxes boxes;
+    boxes.setWhileOpen([&](const hstest::ShownBox &) {
+        delete w.fast;
+        w.fast = nullptr;
+    });
+    tk::informationOk(&w, QStringLiteral("Информация"));
+    QVERIFY(!w.slow->held());
+}
+
+void tst_StandWindow::boxWithoutWindowHoldsNothing()
+{
+    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    w.fast->setEnabled(true);
+    ScriptedBoxes boxes;
+    bool held = true;
+    boxes.setWhileOpen([&](const hstest::ShownBox &) { held = w.fast->held(); });
+    tk::informationOk(nullptr, QStringLiteral("Информация"));
+    QVERIFY(!held);
+    QVERIFY(w.fast->isActive());
+}
+
+void tst_StandWindow::linkLabel()
+{
+    QWidget window;
+    auto *label = new QLabel(&window);
+    auto *link = new tk::LinkLabel(label);
+    QString opened;
+    tk::setWebOpener([&](const QString &address) { opened = address; });
+    int moves = 0;
+    int leaves = 0;
+    connect(link, &tk::LinkLabel::clicked, link, &tk::LinkLabel::open);
+    connect(link, &tk::LinkLabel::mouseMoved, this, [&] { ++moves; });
+    connect(link, &tk::LinkLabel::mouseLeft, this, [&] { ++leaves; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(label->text(), QString::fromUtf16(tk::kMakerAddress));
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(label->size(), label->sizeHint());
+
+    QTest::mouseMove(label, QPoint(2, 2));
+    QVERIFY(moves > 0);
+    link->setUnderlined(false);
+    QVERIFY(!label->font().underline());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    QCOMPARE(leaves, 1);
+
+    // A press that ends outside the label opens nothing.
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 5, 2));
+    QVERIFY(opened.isEmpty());
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(opened, QString::fromUtf16(tk::kMakerAddress));
+    QTest::mouseClick(label, Qt::RightButton, {}, QPoint(2, 2));
+    tk::setWebOpener(nullptr);
+}
+
+void tst_StandWindow::readField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<double>("value");
+    QTest::newRow("lower end") << "0,001" << true << 0.001;
+    QTest::newRow("upper end") << "10000" << true << 10000.0;
+    QTest::newRow("blanks and exponent") << " 1,5E2 " << true << 150.0;
+    QTest::newRow("below") << "0,0009" << false << 0.0;
+    QTest::newRow("above") << "10000,0001" << false << 0.0;
+    QTest::newRow("not a number") << "abc" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("point instead of comma") << "1.5" << false << 0.0;
+    QTest::newRow("beyond the double range") << "1E400" << false << 0.0;
+}
+
+void tst_StandWindow::readField()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, read);
+    QFETCH(double, value);
+    QLineEdit field;
+    field.setText(text);
+    const std::optional<double> got = tk::readField(&field, sig::kAmplitudeRange);
+    QCOMPARE(got.has_value(), read);
+    if (read)
+        QCOMPARE(*got, value);
+
+    QVERIFY(!sig::kPhaseRange.contains(std::numeric_limits<double>::quiet_NaN()));
+    QVERIFY(sig::kPhaseRange.contains(-1000) && sig::kPhaseRange.contains(1000));
+}
+
+void tst_StandWindow::fieldShowsItsBeginning()
+{
+    QLineEdit field;
+    field.resize(47, 21);
+    const QString text = QStringLiteral("0,817579963308607");
+    tk::setFieldText(&field, text);
+    QCOMPARE(field.text(), text);
+    QCOMPARE(field.cursorPosition(), 0);
+}
+
+void tst_StandWindow::stepped()
+{
+    // The sum is formed at extended precision before it becomes a double.
+    QCOMPARE(sig::Stepped(0.1, 0.2), static_cast<double>(0.1L + 0.2));
+    QCOMPARE(sig::Stepped(1, -0.1), 0.9);
+    QCOMPARE(sig::Stepped(DBL_MAX, 1), DBL_MAX);
+    QVERIFY_THROWS_EXCEPTION(sig::Error, sig::Stepped(DBL_MAX, DBL_MAX));
+}
+
+void tst_StandWindow::rangeMessages_data()
+{
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("volts") << "вольт"
+                           << "" << 0.001 << 10000.0
+                           << "Вы неправильно ввели количество вольт. Это значение должно быть в интервале от 0,001 "
+                              "до 10000";
+    QTest::newRow("hertz of U1") << "герц"
+                                 << " в функции U1" << 0.0625 << 0.5
+                                 << "Вы неправильно ввели количество герц в функции U1. Это значение должно быть в "
+                                    "интервале от 0,0625 до 0,5";
+    QTest::newRow("degrees") << "градусов"
+                             << "" << -1000.0 << 1000.0
+                             << "Вы неправильно ввели количество градусов. Это значение должно быть в интервале от "
+                                "-1000 до 1000";
+}
+
+void tst_StandWindow::rangeMessages()
+{
+    QFETCH(QString, units);
+    QFETCH(QString, where);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QString, message);
+    QCOMPARE(tk::RangeMessage(units, where, sig::Range { low, high }), message);
+}
+
+void tst_StandWindow::segmentsAndLabels()
+{
+    // The same pixels as the calls one by one.
+    tk::Canvas listed(40, 30);
+    tk::Canvas oneByOne(40, 30);
+    const std::vector<tk::Segment> segments { { { 1, 1 }, { 30, 1 } }, { { 5, 25 }, { 5, 3 } },
+        { { 2, 2 }, { 20, 15 } } };
+    const std::vector<tk::Label> labels { { { 3, 4 }, QStringLiteral("2") }, { { 20, 10 }, QStringLiteral("-4") } };
+    listed.drawSegments(segments);
+    listed.drawLabels(labels);
+    for (const tk::Segment &s : segments) {
+        oneByOne.moveTo(s.from.x(), s.from.y());
+        oneByOne.lineTo(s.to.x(), s.to.y());
+    }
+    for (const tk::Label &l : labels)
+        oneByOne.textOut(l.at.x(), l.at.y(), l.text);
+    QCOMPARE(listed.image(), oneByOne.image());
+    QVERIFY(listed.image() != tk::Canvas(40, 30).image());
+}
+
+QTEST_MAIN(tst_StandWindow)
+#include "tst_standwindow.moc"

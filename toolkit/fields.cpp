@@ -1,0 +1,31 @@
+#include "toolkit/fields.h"
+
+#include "signal/numbertext.h"
+
+#include <QLineEdit>
+
+#include <limits>
+
+namespace tk {
+
+void setFieldText(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
+std::optional<double> readNumber(const QString &text, sig::Range range)
+{
+    // A text that is not a number reads as NaN, which no range contains.
+    const double value = sig::TextToNumberDef(text, std::numeric_limits<double>::quiet_NaN());
+    if (!range.contains(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> readField(const QLineEdit *field, sig::Range range)
+{
+    return readNumber(field->text(), range);
+}
+
+} // namespace tk

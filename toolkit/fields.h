@@ -1,0 +1,25 @@
+#pragma once
+
+// Edit fields as the stands use them: a number text shown from its
+// beginning, and a field read as a number within its allowed range.
+
+#include "signal/range.h"
+
+#include <QString>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace tk {
+
+// Like an edit control of the desktop, a field shows the beginning of a text
+// that is longer than the field.
+void setFieldText(QLineEdit *field, const QString &text);
+
+// The number the field holds, read leniently (signal/numbertext.h); nullopt
+// when the text is not a number or the number lies outside range.
+std::optional<double> readField(const QLineEdit *field, sig::Range range);
+std::optional<double> readNumber(const QString &text, sig::Range range);
+
+} // namespace tk

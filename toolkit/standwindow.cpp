@@ -1,0 +1,60 @@
+#include "toolkit/standwindow.h"
+
+#include "toolkit/handler.h"
+#include "toolkit/platform.h"
+#include "toolkit/timer.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+
+namespace tk {
+
+StandWindow::StandWindow(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+void StandWindow::setFirstControl(QWidget *control, FirstFocus when)
+{
+    m_firstControl = control;
+    m_firstFocus = when;
+}
+
+void StandWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A spontaneous show is the window coming back from the task bar; only
+    // an opening brings the stand to its starting state.
+    if (event->spontaneous())
+        return;
+    centreOnDesktop(this);
+    const bool first = !m_openedBefore;
+    m_openedBefore = true;
+    runHandler(this, [this] { FormActivate(); });
+    if (m_firstControl
+        && (m_firstFocus == FirstFocus::EveryOpening || (m_firstFocus == FirstFocus::FirstOpening && first)))
+        m_firstControl->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void StandWindow::closeEvent(QCloseEvent *event)
+{
+    runHandler(this, [this] { FormClose(); });
+    // Nothing of a closed stand runs on.
+    const QList<Timer *> timers = findChildren<Timer *>();
+    for (Timer *timer : timers)
+        timer->setEnabled(false);
+    QDialog::closeEvent(event);
+}
+
+void StandWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape does not close a stand; only its exit button and the close box do.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tk

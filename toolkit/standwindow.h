@@ -1,0 +1,43 @@
+#pragma once
+
+// What every stand window has in common: it brings itself to its starting
+// state at each opening (not when it comes back from the task bar, nor when
+// one of its boxes closes), it opens at the centre of the desktop, Escape
+// does not close it, and closing it stops every timer it owns. Its timers
+// are held while one of its boxes is open (toolkit/dialogs.h).
+
+#include <QDialog>
+
+namespace tk {
+
+class StandWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // When the keyboard goes to the window's first control.
+    enum class FirstFocus {
+        EveryOpening, // whatever had it when the window was closed
+        FirstOpening, // later openings keep the focus where the last one left it
+        Untouched, // Qt's own choice
+    };
+
+    explicit StandWindow(QWidget *parent = nullptr);
+
+    // The activation and close handlers, run inside the error boundary.
+    virtual void FormActivate() = 0;
+    virtual void FormClose() { }
+
+protected:
+    void setFirstControl(QWidget *control, FirstFocus when);
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *m_firstControl = nullptr;
+    FirstFocus m_firstFocus = FirstFocus::Untouched;
+    bool m_openedBefore = false;
+};
+
+} // namespace tk
