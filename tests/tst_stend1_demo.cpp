@@ -386,29 +386,25 @@ void tst_Stend1Demo::fieldNotANumberSkipsTicks()
     typeInto(f->Edit_B_Um, QStringLiteral("abc"));
     const QImage before = surfaceImage1();
 
-    // The first bad tick reports; ticks while that box is open neither
-    // report again, even for another bad text, nor draw.
-    int nestedCount = -1;
-    int openDuringNested = -1;
-    bool nestedDrew = true;
+    // The first bad tick reports. While its box is open the sweep's timer
+    // is held, so no tick can report again or draw; it runs on afterwards.
+    bool heldUnderTheBox = false;
+    int openUnderTheBox = -1;
     m_boxes->setWhileOpen([&](const ShownBox &box) {
-        if (box.kind != tk::BoxKind::Error || nestedCount >= 0)
+        if (box.kind != tk::BoxKind::Error)
             return;
-        tick();
-        f->Edit_B_Um->setText(QStringLiteral("xyz"));
-        tick();
-        f->Edit_B_Um->setText(QStringLiteral("abc"));
-        nestedCount = m_boxes->count();
-        openDuringNested = tk::openBoxCount();
-        nestedDrew = surfaceImage1() != before;
+        heldUnderTheBox = Form_stend1->Timer_demonstration->held()
+            && !Form_stend1->Timer_demonstration->isActive() && Form_stend1->Timer_demonstration->enabled();
+        openUnderTheBox = tk::openBoxCount();
     });
     tick();
     QCOMPARE(m_boxes->texts(), QStringList { QStringLiteral("'abc' is not a valid floating point value.") });
     QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Error));
-    QCOMPARE(nestedCount, 1);
-    QCOMPARE(openDuringNested, 1);
-    QVERIFY(!nestedDrew);
+    QVERIFY(heldUnderTheBox);
+    QCOMPARE(openUnderTheBox, 1);
+    QVERIFY(surfaceImage1() == before);
     QCOMPARE(tk::openBoxCount(), 0);
+    QVERIFY(Form_stend1->Timer_demonstration->isActive());
 
     // Later ticks with the same text skip silently; the sweep keeps running.
     for (int k = 0; k < 20; ++k)
