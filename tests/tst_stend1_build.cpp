@@ -4,6 +4,7 @@
 #include "app/unit1.h"
 #include "signal/numbertext.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
@@ -375,28 +376,12 @@ void tst_Stend1Build::realWarningBoxDoesNotReset()
 
     QString seenText;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-    int polls = 0;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
-            seenText = box->text();
-            seenIcon = box->icon();
-            QAbstractButton *yes = box->button(QMessageBox::Yes);
-            if (yes)
-                yes->click();
-            else
-                box->reject();
-            poll.stop();
-        } else if (++polls > 500) {
-            poll.stop();
-        }
+    const hstest::RealBoxAnswer answering(QMessageBox::Yes, [&](QMessageBox *box) {
+        seenText = box->text();
+        seenIcon = box->icon();
     });
-    poll.start();
 
     build1(QStringLiteral("abc"), QStringLiteral("4"), QStringLiteral("5"));
-    poll.stop();
 
     QCOMPARE(seenText, stend1::kAmplitudeMessage1);
     QCOMPARE(seenIcon, QMessageBox::Warning);

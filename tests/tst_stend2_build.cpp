@@ -5,6 +5,7 @@
 #include "app/unit1.h"
 #include "signal/harmonics.h"
 #include "tests/stend2_fixture.h"
+#include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
@@ -520,27 +521,12 @@ void tst_Stend2Build::realWarningBoxDoesNotReset()
     QString seenText;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
     bool timerOffUnderBox = false;
-    int polls = 0;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
-            seenText = box->text();
-            seenIcon = box->icon();
-            timerOffUnderBox = !Form_stend2->Timer_Build->isActive();
-            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
-                yes->click();
-            else
-                box->reject();
-            poll.stop();
-        } else if (++polls > 500) {
-            poll.stop();
-        }
+    const hstest::RealBoxAnswer answering(QMessageBox::Yes, [&](QMessageBox *box) {
+        seenText = box->text();
+        seenIcon = box->icon();
+        timerOffUnderBox = !Form_stend2->Timer_Build->isActive();
     });
-    poll.start();
     click2(stand2()->BitBtn_Build_G2);
-    poll.stop();
 
     QCOMPARE(seenText, stend2::kRangeMessages2[5]);
     QCOMPARE(seenIcon, QMessageBox::Warning);

@@ -4,6 +4,7 @@
 
 #include "signal/numbertext.h"
 #include "tests/stend3_fixture.h"
+#include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
@@ -482,28 +483,13 @@ void tst_Stend3Window::realWarningBoxDoesNotReset()
     const QImage before = surfaceImage3();
 
     QString seenText;
-    int polls = 0;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
-            seenText = box->text();
-            // The stand's timers hold while the box is open.
-            QVERIFY(!Form_stend3->Timer_Mig->isActive());
-            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
-                yes->click();
-            else
-                box->reject();
-            poll.stop();
-        } else if (++polls > 500) {
-            poll.stop();
-        }
+    const hstest::RealBoxAnswer answering(QMessageBox::Yes, [&](QMessageBox *box) {
+        seenText = box->text();
+        // The stand's timers hold while the box is open.
+        QVERIFY(!Form_stend3->Timer_Mig->isActive());
     });
-    poll.start();
     typeInto(stand3()->Edit1_Um1_R, QStringLiteral("0"));
     click(stand3()->BitBtn1_Build1);
-    poll.stop();
 
     QVERIFY(seenText.startsWith(QStringLiteral("Вы неправильно ввели количество вольт в функции U1")));
     QVERIFY(Form_stend3->isVisible());

@@ -3,6 +3,7 @@
 
 #include "signal/fperror.h"
 #include "signal/numbertext.h"
+#include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
@@ -160,39 +161,6 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     QStringList buttonTexts;
 };
-
-// Waits (in the box's own event loop) for the real modal box, notes what it
-// shows and presses a button, or Escape for NoButton.
-void answerRealBox(SeenBox *seen, QMessageBox::StandardButton press)
-{
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(10);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [=]() {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++*tries > 500)
-                poll->deleteLater();
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        seen->found = true;
-        seen->text = box->text();
-        seen->title = box->windowTitle();
-        seen->icon = box->icon();
-        seen->buttons = box->standardButtons();
-        const QList<QAbstractButton *> buttons = box->buttons();
-        for (QAbstractButton *b : buttons)
-            seen->buttonTexts.append(b->text().remove(u'&'));
-        seen->buttonTexts.sort();
-        if (press == QMessageBox::NoButton)
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            QTest::mouseClick(box->button(press), Qt::LeftButton);
-    });
-    poll->start();
-}
 
 } // namespace
 
@@ -535,7 +503,17 @@ void tst_Toolkit::realMessageBox()
     QFETCH(bool, result);
 
     SeenBox seen;
-    answerRealBox(&seen, QMessageBox::StandardButton(press));
+    const hstest::RealBoxAnswer answering(QMessageBox::StandardButton(press), [&seen](QMessageBox *box) {
+        seen.found = true;
+        seen.text = box->text();
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        const QList<QAbstractButton *> buttons = box->buttons();
+        for (QAbstractButton *b : buttons)
+            seen.buttonTexts.append(b->text().remove(u'&'));
+        seen.buttonTexts.sort();
+    });
     bool answer = false;
     switch (call) {
     case 0:
