@@ -154,16 +154,17 @@ QStringList startingStateDifferences()
 
 class Stand1Monkey : public hstest::Monkey {
 public:
-    using Monkey::Monkey;
-
-protected:
-    void setUp() override
+    // A run starts as the program does.
+    Stand1Monkey(quint64 seed, int actions)
+        : Monkey(seed, actions)
     {
         CreateForms();
         watchTimer(Form_stend1->Timer_demonstration);
         Form2->show();
     }
-    void tearDown() override { DestroyForms(); }
+    ~Stand1Monkey() override { DestroyForms(); }
+
+protected:
     QList<Action> actions() override;
     bool actFirst() override;
     void checkInvariants() override;
@@ -177,8 +178,7 @@ private:
     void clickButton();
     void typeIntoField();
     void chooseListItem();
-    void closeWindow();
-    void openWindow();
+    void closeOrOpenWindow(bool open);
     QString randomText();
     void actOnSplash();
     void checkSplash();
@@ -207,8 +207,8 @@ QList<hstest::Monkey::Action> Stand1Monkey::actions()
                     clickButton();
                 }
             } },
-        { QStringLiteral("windows closed"), 4, [this] { closeWindow(); } },
-        { QStringLiteral("windows opened"), 8, [this] { openWindow(); } },
+        { QStringLiteral("windows closed"), 4, [this] { closeOrOpenWindow(false); } },
+        { QStringLiteral("windows opened"), 8, [this] { closeOrOpenWindow(true); } },
         { QStringLiteral("waits"), 3, [this] { runEventLoop(5); } },
     };
 }
@@ -388,9 +388,9 @@ void Stand1Monkey::clickButton()
             continue;
         buttons.append(b);
     }
-    if (buttons.isEmpty())
+    QAbstractButton *b = pickAny(buttons);
+    if (!b)
         return;
-    QAbstractButton *b = pick(buttons);
     const QString name = b->objectName();
     const bool resets = b->window() == Form_stend1
         && (name == QLatin1String("BitBtn_D_exit") || name == QLatin1String("BitBtn_Ex_exit"));
@@ -402,10 +402,9 @@ void Stand1Monkey::clickButton()
 
 void Stand1Monkey::typeIntoField()
 {
-    const QList<QLineEdit *> fields = editableFields(windows() + QList<QWidget *> { Form2 });
-    if (fields.isEmpty())
+    QLineEdit *edit = pickAny(editableFields(windows() + QList<QWidget *> { Form2 }));
+    if (!edit)
         return;
-    QLineEdit *edit = pick(fields);
     const QString text = randomText();
     note(QStringLiteral("type '%1' into %2").arg(text.left(20), edit->objectName()));
     typeText(edit, text);
@@ -413,40 +412,29 @@ void Stand1Monkey::typeIntoField()
 
 void Stand1Monkey::chooseListItem()
 {
-    const QList<QComboBox *> lists = usable<QComboBox>(windows() + QList<QWidget *> { Form2 });
-    if (lists.isEmpty())
+    QComboBox *list = pickAny(usable<QComboBox>(windows() + QList<QWidget *> { Form2 }));
+    if (!list)
         return;
-    QComboBox *list = pick(lists);
     const int index = below(list->count());
     note(QStringLiteral("choose item %1 of %2").arg(index).arg(list->objectName()));
     list->setCurrentIndex(index);
 }
 
-void Stand1Monkey::closeWindow()
+void Stand1Monkey::closeOrOpenWindow(bool open)
 {
-    QList<QWidget *> open;
+    QList<QWidget *> candidates;
     for (QWidget *w : windows()) {
-        if (w->isVisible())
-            open.append(w);
+        if (w->isVisible() != open)
+            candidates.append(w);
     }
-    if (open.isEmpty())
+    QWidget *w = pickAny(candidates);
+    if (!w)
         return;
-    QWidget *w = pick(open);
-    note(QStringLiteral("close %1").arg(w->objectName()));
-    w->close();
-}
-
-void Stand1Monkey::openWindow()
-{
-    QList<QWidget *> closed;
-    for (QWidget *w : windows()) {
-        if (!w->isVisible())
-            closed.append(w);
+    note(QStringLiteral("%1 %2").arg(QLatin1String(open ? "open" : "close"), w->objectName()));
+    if (!open) {
+        w->close();
+        return;
     }
-    if (closed.isEmpty())
-        return;
-    QWidget *w = pick(closed);
-    note(QStringLiteral("open %1").arg(w->objectName()));
     w->show();
     if (w == Form_stend1)
         expectReset();

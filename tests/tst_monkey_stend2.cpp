@@ -67,22 +67,28 @@ const QStringList &typedTexts()
 
 class Stand2Monkey : public hstest::Monkey {
 public:
-    using Monkey::Monkey;
-
-protected:
-    void setUp() override
+    // The stand is opened from the menu, as a student does. A box is closed
+    // one time in four; the question is answered Yes or No alike.
+    Stand2Monkey(quint64 seed, int actions)
+        : Monkey(seed, actions)
     {
+        m_boxAnswers = {
+            { { tk::Answer::Closed, 25 }, { tk::Answer::Yes, 75 } },
+            { { tk::Answer::Closed, 25 }, { tk::Answer::Ok, 75 } },
+            { { tk::Answer::No, 1 }, { tk::Answer::Yes, 1 } },
+        };
         CreateForms();
         watchTimer(Form_stend2->Timer_Build);
         Form1->show();
     }
-    void tearDown() override { DestroyForms(); }
+    ~Stand2Monkey() override { DestroyForms(); }
+
+protected:
     QList<Action> actions() override;
     bool actFirst() override;
     void checkInvariants() override;
     QString resetMismatch() override { return hstest::startingStateMismatch2(); }
     bool boxExpected(tk::BoxKind kind, const QString &text) override;
-    QList<AnswerChoice> answers(tk::BoxKind kind) const override;
     void play() override;
 
 private:
@@ -177,21 +183,6 @@ bool Stand2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
     return false;
 }
 
-// A box is closed one time in four; the question is answered Yes or No alike.
-QList<hstest::Monkey::AnswerChoice> Stand2Monkey::answers(tk::BoxKind kind) const
-{
-    switch (kind) {
-    case tk::BoxKind::Warning:
-        return { { tk::Answer::Closed, 25 }, { tk::Answer::Yes, 75 } };
-    case tk::BoxKind::Question:
-        return { { tk::Answer::No, 1 }, { tk::Answer::Yes, 1 } };
-    case tk::BoxKind::Information:
-    case tk::BoxKind::Error:
-        break;
-    }
-    return { { tk::Answer::Closed, 25 }, { tk::Answer::Ok, 75 } };
-}
-
 void Stand2Monkey::checkInvariants()
 {
     const bool timerRuns = Form_stend2->Timer_Build->isActive();
@@ -216,9 +207,9 @@ void Stand2Monkey::clickButton()
         if (b != f->BitBtn_exit || chance(15))
             buttons.append(b);
     }
-    if (buttons.isEmpty())
+    QAbstractButton *b = pickAny(buttons);
+    if (!b)
         return;
-    QAbstractButton *b = pick(buttons);
     note(QStringLiteral("click %1").arg(b->objectName()));
     const bool resets = b == f->BitBtn_D_Stop || b == f->BitBtn_Ex_Exit || b == f->BitBtn_exit;
     QTest::mouseClick(b, Qt::LeftButton);
@@ -248,9 +239,9 @@ void Stand2Monkey::chooseListItem()
         if (list->isEnabled())
             lists.append(list);
     }
-    if (lists.isEmpty())
+    QComboBox *list = pickAny(lists);
+    if (!list)
         return;
-    QComboBox *list = pick(lists);
     const int index = below(list->count());
     note(QStringLiteral("choose item %1 of %2").arg(index).arg(list->objectName()));
     list->setCurrentIndex(index);

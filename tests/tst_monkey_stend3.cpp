@@ -71,21 +71,27 @@ const QStringList &typedTexts()
 
 class Stand3Monkey : public hstest::Monkey {
 public:
-    using Monkey::Monkey;
-
-protected:
-    void setUp() override
+    // A box is closed one time in five; the question is answered Yes, No or
+    // closed alike.
+    Stand3Monkey(quint64 seed, int actions)
+        : Monkey(seed, actions)
     {
+        m_boxAnswers = {
+            { { tk::Answer::Closed, 20 }, { tk::Answer::Yes, 80 } },
+            { { tk::Answer::Closed, 20 }, { tk::Answer::Ok, 80 } },
+            { { tk::Answer::Yes, 1 }, { tk::Answer::No, 1 }, { tk::Answer::Closed, 1 } },
+        };
         CreateForms();
         Form1->show();
     }
-    void tearDown() override { DestroyForms(); }
+    ~Stand3Monkey() override { DestroyForms(); }
+
+protected:
     QList<Action> actions() override;
     bool actFirst() override;
     void checkInvariants() override;
     QString resetMismatch() override { return hstest::resetStateMismatch(); }
     bool boxExpected(tk::BoxKind kind, const QString &text) override;
-    QList<AnswerChoice> answers(tk::BoxKind kind) const override;
 
 private:
     void tick(tk::Timer *timer, void (TForm_stend3::*handler)());
@@ -141,22 +147,6 @@ bool Stand3Monkey::boxExpected(tk::BoxKind, const QString &text)
     return knownBoxTexts().contains(text);
 }
 
-// A box is closed one time in five; the question is answered Yes, No or
-// closed alike.
-QList<hstest::Monkey::AnswerChoice> Stand3Monkey::answers(tk::BoxKind kind) const
-{
-    switch (kind) {
-    case tk::BoxKind::Warning:
-        return { { tk::Answer::Closed, 20 }, { tk::Answer::Yes, 80 } };
-    case tk::BoxKind::Question:
-        return { { tk::Answer::Yes, 1 }, { tk::Answer::No, 1 }, { tk::Answer::Closed, 1 } };
-    case tk::BoxKind::Information:
-    case tk::BoxKind::Error:
-        break;
-    }
-    return { { tk::Answer::Closed, 20 }, { tk::Answer::Ok, 80 } };
-}
-
 void Stand3Monkey::tick(tk::Timer *timer, void (TForm_stend3::*handler)())
 {
     // A timer only ticks while it runs.
@@ -168,10 +158,9 @@ void Stand3Monkey::tick(tk::Timer *timer, void (TForm_stend3::*handler)())
 
 void Stand3Monkey::clickButton()
 {
-    const QList<QAbstractButton *> buttons = usable<QAbstractButton>({ Form_stend3 });
-    if (buttons.isEmpty())
+    QAbstractButton *b = pickAny(usable<QAbstractButton>({ Form_stend3 }));
+    if (!b)
         return;
-    QAbstractButton *b = pick(buttons);
     const QString name = b->objectName();
     note(QStringLiteral("click %1").arg(name));
     QTest::mouseClick(b, Qt::LeftButton);
@@ -184,10 +173,9 @@ void Stand3Monkey::clickButton()
 
 void Stand3Monkey::typeIntoField()
 {
-    const QList<QLineEdit *> fields = editableFields({ Form_stend3 });
-    if (fields.isEmpty())
+    QLineEdit *edit = pickAny(editableFields({ Form_stend3 }));
+    if (!edit)
         return;
-    QLineEdit *edit = pick(fields);
     const QString text = chance(70) ? pick(typedTexts()) : randomNumberText(30, 20);
     note(QStringLiteral("type '%1' (%2 characters) into %3")
              .arg(text.left(20))

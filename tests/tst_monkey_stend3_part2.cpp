@@ -95,15 +95,16 @@ const QStringList &favouredButtons()
 
 class Part2Monkey : public Monkey {
 public:
-    using Monkey::Monkey;
-
-protected:
-    void setUp() override
+    // The stand alone, without the menu.
+    Part2Monkey(quint64 seed, int actions)
+        : Monkey(seed, actions)
     {
         new TForm_stend3;
         Form_stend3->show();
     }
-    void tearDown() override { delete Form_stend3; }
+    ~Part2Monkey() override { delete Form_stend3; }
+
+protected:
     QList<Action> actions() override;
     bool actFirst() override;
     void checkInvariants() override;
@@ -272,10 +273,9 @@ void Part2Monkey::clickButton()
 
 void Part2Monkey::typeIntoField()
 {
-    const QList<QLineEdit *> fields = editableFields({ Form_stend3 });
-    if (fields.isEmpty())
+    QLineEdit *edit = pickAny(editableFields({ Form_stend3 }));
+    if (!edit)
         return;
-    QLineEdit *edit = pick(fields);
     // Before a calculation's first step, its own inputs are the likely ones.
     Ui::Form_stend3 *f = stand3();
     if (f->BitBtn2_Next->isEnabled() && chance(60))

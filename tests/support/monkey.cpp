@@ -63,23 +63,26 @@ Monkey::Monkey(quint64 seed, int actions)
     , m_actions(actions)
     , m_rng(seed)
 {
-}
-
-Monkey::~Monkey() = default;
-
-std::optional<QString> Monkey::run()
-{
     tk::setRandomSource([this](int n) { return below(n); });
     tk::setWebOpener([](const QString &) {});
     m_previousBoxHandler
         = tk::setBoxHandler([this](tk::BoxKind kind, QWidget *, const QString &text) { return onBox(kind, text); });
+}
 
+Monkey::~Monkey()
+{
+    tk::setBoxHandler(std::move(m_previousBoxHandler));
+    tk::setWebOpener(nullptr);
+    tk::setRandomSource(nullptr);
+}
+
+std::optional<QString> Monkey::run()
+{
     m_actionList = actions();
     m_totalWeight = 0;
     for (const Action &a : std::as_const(m_actionList))
         m_totalWeight += a.weight;
 
-    setUp();
     play();
 
     QStringList summary;
@@ -87,15 +90,9 @@ std::optional<QString> Monkey::run()
         summary << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
     qInfo("seed %llu: %s", m_seed, qPrintable(summary.join(QStringLiteral(", "))));
 
-    std::optional<QString> result;
     if (failed())
-        result = report();
-
-    tearDown();
-    tk::setBoxHandler(std::move(m_previousBoxHandler));
-    tk::setWebOpener(nullptr);
-    tk::setRandomSource(nullptr);
-    return result;
+        return report();
+    return std::nullopt;
 }
 
 QString Monkey::report() const
@@ -177,7 +174,9 @@ tk::Answer Monkey::onBox(tk::BoxKind kind, const QString &text)
     count(QStringLiteral("boxes"));
     whileBoxOpen(kind, text);
 
-    const QList<AnswerChoice> choices = answers(kind);
+    const QList<AnswerChoice> &choices = kind == tk::BoxKind::Warning ? m_boxAnswers.warning
+        : kind == tk::BoxKind::Question                               ? m_boxAnswers.question
+                                                                      : m_boxAnswers.information;
     tk::Answer answer = tk::Answer::Closed;
     int total = 0;
     for (const AnswerChoice &c : choices)
@@ -196,20 +195,6 @@ tk::Answer Monkey::onBox(tk::BoxKind kind, const QString &text)
         expectReset();
     note(QStringLiteral("%1 box '%2' answered %3").arg(kindName(kind), text.left(40)).arg(int(answer)));
     return answer;
-}
-
-QList<Monkey::AnswerChoice> Monkey::answers(tk::BoxKind kind) const
-{
-    switch (kind) {
-    case tk::BoxKind::Warning:
-        return { { tk::Answer::Yes, 3 }, { tk::Answer::Closed, 1 } };
-    case tk::BoxKind::Question:
-        return { { tk::Answer::No, 2 }, { tk::Answer::Yes, 1 }, { tk::Answer::Closed, 1 } };
-    case tk::BoxKind::Information:
-    case tk::BoxKind::Error:
-        break;
-    }
-    return { { tk::Answer::Ok, 3 }, { tk::Answer::Closed, 1 } };
 }
 
 void Monkey::runTick(const std::function<void()> &handler)

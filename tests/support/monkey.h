@@ -9,8 +9,9 @@
 // rules (no box nests, none stays counted as open, an error box or a box the
 // test does not know is a fault) and the waits in the event loop. A test
 // derives from Monkey and supplies what is its own: its weighted actions, its
-// invariants, the boxes it knows and how they are answered, its reset state
-// and its set-up and tear-down.
+// invariants, the boxes it knows and how they are answered, its reset state,
+// and its set-up and tear-down as its constructor and destructor (the random
+// source and the box handler are in place for both).
 //
 // A failure names its seed and action number; HS_MONKEY_SEED replays one
 // seed, HS_MONKEY_ACTIONS sets the number of actions per seed.
@@ -53,6 +54,15 @@ public:
         int weight;
     };
 
+    // How a box is answered: drawn by weight from the list for its kind; an
+    // error box as an information box. A Yes to a question always expects
+    // the stand's reset.
+    struct BoxAnswers {
+        QList<AnswerChoice> warning;
+        QList<AnswerChoice> information;
+        QList<AnswerChoice> question;
+    };
+
     Monkey(quint64 seed, int actions);
     ~Monkey() override;
 
@@ -62,9 +72,6 @@ public:
 protected:
     // --- What a test supplies ---
 
-    // Creates and shows the windows; undone by tearDown.
-    virtual void setUp() = 0;
-    virtual void tearDown() = 0;
     // The weighted actions; asked once per run.
     virtual QList<Action> actions() = 0;
     // Runs before each draw of an action; true when it acted itself, and then
@@ -80,11 +87,6 @@ protected:
     virtual bool boxExpected(tk::BoxKind kind, const QString &text) = 0;
     // Runs while the box is open, before it is answered (a timer may tick).
     virtual void whileBoxOpen(tk::BoxKind, const QString &) { }
-    // The answers to a box of this kind, by weight. By default a warning is
-    // closed one time in four, an information or error box too, and the
-    // question is answered No twice as often as Yes or closed. A Yes to a
-    // question always expects the stand's reset.
-    virtual QList<AnswerChoice> answers(tk::BoxKind kind) const;
     // The whole run of actions; by default playActions() once. A test whose
     // window runs modally starts the actions from inside its modal loop.
     virtual void play() { playActions(); }
@@ -94,6 +96,8 @@ protected:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
     bool chance(int percent) { return below(100) < percent; }
     template<typename T> const T &pick(const QList<T> &items) { return items[below(int(items.size()))]; }
+    // One of the items, or null (and nothing drawn) when there are none.
+    template<typename T> T *pickAny(const QList<T *> &items) { return items.isEmpty() ? nullptr : pick(items); }
 
     // Keeps the first failure only: the run stops after the action.
     void fail(const QString &what);
@@ -137,6 +141,14 @@ protected:
     void checkAfterAction();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // By default a warning, information or error box is closed one time in
+    // four, and the question is answered No twice as often as Yes or closed.
+    BoxAnswers m_boxAnswers {
+        { { tk::Answer::Yes, 3 }, { tk::Answer::Closed, 1 } },
+        { { tk::Answer::Ok, 3 }, { tk::Answer::Closed, 1 } },
+        { { tk::Answer::No, 2 }, { tk::Answer::Yes, 1 }, { tk::Answer::Closed, 1 } },
+    };
 
 private:
     tk::Answer onBox(tk::BoxKind kind, const QString &text);
