@@ -222,10 +222,7 @@ bool Stand1Monkey::actFirst()
     }
     // Stand 1 is where the actions are: a closed stand 1 comes back soon.
     if (!Form_stend1->isVisible() && chance(50)) {
-        note(QStringLiteral("open Form_stend1"));
-        count(QStringLiteral("windows opened"));
-        Form_stend1->show();
-        expectReset();
+        reopen(Form_stend1);
         return true;
     }
     // While a sweep runs the student mostly watches it.

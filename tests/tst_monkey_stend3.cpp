@@ -129,12 +129,8 @@ bool Stand3Monkey::actFirst()
 {
     if (Form_stend3->isVisible())
         return false;
-    if (chance(60)) {
-        note(QStringLiteral("open Form_stend3"));
-        count(QStringLiteral("openings"));
-        Form_stend3->show();
-        expectReset();
-    }
+    if (chance(60))
+        reopen(Form_stend3);
     return true;
 }
 

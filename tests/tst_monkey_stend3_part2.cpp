@@ -155,12 +155,8 @@ bool Part2Monkey::actFirst()
     if (step() % 150 == 1)
         m_diligent = chance(50);
     if (!Form_stend3->isVisible()) {
-        if (chance(60)) {
-            note(QStringLiteral("open the stand"));
-            count(QStringLiteral("openings"));
-            Form_stend3->show();
-            expectReset();
-        }
+        if (chance(60))
+            reopen(Form_stend3);
         return true;
     }
     // While something runs the student mostly watches it.

@@ -242,6 +242,14 @@ QList<QLineEdit *> Monkey::editableFields(const QList<QWidget *> &windows)
     return fields;
 }
 
+void Monkey::reopen(QWidget *window)
+{
+    note(QStringLiteral("open %1").arg(window->objectName()));
+    count(QStringLiteral("openings"));
+    window->show();
+    expectReset();
+}
+
 void Monkey::runEventLoop(int maxMs)
 {
     const int ms = 1 + below(maxMs);

@@ -126,6 +126,8 @@ protected:
     template<typename T> static QList<T *> usable(const QList<QWidget *> &windows);
     static QList<QLineEdit *> editableFields(const QList<QWidget *> &windows);
 
+    // Opens a closed window again, as the student does; an opening resets.
+    void reopen(QWidget *window);
     // Lets the real event loop run for 1 to maxMs milliseconds.
     void runEventLoop(int maxMs);
     // Types text into the field after clearing it: key by key, characters
