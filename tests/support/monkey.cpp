@@ -3,6 +3,7 @@
 #include "toolkit/platform.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -105,7 +106,7 @@ QString Monkey::report() const
     return QStringLiteral("seed %1, action %2: %3\nlast actions:%4\nreplay: HS_MONKEY_SEED=%1 HS_MONKEY_ACTIONS=%2 %5")
         .arg(m_seed)
         .arg(action)
-        .arg(m_failure, history, QCoreApplication::applicationName());
+        .arg(m_failure, history, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 void Monkey::fail(const QString &what)
