@@ -6,8 +6,8 @@
 // while its timer still runs, and every reset brings stand 1 back to its
 // starting state.
 //
-// A failure names its seed and action number. HS_MONKEY_SEED replays one seed,
-// HS_MONKEY_ACTIONS sets the number of actions per seed.
+// The run itself, its failure report and the replay by HS_MONKEY_SEED and
+// HS_MONKEY_ACTIONS are those of tests/support/monkey.h.
 
 #include "app/banner.h"
 #include "app/unit1.h"
@@ -21,23 +21,19 @@
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
 
-#include "tests/support/monkeyseeds.h"
+#include "tests/support/monkey.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
-#include <deque>
 #include <optional>
-#include <random>
 
 namespace {
 
@@ -49,9 +45,6 @@ const QString kSatisfiedQuestion = QStringLiteral("Вы довольны рез�
 
 const QRegularExpression kConversionError(
     QStringLiteral("^'(.*)' is not a valid floating point value\\.$"), QRegularExpression::DotMatchesEverythingOption);
-
-constexpr quint64 kFixedSeeds[] = { 20240501, 7, 987654321 };
-constexpr int kDefaultActions = 3000;
 
 // Texts a student might type, valid and not: every one must be handled.
 const QStringList &typedTexts()
@@ -159,51 +152,33 @@ QStringList startingStateDifferences()
     return diffs;
 }
 
-class Monkey : public QObject {
+class Stand1Monkey : public hstest::Monkey {
 public:
-    Monkey(quint64 seed, int actions)
-        : m_seed(seed)
-        , m_actions(actions)
-        , m_rng(seed)
+    // A run starts as the program does.
+    Stand1Monkey(quint64 seed, int actions)
+        : Monkey(seed, actions)
     {
+        CreateForms();
+        watchTimer(Form_stend1->Timer_demonstration);
+        Form2->show();
     }
-
-    // Runs the whole sequence; the first failure, or nothing.
-    std::optional<QString> run();
+    ~Stand1Monkey() override { DestroyForms(); }
 
 protected:
-    // Ticks that the real event loop delivers are watched like the direct ones.
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    QList<Action> actions() override;
+    bool actFirst() override;
+    void checkInvariants() override;
+    QString resetMismatch() override { return startingStateDifferences().join(QStringLiteral("; ")); }
+    bool boxExpected(tk::BoxKind kind, const QString &text) override;
+    void whileBoxOpen(tk::BoxKind kind, const QString &text) override;
+    void beforeTick() override;
 
 private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
-    bool chance(int percent) { return below(100) < percent; }
-
-    void fail(const QString &what)
-    {
-        if (m_failure.isEmpty())
-            m_failure = what;
-    }
-    void count(const QString &what) { ++m_counts[what]; }
-    void note(const QString &what)
-    {
-        m_history.push_back(QStringLiteral("#%1 %2").arg(m_step).arg(what));
-        if (m_history.size() > 12)
-            m_history.pop_front();
-    }
-
-    tk::Answer onBox(tk::BoxKind kind, const QString &text);
     void tick();
-    void tickInside(const std::function<void()> &fn);
-    void checkAfterAction();
-
-    void act();
     void clickButton();
     void typeIntoField();
     void chooseListItem();
-    void closeWindow();
-    void openWindow();
-    void typeText(QLineEdit *edit, const QString &text);
+    void closeOrOpenWindow(bool open);
     QString randomText();
     void actOnSplash();
     void checkSplash();
@@ -213,201 +188,138 @@ private:
     // Stands 2 and 3 have monkeys of their own (tst_monkey_stend2,
     // tst_monkey_stend3), which know their boxes.
     QList<QWidget *> windows() const { return { Form1, Form_stend1 }; }
-    template<typename T> QList<T *> usable() const;
     bool m_splashLeft = false;
-
-    quint64 m_seed;
-    int m_actions;
-    std::mt19937_64 m_rng;
-    int m_step = 0;
-    QString m_failure;
-    std::deque<QString> m_history;
-
-    // What a run went through, printed so a seed's coverage can be judged.
-    QMap<QString, int> m_counts;
-
-    int m_tickDepth = 0;
-    bool m_resetExpected = false;
     std::optional<QString> m_lastReportedText; // last text the sweep reported as not a number
 };
 
-template<typename T> QList<T *> Monkey::usable() const
+QList<hstest::Monkey::Action> Stand1Monkey::actions()
 {
-    QList<T *> out;
-    for (QWidget *window : windows() + QList<QWidget *> { Form2 }) {
-        if (!window || !window->isVisible())
-            continue;
-        for (T *w : window->findChildren<T *>()) {
-            if (w->isVisible() && w->isEnabled())
-                out.append(w);
-        }
-    }
-    return out;
+    return {
+        { QStringLiteral("clicks"), 30, [this] { clickButton(); } },
+        { QStringLiteral("texts typed"), 18, [this] { typeIntoField(); } },
+        { QStringLiteral("list choices"), 10, [this] { chooseListItem(); } },
+        { QStringLiteral("ticks of a sweep, else clicks"), 27,
+            [this] {
+                if (Form_stend1->Timer_demonstration->isActive()) {
+                    note(QStringLiteral("tick"));
+                    tick();
+                } else {
+                    clickButton();
+                }
+            } },
+        { QStringLiteral("windows closed"), 4, [this] { closeOrOpenWindow(false); } },
+        { QStringLiteral("windows opened"), 8, [this] { closeOrOpenWindow(true); } },
+        { QStringLiteral("waits"), 3, [this] { runEventLoop(5); } },
+    };
 }
 
-std::optional<QString> Monkey::run()
+bool Stand1Monkey::actFirst()
 {
-    tk::setRandomSource([this](int n) { return below(n); });
-    tk::setWebOpener([](const QString &) {});
-    const tk::BoxHandler previous
-        = tk::setBoxHandler([this](tk::BoxKind kind, QWidget *, const QString &text) { return onBox(kind, text); });
-
-    CreateForms();
-    Form_stend1->Timer_demonstration->installEventFilter(this);
-    Form2->show();
-
-    for (m_step = 1; m_step <= m_actions && m_failure.isEmpty(); ++m_step) {
-        act();
-        checkAfterAction();
+    // As in the program, everything starts once the splash window is left.
+    if (Form2->isVisible()) {
+        actOnSplash();
+        return true;
     }
-
-    QStringList summary;
-    for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
-        summary << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
-    qInfo("seed %llu: %s", m_seed, qPrintable(summary.join(QStringLiteral(", "))));
-
-    std::optional<QString> result;
-    if (!m_failure.isEmpty()) {
-        QString history;
-        for (const QString &line : m_history)
-            history += QStringLiteral("\n  ") + line;
-        result = QStringLiteral("seed %1, action %2: %3\nlast actions:%4\nreplay: HS_MONKEY_SEED=%1 "
-                                "HS_MONKEY_ACTIONS=%2 tst_monkey")
-                     .arg(m_seed)
-                     .arg(m_step - 1)
-                     .arg(m_failure, history);
+    // Stand 1 is where the actions are: a closed stand 1 comes back soon.
+    if (!Form_stend1->isVisible() && chance(50)) {
+        reopen(Form_stend1);
+        return true;
     }
-
-    DestroyForms();
-    tk::setBoxHandler(previous);
-    tk::setRandomSource(nullptr);
-    tk::setWebOpener(nullptr);
-    return result;
-}
-
-bool Monkey::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Timer && watched == Form_stend1->Timer_demonstration) {
-        note(QStringLiteral("tick from the event loop"));
-        tickInside([&] { watched->QObject::event(event); });
+    // While a sweep runs the student mostly watches it.
+    if (Form_stend1->Timer_demonstration->isActive() && chance(60)) {
+        note(QStringLiteral("tick"));
+        tick();
         return true;
     }
     return false;
 }
 
-void Monkey::tickInside(const std::function<void()> &fn)
+void Stand1Monkey::beforeTick()
 {
     const bool fieldsHoldNumbers = sig::ParseNumber(fieldText("Edit_B_Um")) && sig::ParseNumber(fieldText("Edit_B_F"))
         && sig::ParseNumber(fieldText("Edit_B_fi"));
     if (fieldsHoldNumbers)
         m_lastReportedText.reset();
-    count(QStringLiteral("ticks"));
-    ++m_tickDepth;
-    fn();
-    --m_tickDepth;
 }
 
-void Monkey::tick()
+void Stand1Monkey::tick()
 {
     // A timer only ticks while it runs.
     if (!Form_stend1->Timer_demonstration->isActive())
         return;
-    tickInside([] { tk::runHandler(Form_stend1, [] { Form_stend1->Timer_demonstrationTimer(); }); });
+    runTick([] { tk::runHandler(Form_stend1, [] { Form_stend1->Timer_demonstrationTimer(); }); });
 }
 
-tk::Answer Monkey::onBox(tk::BoxKind kind, const QString &text)
+bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
 {
-    if (tk::openBoxCount() != 1)
-        fail(QStringLiteral("%1 boxes open at once, the newest: %2").arg(tk::openBoxCount()).arg(text));
-
     const bool timerRuns = Form_stend1 && Form_stend1->Timer_demonstration->isActive();
     const QRegularExpressionMatch conversion = kConversionError.match(text);
     const bool conversionBox = kind == tk::BoxKind::Error && conversion.hasMatch();
+    if (tickDepth() > 0 && timerRuns && !conversionBox)
+        fail(QStringLiteral("a tick showed a box while its timer still runs: ") + text);
 
     switch (kind) {
-    case tk::BoxKind::Error:
-        if (!conversionBox || m_tickDepth == 0) {
-            fail(QStringLiteral("error box: ") + text);
-            break;
-        }
-        {
-            // The sweep reports the first build field that does not hold a
-            // number, and the same text only once in a row.
-            const QString reported = conversion.captured(1);
-            QString firstBad;
-            for (const char *name : { "Edit_B_Um", "Edit_B_F", "Edit_B_fi" }) {
-                if (!sig::ParseNumber(fieldText(name))) {
-                    firstBad = fieldText(name);
-                    break;
-                }
+    case tk::BoxKind::Error: {
+        if (!conversionBox || tickDepth() == 0)
+            return false;
+        // The sweep reports the first build field that does not hold a
+        // number, and the same text only once in a row.
+        const QString reported = conversion.captured(1);
+        QString firstBad;
+        for (const char *name : { "Edit_B_Um", "Edit_B_F", "Edit_B_fi" }) {
+            if (!sig::ParseNumber(fieldText(name))) {
+                firstBad = fieldText(name);
+                break;
             }
-            if (reported != firstBad)
-                fail(QStringLiteral("the sweep reported '%1' but the first field not a number is '%2'")
-                         .arg(reported.left(40), firstBad.left(40)));
-            if (reported == m_lastReportedText)
-                fail(QStringLiteral("'%1' reported twice in a row").arg(reported.left(40)));
-            m_lastReportedText = reported;
-            count(QStringLiteral("conversion errors"));
         }
-        break;
+        if (reported != firstBad)
+            fail(QStringLiteral("the sweep reported '%1' but the first field not a number is '%2'")
+                     .arg(reported.left(40), firstBad.left(40)));
+        if (reported == m_lastReportedText)
+            fail(QStringLiteral("'%1' reported twice in a row").arg(reported.left(40)));
+        m_lastReportedText = reported;
+        count(QStringLiteral("conversion errors"));
+        return true;
+    }
     case tk::BoxKind::Warning:
-        if (text != stend1::kAmplitudeMessage1 && text != stend1::kFrequencyMessage1 && text != stend1::kPhaseMessage1)
-            fail(QStringLiteral("unexpected warning: ") + text);
         count(QStringLiteral("range messages"));
-        break;
+        return text == stend1::kAmplitudeMessage1 || text == stend1::kFrequencyMessage1
+            || text == stend1::kPhaseMessage1;
     case tk::BoxKind::Information:
         if (text == kDemoEndMessage) {
             // The stand is reset before the message shows.
-            if (m_tickDepth == 0)
+            if (tickDepth() == 0)
                 fail(QStringLiteral("the end message outside a tick"));
             const QStringList diffs = startingStateDifferences();
             if (!diffs.isEmpty())
                 fail(QStringLiteral("under the end message: ") + diffs.join(QStringLiteral("; ")));
             count(QStringLiteral("sweeps ended"));
-        } else if (text == kExamStartMessage) {
+            return true;
+        }
+        if (text == kExamStartMessage) {
             if (!ExamActive1)
                 fail(QStringLiteral("the knowledge check message while no check runs"));
             count(QStringLiteral("checks started"));
-        } else {
-            fail(QStringLiteral("unexpected information: ") + text);
+            return true;
         }
-        break;
+        return false;
     case tk::BoxKind::Question:
-        if (text != kSatisfiedQuestion || !ExamActive1)
-            fail(QStringLiteral("unexpected question: ") + text);
         count(QStringLiteral("questions"));
-        break;
+        return text == kSatisfiedQuestion && ExamActive1;
     }
-    if (m_tickDepth > 0 && timerRuns && !conversionBox)
-        fail(QStringLiteral("a tick showed a box while its timer still runs: ") + text);
+    return false;
+}
 
+void Stand1Monkey::whileBoxOpen(tk::BoxKind, const QString &)
+{
     // The timer goes on firing while a modal box is open.
-    if (timerRuns && chance(30)) {
+    if (Form_stend1 && Form_stend1->Timer_demonstration->isActive() && chance(30)) {
         note(QStringLiteral("tick while a box is open"));
         tick();
     }
-
-    tk::Answer answer = tk::Answer::Closed;
-    const int pick = below(4);
-    switch (kind) {
-    case tk::BoxKind::Warning:
-        answer = pick < 3 ? tk::Answer::Yes : tk::Answer::Closed;
-        break;
-    case tk::BoxKind::Information:
-    case tk::BoxKind::Error:
-        answer = pick < 3 ? tk::Answer::Ok : tk::Answer::Closed;
-        break;
-    case tk::BoxKind::Question:
-        answer = pick < 2 ? tk::Answer::No : (pick == 2 ? tk::Answer::Yes : tk::Answer::Closed);
-        if (answer == tk::Answer::Yes)
-            m_resetExpected = true;
-        break;
-    }
-    note(QStringLiteral("box '%1' answered %2").arg(text.left(50)).arg(int(answer)));
-    return answer;
 }
 
-void Monkey::checkSplash()
+void Stand1Monkey::checkSplash()
 {
     auto *bar = Form2->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
     if (bar->value() < 0 || bar->value() > 100)
@@ -429,23 +341,11 @@ void Monkey::checkSplash()
     }
 }
 
-void Monkey::checkAfterAction()
+void Stand1Monkey::checkInvariants()
 {
-    if (!m_failure.isEmpty())
-        return;
     checkSplash();
     if (!m_splashLeft)
         return;
-    if (tk::openBoxCount() != 0)
-        fail(QStringLiteral("%1 boxes still counted as open").arg(tk::openBoxCount()));
-
-    if (m_resetExpected) {
-        m_resetExpected = false;
-        count(QStringLiteral("resets checked"));
-        const QStringList diffs = startingStateDifferences();
-        if (!diffs.isEmpty())
-            fail(QStringLiteral("after a reset: ") + diffs.join(QStringLiteral("; ")));
-    }
 
     // The pause button and the timer tell the same story: the timer runs
     // exactly while a sweep is on and not paused, and only in an open window.
@@ -468,126 +368,76 @@ void Monkey::checkAfterAction()
         m_lastReportedText.reset();
 }
 
-QString Monkey::randomText()
+QString Stand1Monkey::randomText()
 {
     if (chance(70))
-        return typedTexts()[below(int(typedTexts().size()))];
-    QString digits;
-    const int length = 1 + below(6);
-    for (int i = 0; i < length; ++i)
-        digits += QChar(u'0' + below(10));
-    if (chance(30))
-        digits.insert(below(int(digits.size()) + 1), u',');
-    if (chance(20))
-        digits.prepend(u'-');
-    return digits;
+        return pick(typedTexts());
+    return randomNumberText(30, 20);
 }
 
-void Monkey::typeText(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    if (text.size() > 64) {
-        // Long texts arrive pasted, not key by key.
-        edit->insert(text);
-        return;
-    }
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(edit, char(c.unicode()));
-        } else {
-            // QTest types Latin-1 only; other characters come as text events.
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(edit, &press);
-            QCoreApplication::sendEvent(edit, &release);
-        }
-    }
-}
-
-void Monkey::clickButton()
+void Stand1Monkey::clickButton()
 {
     QList<QAbstractButton *> buttons;
-    for (QAbstractButton *b : usable<QAbstractButton>()) {
+    for (QAbstractButton *b : usable<QAbstractButton>(windows() + QList<QWidget *> { Form2 })) {
         // The menu's stand buttons open a stand with exec(); stands are opened
         // here by show() instead.
         if (b->window() == Form1 && b->objectName().startsWith(QLatin1String("BitBtn_stend")))
             continue;
         buttons.append(b);
     }
-    if (buttons.isEmpty())
+    QAbstractButton *b = pickAny(buttons);
+    if (!b)
         return;
-    QAbstractButton *b = buttons[below(int(buttons.size()))];
     const QString name = b->objectName();
     const bool resets = b->window() == Form_stend1
         && (name == QLatin1String("BitBtn_D_exit") || name == QLatin1String("BitBtn_Ex_exit"));
     note(QStringLiteral("click %1").arg(name));
-    count(QStringLiteral("clicks"));
     QTest::mouseClick(b, Qt::LeftButton);
     if (resets)
-        m_resetExpected = true;
+        expectReset();
 }
 
-void Monkey::typeIntoField()
+void Stand1Monkey::typeIntoField()
 {
-    QList<QLineEdit *> fields;
-    for (QLineEdit *e : usable<QLineEdit>()) {
-        if (!e->isReadOnly())
-            fields.append(e);
-    }
-    if (fields.isEmpty())
+    QLineEdit *edit = pickAny(editableFields(windows() + QList<QWidget *> { Form2 }));
+    if (!edit)
         return;
-    QLineEdit *edit = fields[below(int(fields.size()))];
     const QString text = randomText();
     note(QStringLiteral("type '%1' into %2").arg(text.left(20), edit->objectName()));
-    count(QStringLiteral("texts typed"));
     typeText(edit, text);
 }
 
-void Monkey::chooseListItem()
+void Stand1Monkey::chooseListItem()
 {
-    const QList<QComboBox *> lists = usable<QComboBox>();
-    if (lists.isEmpty())
+    QComboBox *list = pickAny(usable<QComboBox>(windows() + QList<QWidget *> { Form2 }));
+    if (!list)
         return;
-    QComboBox *list = lists[below(int(lists.size()))];
     const int index = below(list->count());
     note(QStringLiteral("choose item %1 of %2").arg(index).arg(list->objectName()));
-    count(QStringLiteral("list choices"));
     list->setCurrentIndex(index);
 }
 
-void Monkey::closeWindow()
+void Stand1Monkey::closeOrOpenWindow(bool open)
 {
-    QList<QWidget *> open;
+    QList<QWidget *> candidates;
     for (QWidget *w : windows()) {
-        if (w->isVisible())
-            open.append(w);
+        if (w->isVisible() != open)
+            candidates.append(w);
     }
-    if (open.isEmpty())
+    QWidget *w = pickAny(candidates);
+    if (!w)
         return;
-    QWidget *w = open[below(int(open.size()))];
-    note(QStringLiteral("close %1").arg(w->objectName()));
-    count(QStringLiteral("windows closed"));
-    w->close();
-}
-
-void Monkey::openWindow()
-{
-    QList<QWidget *> closed;
-    for (QWidget *w : windows()) {
-        if (!w->isVisible())
-            closed.append(w);
+    note(QStringLiteral("%1 %2").arg(QLatin1String(open ? "open" : "close"), w->objectName()));
+    if (!open) {
+        w->close();
+        return;
     }
-    if (closed.isEmpty())
-        return;
-    QWidget *w = closed[below(int(closed.size()))];
-    note(QStringLiteral("open %1").arg(w->objectName()));
-    count(QStringLiteral("windows opened"));
     w->show();
     if (w == Form_stend1)
-        m_resetExpected = true;
+        expectReset();
 }
 
-void Monkey::actOnSplash()
+void Stand1Monkey::actOnSplash()
 {
     const int roll = below(100);
     if (roll < 45 && Form2->Timer1->isActive()) {
@@ -602,83 +452,21 @@ void Monkey::actOnSplash()
         note(QStringLiteral("click the address"));
         QTest::mouseClick(Form2->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
     } else if (roll < 97) {
+        count(QStringLiteral("clicks"));
         clickButton();
     } else {
-        note(QStringLiteral("run the event loop"));
-        QTest::qWait(1 + below(5));
-    }
-}
-
-void Monkey::act()
-{
-    // As in the program, everything starts once the splash window is left.
-    if (Form2->isVisible()) {
-        actOnSplash();
-        return;
-    }
-    // Stand 1 is where the actions are: a closed stand 1 comes back soon.
-    if (!Form_stend1->isVisible() && chance(50)) {
-        note(QStringLiteral("open Form_stend1"));
-        count(QStringLiteral("windows opened"));
-        Form_stend1->show();
-        m_resetExpected = true;
-        return;
-    }
-    const bool timerRuns = Form_stend1->Timer_demonstration->isActive();
-    // While a sweep runs the student mostly watches it.
-    if (timerRuns && chance(60)) {
-        note(QStringLiteral("tick"));
-        tick();
-        return;
-    }
-    const int roll = below(100);
-    if (roll < 30) {
-        clickButton();
-    } else if (roll < 48) {
-        typeIntoField();
-    } else if (roll < 58) {
-        chooseListItem();
-    } else if (roll < 85) {
-        if (timerRuns) {
-            note(QStringLiteral("tick"));
-            tick();
-        } else {
-            clickButton();
-        }
-    } else if (roll < 89) {
-        closeWindow();
-    } else if (roll < 97) {
-        openWindow();
-    } else {
-        note(QStringLiteral("run the event loop"));
-        QTest::qWait(1 + below(5));
+        runEventLoop(5);
     }
 }
 
 } // namespace
 
-class tst_Monkey : public QObject {
-    Q_OBJECT
-
-private slots:
-    void randomActions_data();
-    void randomActions();
+class tst_Monkey : public hstest::MonkeyTest {
+public:
+    tst_Monkey()
+        : MonkeyTest(of<Stand1Monkey>(), { 20240501, 7, 987654321 }, 3000)
+    {
+    }
 };
 
-void tst_Monkey::randomActions_data()
-{
-    hstest::addMonkeyRows({ std::begin(kFixedSeeds), std::end(kFixedSeeds) }, kDefaultActions);
-}
-
-void tst_Monkey::randomActions()
-{
-    QFETCH(quint64, seed);
-    QFETCH(int, actions);
-
-    Monkey monkey(seed, actions);
-    if (const auto failure = monkey.run())
-        QFAIL(qPrintable(*failure));
-}
-
 QTEST_MAIN(tst_Monkey)
-#include "tst_monkey.moc"

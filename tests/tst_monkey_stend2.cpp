@@ -7,8 +7,8 @@
 // messages appear, and every reset brings the stand back to its starting
 // state.
 //
-// A failure names its seed and action number. HS_MONKEY_SEED replays one seed,
-// HS_MONKEY_ACTIONS sets the number of actions per seed.
+// The run itself, its failure report and the replay by HS_MONKEY_SEED and
+// HS_MONKEY_ACTIONS are those of tests/support/monkey.h.
 
 #include "app/unit1.h"
 #include "tests/stend2_fixture.h"
@@ -17,21 +17,15 @@
 #include "toolkit/platform.h"
 #include "ui_form1.h"
 
-#include "tests/support/monkeyseeds.h"
+#include "tests/support/monkey.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
-#include <deque>
-#include <optional>
-#include <random>
+#include <algorithm>
 
 namespace {
-
-constexpr quint64 kFixedSeeds[] = { 20261215, 11, 424242 };
-constexpr int kDefaultActions = 2500;
 
 const QStringList &typedTexts()
 {
@@ -71,197 +65,126 @@ const QStringList &typedTexts()
     return texts;
 }
 
-bool knownMessage(const QString &text)
-{
-    for (const QString &m : stend2::kRangeMessages2) {
-        if (text == m)
-            return true;
-    }
-    return false;
-}
-
-class Monkey : public QObject {
+class Stand2Monkey : public hstest::Monkey {
 public:
-    Monkey(quint64 seed, int actions)
-        : m_seed(seed)
-        , m_actions(actions)
-        , m_rng(seed)
+    // The stand is opened from the menu, as a student does. A box is closed
+    // one time in four; the question is answered Yes or No alike.
+    Stand2Monkey(quint64 seed, int actions)
+        : Monkey(seed, actions)
     {
+        m_boxAnswers = {
+            { { tk::Answer::Closed, 25 }, { tk::Answer::Yes, 75 } },
+            { { tk::Answer::Closed, 25 }, { tk::Answer::Ok, 75 } },
+            { { tk::Answer::No, 1 }, { tk::Answer::Yes, 1 } },
+        };
+        CreateForms();
+        watchTimer(Form_stend2->Timer_Build);
+        Form1->show();
     }
-
-    std::optional<QString> run();
+    ~Stand2Monkey() override { DestroyForms(); }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    QList<Action> actions() override;
+    bool actFirst() override;
+    void checkInvariants() override;
+    QString resetMismatch() override { return hstest::startingStateMismatch2(); }
+    bool boxExpected(tk::BoxKind kind, const QString &text) override;
+    void play() override;
 
 private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
-    bool chance(int percent) { return below(100) < percent; }
-    void fail(const QString &what)
-    {
-        if (m_failure.isEmpty())
-            m_failure = what;
-    }
-    void note(const QString &what)
-    {
-        m_history.push_back(QStringLiteral("#%1 %2").arg(m_step).arg(what));
-        if (m_history.size() > 12)
-            m_history.pop_front();
-    }
-
-    tk::Answer onBox(tk::BoxKind kind, const QString &text);
-    void actInsideStand();
-    void act();
-    void checkAfterAction();
     void tick();
-
-    quint64 m_seed;
-    int m_actions;
-    std::mt19937_64 m_rng;
-    int m_step = 1;
-    QString m_failure;
-    std::deque<QString> m_history;
-    int m_tickDepth = 0;
-    bool m_resetExpected = false;
-    QMap<QString, int> m_counts;
+    void clickButton();
+    void typeIntoField();
+    void chooseListItem();
 };
 
-std::optional<QString> Monkey::run()
+// Each opening goes through the menu's button, whose modal loop runs the
+// actions until one of them closes the stand.
+void Stand2Monkey::play()
 {
-    tk::setRandomSource([this](int n) { return below(n); });
-    const tk::BoxHandler previous
-        = tk::setBoxHandler([this](tk::BoxKind kind, QWidget *, const QString &text) { return onBox(kind, text); });
-    CreateForms();
-    Form_stend2->Timer_Build->installEventFilter(this);
-    Form1->show();
-
-    // Each opening goes through the menu's button, whose modal loop runs the
-    // actions until one of them closes the stand.
-    while (m_step <= m_actions && m_failure.isEmpty()) {
+    while (!done()) {
         QTimer::singleShot(0, this, [this] {
-            m_resetExpected = true;
+            expectReset();
             checkAfterAction();
-            while (Form_stend2->isVisible() && m_step <= m_actions && m_failure.isEmpty()) {
-                act();
-                checkAfterAction();
-                ++m_step;
-            }
+            playActions([] { return Form_stend2->isVisible(); });
             if (Form_stend2->isVisible())
                 Form_stend2->close();
         });
         note(QStringLiteral("open the stand from the menu"));
-        ++m_counts[QStringLiteral("openings")];
+        count(QStringLiteral("openings"));
         QTest::mouseClick(Form1->form()->BitBtn_stend2, Qt::LeftButton);
         if (Form_stend2->isVisible())
             fail(QStringLiteral("the stand is still shown after its modal loop ended"));
         if (Form_stend2->Timer_Build->isActive())
             fail(QStringLiteral("Timer_Build runs in the closed window"));
-        m_resetExpected = true;
+        expectReset();
         checkAfterAction();
     }
-
-    QStringList summary;
-    for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
-        summary << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
-    qInfo("seed %llu: %s", m_seed, qPrintable(summary.join(QStringLiteral(", "))));
-
-    std::optional<QString> result;
-    if (!m_failure.isEmpty()) {
-        QString history;
-        for (const QString &line : m_history)
-            history += QStringLiteral("\n  ") + line;
-        result = QStringLiteral("seed %1, action %2: %3\nlast actions:%4\nreplay: HS_MONKEY_SEED=%1 "
-                                "HS_MONKEY_ACTIONS=%2 tst_monkey_stend2")
-                     .arg(m_seed)
-                     .arg(m_step)
-                     .arg(m_failure, history);
-    }
-    DestroyForms();
-    tk::setBoxHandler(previous);
-    tk::setRandomSource(nullptr);
-    return result;
 }
 
-bool Monkey::eventFilter(QObject *watched, QEvent *event)
+QList<hstest::Monkey::Action> Stand2Monkey::actions()
 {
-    if (event->type() == QEvent::Timer && watched == Form_stend2->Timer_Build) {
-        ++m_counts[QStringLiteral("ticks from the event loop")];
-        ++m_tickDepth;
-        watched->QObject::event(event);
-        --m_tickDepth;
-        return true;
-    }
-    return false;
+    return {
+        { QStringLiteral("clicks"), 45, [this] { clickButton(); } },
+        { QStringLiteral("texts typed"), 25, [this] { typeIntoField(); } },
+        { QStringLiteral("list choices"), 12, [this] { chooseListItem(); } },
+        { QStringLiteral("waits"), 13, [this] { runEventLoop(40); } },
+        { QStringLiteral("closes"), 5,
+            [this] {
+                note(QStringLiteral("close the stand"));
+                Form_stend2->close();
+            } },
+    };
 }
 
-void Monkey::tick()
+bool Stand2Monkey::actFirst()
+{
+    if (!Form_stend2->Timer_Build->isActive() || !chance(50))
+        return false;
+    // Whole runs now and then, so that runs end and demonstrations step on.
+    const int ticks = chance(10) ? 480 : 1 + below(40);
+    note(QStringLiteral("%1 ticks").arg(ticks));
+    for (int i = 0; i < ticks && Form_stend2->Timer_Build->isActive() && !failed(); ++i)
+        tick();
+    return true;
+}
+
+void Stand2Monkey::tick()
 {
     if (!Form_stend2->Timer_Build->isActive())
         return;
-    ++m_counts[QStringLiteral("ticks")];
-    ++m_tickDepth;
-    tk::runHandler(Form_stend2, [] { Form_stend2->Timer_BuildTimer(); });
-    --m_tickDepth;
+    runTick([] { tk::runHandler(Form_stend2, [] { Form_stend2->Timer_BuildTimer(); }); });
 }
 
-tk::Answer Monkey::onBox(tk::BoxKind kind, const QString &text)
+bool Stand2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
 {
-    if (tk::openBoxCount() != 1)
-        fail(QStringLiteral("%1 boxes open at once, the newest: %2").arg(tk::openBoxCount()).arg(text));
     if (Form_stend2->Timer_Build->isActive())
         fail(QStringLiteral("a box while Timer_Build is enabled: ") + text);
 
     switch (kind) {
     case tk::BoxKind::Error:
-        fail(QStringLiteral("error box: ") + text);
-        break;
+        return false;
     case tk::BoxKind::Warning:
-        if (!knownMessage(text) || m_tickDepth > 0)
-            fail(QStringLiteral("unexpected warning: ") + text);
-        ++m_counts[QStringLiteral("range messages")];
-        break;
+        count(QStringLiteral("range messages"));
+        return std::ranges::count(stend2::kRangeMessages2, text) > 0 && tickDepth() == 0;
     case tk::BoxKind::Information:
         if (text == stend2::kDemoEndMessage2) {
             if (!stend2::DemoActive2)
                 fail(QStringLiteral("the end message outside a demonstration"));
-            m_resetExpected = true;
-            ++m_counts[QStringLiteral("demonstrations ended")];
-        } else if (text != stend2::kExamStartMessage2) {
-            fail(QStringLiteral("unexpected information: ") + text);
+            expectReset();
+            count(QStringLiteral("demonstrations ended"));
+            return true;
         }
-        break;
+        return text == stend2::kExamStartMessage2;
     case tk::BoxKind::Question:
-        if (text != stend2::kSatisfiedQuestion2 || !stend2::ExamActive2 || m_tickDepth == 0)
-            fail(QStringLiteral("unexpected question: ") + text);
-        ++m_counts[QStringLiteral("questions")];
-        break;
+        count(QStringLiteral("questions"));
+        return text == stend2::kSatisfiedQuestion2 && stend2::ExamActive2 && tickDepth() > 0;
     }
-
-    tk::Answer answer = kind == tk::BoxKind::Warning ? tk::Answer::Yes : tk::Answer::Ok;
-    if (chance(25))
-        answer = tk::Answer::Closed;
-    if (kind == tk::BoxKind::Question) {
-        answer = chance(50) ? tk::Answer::No : tk::Answer::Yes;
-        if (answer == tk::Answer::Yes)
-            m_resetExpected = true;
-    }
-    note(QStringLiteral("box '%1' answered %2").arg(text.left(40)).arg(int(answer)));
-    return answer;
+    return false;
 }
 
-void Monkey::checkAfterAction()
+void Stand2Monkey::checkInvariants()
 {
-    if (!m_failure.isEmpty())
-        return;
-    if (tk::openBoxCount() != 0)
-        fail(QStringLiteral("%1 boxes still counted as open").arg(tk::openBoxCount()));
-    if (m_resetExpected) {
-        m_resetExpected = false;
-        ++m_counts[QStringLiteral("resets checked")];
-        const QString diff = hstest::startingStateMismatch2();
-        if (!diff.isEmpty())
-            fail(QStringLiteral("after a reset: ") + diff);
-    }
     const bool timerRuns = Form_stend2->Timer_Build->isActive();
     QToolButton *pause = hstest::stand2()->SpeedButton_D_Pause;
     if (timerRuns && !Form_stend2->isVisible())
@@ -276,110 +199,62 @@ void Monkey::checkAfterAction()
         fail(QStringLiteral("BuildStep %1").arg(stend2::BuildStep));
 }
 
-void Monkey::act()
+void Stand2Monkey::clickButton()
 {
     Ui::Form_stend2 *f = hstest::stand2();
-    if (Form_stend2->Timer_Build->isActive() && chance(50)) {
-        // Whole runs now and then, so that runs end and demonstrations step on.
-        const int ticks = chance(10) ? 480 : 1 + below(40);
-        note(QStringLiteral("%1 ticks").arg(ticks));
-        for (int i = 0; i < ticks && Form_stend2->Timer_Build->isActive() && m_failure.isEmpty(); ++i)
-            tick();
+    QList<QAbstractButton *> buttons;
+    for (QAbstractButton *b : usable<QAbstractButton>({ Form_stend2 })) {
+        if (b != f->BitBtn_exit || chance(15))
+            buttons.append(b);
+    }
+    QAbstractButton *b = pickAny(buttons);
+    if (!b)
         return;
+    note(QStringLiteral("click %1").arg(b->objectName()));
+    const bool resets = b == f->BitBtn_D_Stop || b == f->BitBtn_Ex_Exit || b == f->BitBtn_exit;
+    QTest::mouseClick(b, Qt::LeftButton);
+    if (resets)
+        expectReset();
+}
+
+void Stand2Monkey::typeIntoField()
+{
+    Ui::Form_stend2 *f = hstest::stand2();
+    QLineEdit *edit = pick(QList<QLineEdit *> {
+        f->Edit_Um1, f->Edit_F1, f->Edit_fi1, f->Edit_Um2, f->Edit_F2, f->Edit_fi2, f->Edit_Ex_T });
+    QString text = pick(typedTexts());
+    if (chance(30)) {
+        text = QString::number(below(2000) - 1000);
+        if (chance(50))
+            text.insert(below(int(text.size()) + 1), u',');
     }
-    const int roll = below(100);
-    if (roll < 45) {
-        QList<QAbstractButton *> buttons;
-        for (QAbstractButton *b : Form_stend2->findChildren<QAbstractButton *>()) {
-            if (b->isVisible() && b->isEnabled() && (b != f->BitBtn_exit || chance(15)))
-                buttons.append(b);
-        }
-        if (buttons.isEmpty())
-            return;
-        QAbstractButton *b = buttons[below(int(buttons.size()))];
-        note(QStringLiteral("click %1").arg(b->objectName()));
-        ++m_counts[QStringLiteral("clicks")];
-        const bool resets = b == f->BitBtn_D_Stop || b == f->BitBtn_Ex_Exit || b == f->BitBtn_exit;
-        QTest::mouseClick(b, Qt::LeftButton);
-        if (resets)
-            m_resetExpected = true;
-    } else if (roll < 70) {
-        QLineEdit *const fields[]
-            = { f->Edit_Um1, f->Edit_F1, f->Edit_fi1, f->Edit_Um2, f->Edit_F2, f->Edit_fi2, f->Edit_Ex_T };
-        QLineEdit *edit = fields[below(7)];
-        QString text = typedTexts()[below(int(typedTexts().size()))];
-        if (chance(30)) {
-            text = QString::number(below(2000) - 1000);
-            if (chance(50))
-                text.insert(below(int(text.size()) + 1), u',');
-        }
-        note(QStringLiteral("type '%1' into %2").arg(text.left(20), edit->objectName()));
-        ++m_counts[QStringLiteral("texts typed")];
-        edit->selectAll();
-        if (text.size() > 64) {
-            edit->insert(text); // long texts arrive pasted
-        } else {
-            QTest::keyClick(edit, Qt::Key_Delete);
-            for (const QChar c : text) {
-                if (c.unicode() < 0x80) {
-                    QTest::keyClick(edit, char(c.unicode()));
-                } else {
-                    // QTest types Latin-1 only; other characters come as text events.
-                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                    QCoreApplication::sendEvent(edit, &press);
-                    QCoreApplication::sendEvent(edit, &release);
-                }
-            }
-        }
-    } else if (roll < 82) {
-        QList<QComboBox *> lists;
-        for (QComboBox *list : Form_stend2->findChildren<QComboBox *>()) {
-            if (list->isEnabled())
-                lists.append(list);
-        }
-        if (lists.isEmpty())
-            return;
-        QComboBox *list = lists[below(int(lists.size()))];
-        const int index = below(list->count());
-        note(QStringLiteral("choose item %1 of %2").arg(index).arg(list->objectName()));
-        ++m_counts[QStringLiteral("list choices")];
-        list->setCurrentIndex(index);
-    } else if (roll < 95) {
-        const int ms = 1 + below(40);
-        note(QStringLiteral("run the event loop for %1 ms").arg(ms));
-        QTest::qWait(ms);
-    } else {
-        note(QStringLiteral("close the stand"));
-        ++m_counts[QStringLiteral("closes")];
-        Form_stend2->close();
+    note(QStringLiteral("type '%1' into %2").arg(text.left(20), edit->objectName()));
+    typeText(edit, text);
+}
+
+void Stand2Monkey::chooseListItem()
+{
+    QList<QComboBox *> lists;
+    for (QComboBox *list : Form_stend2->findChildren<QComboBox *>()) {
+        if (list->isEnabled())
+            lists.append(list);
     }
+    QComboBox *list = pickAny(lists);
+    if (!list)
+        return;
+    const int index = below(list->count());
+    note(QStringLiteral("choose item %1 of %2").arg(index).arg(list->objectName()));
+    list->setCurrentIndex(index);
 }
 
 } // namespace
 
-class tst_MonkeyStend2 : public QObject {
-    Q_OBJECT
-
-private slots:
-    void randomActions_data();
-    void randomActions();
+class tst_MonkeyStend2 : public hstest::MonkeyTest {
+public:
+    tst_MonkeyStend2()
+        : MonkeyTest(of<Stand2Monkey>(), { 20261215, 11, 424242 }, 2500, [] { tk::setUpApplication(*qApp); })
+    {
+    }
 };
 
-void tst_MonkeyStend2::randomActions_data()
-{
-    hstest::addMonkeyRows({ std::begin(kFixedSeeds), std::end(kFixedSeeds) }, kDefaultActions);
-}
-
-void tst_MonkeyStend2::randomActions()
-{
-    QFETCH(quint64, seed);
-    QFETCH(int, actions);
-    tk::setUpApplication(*qApp);
-    Monkey monkey(seed, actions);
-    if (const auto failure = monkey.run())
-        QFAIL(qPrintable(*failure));
-}
-
 QTEST_MAIN(tst_MonkeyStend2)
-#include "tst_monkey_stend2.moc"
