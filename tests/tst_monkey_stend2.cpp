@@ -73,8 +73,8 @@ const QStringList &typedTexts()
 
 bool knownMessage(const QString &text)
 {
-    for (const QString &m : stend2::kRangeMessages2) {
-        if (text == m)
+    for (int k = 0; k < 6; ++k) {
+        if (text == stend2::RangeMessage2(k))
             return true;
     }
     return false;
@@ -132,7 +132,7 @@ std::optional<QString> Monkey::run()
     const tk::BoxHandler previous
         = tk::setBoxHandler([this](tk::BoxKind kind, QWidget *, const QString &text) { return onBox(kind, text); });
     CreateForms();
-    Form_stend2->Timer_Build->installEventFilter(this);
+    hstest::window2()->Timer_Build->installEventFilter(this);
     Form1->show();
 
     // Each opening goes through the menu's button, whose modal loop runs the
@@ -141,20 +141,20 @@ std::optional<QString> Monkey::run()
         QTimer::singleShot(0, this, [this] {
             m_resetExpected = true;
             checkAfterAction();
-            while (Form_stend2->isVisible() && m_step <= m_actions && m_failure.isEmpty()) {
+            while (hstest::window2()->isVisible() && m_step <= m_actions && m_failure.isEmpty()) {
                 act();
                 checkAfterAction();
                 ++m_step;
             }
-            if (Form_stend2->isVisible())
-                Form_stend2->close();
+            if (hstest::window2()->isVisible())
+                hstest::window2()->close();
         });
         note(QStringLiteral("open the stand from the menu"));
         ++m_counts[QStringLiteral("openings")];
         QTest::mouseClick(Form1->form()->BitBtn_stend2, Qt::LeftButton);
-        if (Form_stend2->isVisible())
+        if (hstest::window2()->isVisible())
             fail(QStringLiteral("the stand is still shown after its modal loop ended"));
-        if (Form_stend2->Timer_Build->isActive())
+        if (hstest::window2()->Timer_Build->isActive())
             fail(QStringLiteral("Timer_Build runs in the closed window"));
         m_resetExpected = true;
         checkAfterAction();
@@ -184,7 +184,7 @@ std::optional<QString> Monkey::run()
 
 bool Monkey::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Timer && watched == Form_stend2->Timer_Build) {
+    if (event->type() == QEvent::Timer && watched == hstest::window2()->Timer_Build) {
         ++m_counts[QStringLiteral("ticks from the event loop")];
         ++m_tickDepth;
         watched->QObject::event(event);
@@ -196,11 +196,11 @@ bool Monkey::eventFilter(QObject *watched, QEvent *event)
 
 void Monkey::tick()
 {
-    if (!Form_stend2->Timer_Build->isActive())
+    if (!hstest::window2()->Timer_Build->isActive())
         return;
     ++m_counts[QStringLiteral("ticks")];
     ++m_tickDepth;
-    tk::runHandler(Form_stend2, [] { Form_stend2->Timer_BuildTimer(); });
+    tk::runHandler(hstest::window2(), [] { hstest::window2()->Timer_BuildTimer(); });
     --m_tickDepth;
 }
 
@@ -208,7 +208,7 @@ tk::Answer Monkey::onBox(tk::BoxKind kind, const QString &text)
 {
     if (tk::openBoxCount() != 1)
         fail(QStringLiteral("%1 boxes open at once, the newest: %2").arg(tk::openBoxCount()).arg(text));
-    if (Form_stend2->Timer_Build->isActive())
+    if (hstest::window2()->Timer_Build->isActive())
         fail(QStringLiteral("a box while Timer_Build is enabled: ") + text);
 
     switch (kind) {
@@ -221,8 +221,8 @@ tk::Answer Monkey::onBox(tk::BoxKind kind, const QString &text)
         ++m_counts[QStringLiteral("range messages")];
         break;
     case tk::BoxKind::Information:
-        if (text == stend2::kDemoEndMessage2) {
-            if (!stend2::DemoActive2)
+        if (text == tk::kDemoLimitMessage) {
+            if (!hstest::model2().DemoActive2)
                 fail(QStringLiteral("the end message outside a demonstration"));
             m_resetExpected = true;
             ++m_counts[QStringLiteral("demonstrations ended")];
@@ -231,7 +231,7 @@ tk::Answer Monkey::onBox(tk::BoxKind kind, const QString &text)
         }
         break;
     case tk::BoxKind::Question:
-        if (text != stend2::kSatisfiedQuestion2 || !stend2::ExamActive2 || m_tickDepth == 0)
+        if (text != tk::kSatisfiedQuestion || !hstest::model2().ExamActive2 || m_tickDepth == 0)
             fail(QStringLiteral("unexpected question: ") + text);
         ++m_counts[QStringLiteral("questions")];
         break;
@@ -262,35 +262,35 @@ void Monkey::checkAfterAction()
         if (!diff.isEmpty())
             fail(QStringLiteral("after a reset: ") + diff);
     }
-    const bool timerRuns = Form_stend2->Timer_Build->isActive();
+    const bool timerRuns = hstest::window2()->Timer_Build->isActive();
     QToolButton *pause = hstest::stand2()->SpeedButton_D_Pause;
-    if (timerRuns && !Form_stend2->isVisible())
+    if (timerRuns && !hstest::window2()->isVisible())
         fail(QStringLiteral("Timer_Build runs in a closed window"));
     if (pause->isEnabled() && timerRuns == pause->isChecked())
         fail(QStringLiteral("the timer and the pause toggle disagree"));
     if (!pause->isEnabled() && pause->isChecked())
         fail(QStringLiteral("a disabled pause toggle is down"));
-    if (stend2::DemoActive2 && stend2::ExamActive2)
+    if (hstest::model2().DemoActive2 && hstest::model2().ExamActive2)
         fail(QStringLiteral("demonstration and knowledge check at once"));
-    if (stend2::BuildStep < 1 || stend2::BuildStep > 480)
-        fail(QStringLiteral("BuildStep %1").arg(stend2::BuildStep));
+    if (hstest::model2().BuildStep < 1 || hstest::model2().BuildStep > 480)
+        fail(QStringLiteral("BuildStep %1").arg(hstest::model2().BuildStep));
 }
 
 void Monkey::act()
 {
-    Ui::Form_stend2 *f = hstest::stand2();
-    if (Form_stend2->Timer_Build->isActive() && chance(50)) {
+    const hstest::Controls2 *f = hstest::stand2();
+    if (hstest::window2()->Timer_Build->isActive() && chance(50)) {
         // Whole runs now and then, so that runs end and demonstrations step on.
         const int ticks = chance(10) ? 480 : 1 + below(40);
         note(QStringLiteral("%1 ticks").arg(ticks));
-        for (int i = 0; i < ticks && Form_stend2->Timer_Build->isActive() && m_failure.isEmpty(); ++i)
+        for (int i = 0; i < ticks && hstest::window2()->Timer_Build->isActive() && m_failure.isEmpty(); ++i)
             tick();
         return;
     }
     const int roll = below(100);
     if (roll < 45) {
         QList<QAbstractButton *> buttons;
-        for (QAbstractButton *b : Form_stend2->findChildren<QAbstractButton *>()) {
+        for (QAbstractButton *b : hstest::window2()->findChildren<QAbstractButton *>()) {
             if (b->isVisible() && b->isEnabled() && (b != f->BitBtn_exit || chance(15)))
                 buttons.append(b);
         }
@@ -334,7 +334,7 @@ void Monkey::act()
         }
     } else if (roll < 82) {
         QList<QComboBox *> lists;
-        for (QComboBox *list : Form_stend2->findChildren<QComboBox *>()) {
+        for (QComboBox *list : hstest::window2()->findChildren<QComboBox *>()) {
             if (list->isEnabled())
                 lists.append(list);
         }
@@ -352,7 +352,7 @@ void Monkey::act()
     } else {
         note(QStringLiteral("close the stand"));
         ++m_counts[QStringLiteral("closes")];
-        Form_stend2->close();
+        hstest::window2()->close();
     }
 }
 
