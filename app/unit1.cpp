@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
+    m_stand2.reset();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -57,13 +58,24 @@ void TForm1::BitBtn_stend1Click()
 void TForm1::BitBtn_stend2Click()
 {
     CreateStandForms();
-    Form_stend2->exec();
+    m_stand2->exec();
 }
 
 void TForm1::BitBtn_stend3Click()
 {
     CreateStandForms();
     Form_stend3->exec();
+}
+
+void TForm1::createStand2()
+{
+    if (!m_stand2)
+        m_stand2 = std::make_unique<TForm_stend2>();
+}
+
+void TForm1::destroyStand2()
+{
+    m_stand2.reset();
 }
 
 void TForm1::BitBtn_exitClick()
@@ -119,8 +131,8 @@ void CreateStandForms()
 {
     if (!Form_stend1)
         new TForm_stend1;
-    if (!Form_stend2)
-        new TForm_stend2;
+    if (Form1)
+        Form1->createStand2();
     if (!Form_stend3)
         new TForm_stend3;
 }
@@ -134,7 +146,8 @@ void CreateForms()
 void DestroyForms()
 {
     delete Form_stend3;
-    delete Form_stend2;
+    if (Form1)
+        Form1->destroyStand2();
     delete Form_stend1;
     delete Form1;
     delete Form2;

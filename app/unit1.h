@@ -12,6 +12,7 @@ class Form1;
 namespace tk {
 class LinkLabel;
 }
+class TForm_stend2;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -30,6 +31,10 @@ public:
     void Label2MouseLeave();
 
     Ui::Form1 *form() const { return ui.get(); }
+    // The stand windows the menu owns; null until CreateStandForms.
+    TForm_stend2 *stand2() const { return m_stand2.get(); }
+    void createStand2();
+    void destroyStand2();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -38,6 +43,7 @@ protected:
 private:
     std::unique_ptr<Ui::Form1> ui;
     tk::LinkLabel *m_link = nullptr;
+    std::unique_ptr<TForm_stend2> m_stand2;
 };
 
 extern TForm1 *Form1;

@@ -1,16 +1,14 @@
-# Stand 2 through its real controls; its plain geometry and texts; and the
-# long checks: random user actions on the stand, and its demonstrations
+# Stand 2 through its real controls, which the tests find by their names;
+# its state and transitions without a window; and the long checks: random user actions on the stand, and its demonstrations
 # played to their end while the memory is watched.
 foreach(name tst_stend2_build tst_stend2_demo tst_stend2_exam)
   hs_add_test(${name} SOURCES ${name}.cpp stend2_fixture.h LIBS hs_app)
-  target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include)
-  set_target_properties(${name} PROPERTIES AUTOUIC OFF)
 endforeach()
-hs_add_x_run(tst_stend2_build_x11 tst_stend2_build realWarningBoxDoesNotReset)
+hs_add_x_run(tst_stend2_build_x11 tst_stend2_build realWarningBoxDoesNotReset noTickUnderABox)
 
 hs_add_test(tst_monkey_stend2 SOURCES tst_monkey_stend2.cpp stend2_fixture.h LIBS hs_app)
-target_include_directories(tst_monkey_stend2 PRIVATE
-  ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include ${PROJECT_BINARY_DIR}/app/hs_app_autogen/include)
+target_include_directories(tst_monkey_stend2 PRIVATE ${PROJECT_BINARY_DIR}/app/hs_app_autogen/include)
 set_target_properties(tst_monkey_stend2 PROPERTIES AUTOUIC OFF)
+hs_add_test(tst_stend2_model SOURCES tst_stend2_model.cpp LIBS hs_stands)
 hs_add_test(tst_soak_stend2 SOURCES tst_soak_stend2.cpp LIBS hs_stands)
 set_tests_properties(tst_monkey_stend2 tst_soak_stend2 PROPERTIES TIMEOUT 600 LABELS long)

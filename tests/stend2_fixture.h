@@ -4,20 +4,30 @@
 // clicking as the student does, runs ticked to their end, and the surface
 // read back by its pixels.
 
+#include "app/unit1.h"
+#include "stands/stend2/model2.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
 #include "tests/support/wholetext.h"
 #include "toolkit/canvas.h"
 #include "toolkit/surface.h"
+#include "toolkit/texts.h"
 #include "toolkit/timer.h"
-#include "ui_form_stend2.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
+
+#include <memory>
 
 namespace hstest {
 
@@ -27,9 +37,78 @@ inline const QRgb kBlack2 = qRgb(0, 0, 0);
 inline const QRgb kWhite2 = qRgb(255, 255, 255);
 inline const QRgb kBeige2 = qRgb(236, 233, 216);
 
-inline Ui::Form_stend2 *stand2()
+// The stand 2 window the menu owns.
+inline TForm_stend2 *window2()
 {
-    return Form_stend2->form();
+    return Form1->stand2();
+}
+
+inline const stend2::Model2 &model2()
+{
+    return window2()->model();
+}
+
+// The window's controls, found by their object names.
+struct Controls2 {
+    explicit Controls2(QWidget *w)
+        : window(w)
+    {
+    }
+    template<typename T> T *find(const char *name) const
+    {
+        T *control = window->findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("stand 2 has no control %s", name);
+        return control;
+    }
+
+    QPointer<QWidget> window;
+    tk::SurfaceWidget *Image = find<tk::SurfaceWidget>("Image");
+    tk::SurfaceWidget *Image_Line = find<tk::SurfaceWidget>("Image_Line");
+    QLabel *Image1 = find<QLabel>("Image1");
+    QLabel *Image2 = find<QLabel>("Image2");
+    QLabel *Image3 = find<QLabel>("Image3");
+    QLabel *Image4 = find<QLabel>("Image4");
+    QLabel *Image5 = find<QLabel>("Image5");
+    QLabel *Image6 = find<QLabel>("Image6");
+    QGroupBox *GroupBox1 = find<QGroupBox>("GroupBox1");
+    QGroupBox *GroupBox2 = find<QGroupBox>("GroupBox2");
+    QGroupBox *GroupBox3 = find<QGroupBox>("GroupBox3");
+    QLineEdit *Edit_Um1 = find<QLineEdit>("Edit_Um1");
+    QLineEdit *Edit_F1 = find<QLineEdit>("Edit_F1");
+    QLineEdit *Edit_fi1 = find<QLineEdit>("Edit_fi1");
+    QLineEdit *Edit_Um2 = find<QLineEdit>("Edit_Um2");
+    QLineEdit *Edit_F2 = find<QLineEdit>("Edit_F2");
+    QLineEdit *Edit_fi2 = find<QLineEdit>("Edit_fi2");
+    QLineEdit *Edit_Ex_T = find<QLineEdit>("Edit_Ex_T");
+    QLineEdit *Edit_Ex_dT = find<QLineEdit>("Edit_Ex_dT");
+    QComboBox *ComboBox_dUm1 = find<QComboBox>("ComboBox_dUm1");
+    QComboBox *ComboBox_dF1 = find<QComboBox>("ComboBox_dF1");
+    QComboBox *ComboBox_dfi1 = find<QComboBox>("ComboBox_dfi1");
+    QComboBox *ComboBox_dUm2 = find<QComboBox>("ComboBox_dUm2");
+    QComboBox *ComboBox_dF2 = find<QComboBox>("ComboBox_dF2");
+    QComboBox *ComboBox_dfi2 = find<QComboBox>("ComboBox_dfi2");
+    QRadioButton *RadioButton_1 = find<QRadioButton>("RadioButton_1");
+    QRadioButton *RadioButton_2 = find<QRadioButton>("RadioButton_2");
+    QPushButton *BitBtn_Build_G1 = find<QPushButton>("BitBtn_Build_G1");
+    QPushButton *BitBtn_Build_G2 = find<QPushButton>("BitBtn_Build_G2");
+    QPushButton *BitBtn_D_Go = find<QPushButton>("BitBtn_D_Go");
+    QPushButton *BitBtn_D_Next = find<QPushButton>("BitBtn_D_Next");
+    QToolButton *SpeedButton_D_Pause = find<QToolButton>("SpeedButton_D_Pause");
+    QPushButton *BitBtn_D_Stop = find<QPushButton>("BitBtn_D_Stop");
+    QPushButton *BitBtn_Ex_Exit = find<QPushButton>("BitBtn_Ex_Exit");
+    QPushButton *BitBtn_Demonstration = find<QPushButton>("BitBtn_Demonstration");
+    QPushButton *BitBtn_examination = find<QPushButton>("BitBtn_examination");
+    QPushButton *BitBtn_exit = find<QPushButton>("BitBtn_exit");
+};
+
+// The controls of the menu's stand 2 window (looked up once per window).
+inline const Controls2 *stand2()
+{
+    static std::unique_ptr<Controls2> controls;
+    if (!controls || controls->window != window2())
+        controls = std::make_unique<Controls2>(window2());
+    return controls.get();
 }
 
 inline QImage surfaceImage2()
@@ -68,14 +147,14 @@ inline void typeSignals2(const QStringList &u1, const QStringList &u2 = {})
 // One tick, as the timer would deliver it.
 inline void tick2()
 {
-    Form_stend2->Timer_BuildTimer();
+    window2()->Timer_BuildTimer();
 }
 
 // Ticks while the timer runs (at most `limit` ticks); the number of ticks.
 inline int runWhileTimerOn2(int limit = 100000)
 {
     int ticks = 0;
-    while (Form_stend2->Timer_Build->isActive() && ticks < limit) {
+    while (window2()->Timer_Build->isActive() && ticks < limit) {
         tick2();
         ++ticks;
     }
@@ -120,8 +199,8 @@ inline void drawEmptyPlots2(tk::Canvas &c, double voltStep)
     line(5, 135, 220, 135);
     line(210, 130, 220, 135);
     line(210, 140, 220, 135);
-    for (const stend2::AxisLabel &l : stend2::AngleLabels2())
-        c.textOut(l.x, l.y, l.text);
+    for (const tk::Label &l : stend2::AngleLabels2())
+        c.textOut(l.at.x(), l.at.y(), l.text);
     line(320, 5, 320, 265);
     line(315, 15, 320, 5);
     line(325, 15, 320, 5);
@@ -130,14 +209,14 @@ inline void drawEmptyPlots2(tk::Canvas &c, double voltStep)
     line(805, 140, 815, 135);
     c.textOut(330, 5, QStringLiteral("U(t),вольт"));
     c.textOut(800, 140, QStringLiteral("t, c"));
-    for (const stend2::Tick &t : stend2::TimeTicks2())
-        line(t.x1, t.y1, t.x2, t.y2);
-    for (const stend2::AxisLabel &l : stend2::TimeLabels2())
-        c.textOut(l.x, l.y, l.text);
-    for (const stend2::Tick &t : stend2::VoltTicks2())
-        line(t.x1, t.y1, t.x2, t.y2);
-    for (const stend2::AxisLabel &l : stend2::VoltLabels2(voltStep))
-        c.textOut(l.x, l.y, l.text);
+    for (const tk::Segment &t : stend2::TimeTicks2())
+        line(t.from.x(), t.from.y(), t.to.x(), t.to.y());
+    for (const tk::Label &l : stend2::TimeLabels2())
+        c.textOut(l.at.x(), l.at.y(), l.text);
+    for (const tk::Segment &t : stend2::VoltTicks2())
+        line(t.from.x(), t.from.y(), t.to.x(), t.to.y());
+    for (const tk::Label &l : stend2::VoltLabels2(voltStep))
+        c.textOut(l.at.x(), l.at.y(), l.text);
     c.textOut(323, 140, QStringLiteral("0"));
 }
 
@@ -152,7 +231,7 @@ inline QImage emptyPlots2(double voltStep)
 // those that are not.
 inline QString startingStateMismatch2()
 {
-    Ui::Form_stend2 *f = stand2();
+    const Controls2 *f = stand2();
     QStringList bad;
     auto expect = [&](bool ok, const char *what) {
         if (!ok)
@@ -192,10 +271,10 @@ inline QString startingStateMismatch2()
     expect(f->BitBtn_Demonstration->isEnabled(), "BitBtn_Demonstration");
     expect(f->BitBtn_examination->isEnabled(), "BitBtn_examination");
     expect(f->BitBtn_exit->isEnabled(), "BitBtn_exit");
-    expect(!stend2::DemoActive2, "DemoActive2");
-    expect(!stend2::ExamActive2, "ExamActive2");
-    expect(stend2::BuildStep == 1, "BuildStep");
-    expect(!Form_stend2->Timer_Build->isActive(), "Timer_Build");
+    expect(!model2().DemoActive2, "DemoActive2");
+    expect(!model2().ExamActive2, "ExamActive2");
+    expect(model2().BuildStep == 1, "BuildStep");
+    expect(!window2()->Timer_Build->isActive(), "Timer_Build");
     expect(surfaceImage2() == emptyPlots2(stend2::kResetVoltStep), "Image (not the empty plots)");
     return bad.join(QStringLiteral(", "));
 }

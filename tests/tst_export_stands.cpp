@@ -123,7 +123,7 @@ std::vector<double> stand3Times()
 
 DrawnCurve stand2Curve(const stend2::Signal2 &s, QList<QRgb> colours)
 {
-    const double step = stend2::VoltStep;
+    const double step = model2().VoltStep;
     return { s.Um, s.F, s.fi, stend2::kOriginX,
         [step](double u) { return stend2::kOriginY - stend2::VoltPixels2(u, step); }, std::move(colours),
         stend2::kTimeArea };
@@ -139,7 +139,7 @@ DrawnCurve stand3Curve(double Um, double fi, double step, QList<QRgb> colours)
 QStringList stand2Fields()
 {
     QStringList texts;
-    for (QLineEdit *e : Form_stend2->findChildren<QLineEdit *>())
+    for (QLineEdit *e : window2()->findChildren<QLineEdit *>())
         texts << e->objectName() + u'=' + e->text();
     return texts;
 }
@@ -195,7 +195,7 @@ void tst_ExportStands::initTestCase()
         return draw < n ? draw : n - 1;
     });
     CreateForms();
-    QVERIFY(Form_stend2);
+    QVERIFY(window2());
     QVERIFY(Form_stend3);
 }
 
@@ -217,7 +217,7 @@ void tst_ExportStands::init()
 
 void tst_ExportStands::cleanup()
 {
-    Form_stend2->close();
+    window2()->close();
     Form_stend3->close();
     tk::setSavePathAsker(m_previousAsker);
     m_boxes.reset();
@@ -265,12 +265,12 @@ void tst_ExportStands::stand2Run()
     QFETCH(int, ticks);
     QFETCH(QStringList, headers);
 
-    Form_stend2->show();
+    window2()->show();
     // After a reset and at the start of a run nothing is traced: no data.
     QVERIFY(!csvOffered(stand2()->Image));
     typeSignals2(u1, u2);
     click2(u2.isEmpty() ? stand2()->BitBtn_Build_G1 : stand2()->BitBtn_Build_G2);
-    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QVERIFY(window2()->Timer_Build->isActive());
     QVERIFY(!csvOffered(stand2()->Image));
     if (ticks < 0) {
         QCOMPARE(runWhileTimerOn2(), stend2::kTicksPerRun);
@@ -279,9 +279,9 @@ void tst_ExportStands::stand2Run()
             tick2();
     }
 
-    const bool running = Form_stend2->Timer_Build->isActive();
+    const bool running = window2()->Timer_Build->isActive();
     QCOMPARE(running, ticks >= 0);
-    const int step = stend2::BuildStep;
+    const int step = model2().BuildStep;
     const QStringList fields = stand2Fields();
     const QImage shown = surfaceImage2();
 
@@ -290,29 +290,30 @@ void tst_ExportStands::stand2Run()
     // One row per column traced: ticks 0 .. BuildStep - 1.
     const std::vector<double> times = stand2Times(ticks < 0 ? stend2::kTicksPerRun + 1 : ticks + 1);
     using stend2::Signal2;
-    checkCurve(csv, 1, times, stand2Curve(Signal2 { stend2::Um1, stend2::F1, stend2::fi1 }, { kBlue2, kRed2 }), shown);
+    checkCurve(
+        csv, 1, times, stand2Curve(Signal2 { model2().Um1, model2().F1, model2().fi1 }, { kBlue2, kRed2 }), shown);
     if (!u2.isEmpty())
-        checkCurve(csv, 2, times, stand2Curve(Signal2 { stend2::Um2, stend2::F2, stend2::fi2 }, { kRed2 }), shown);
+        checkCurve(csv, 2, times, stand2Curve(Signal2 { model2().Um2, model2().F2, model2().fi2 }, { kRed2 }), shown);
 
     // Taking the data changed nothing: the run goes on from the same tick.
-    QCOMPARE(Form_stend2->Timer_Build->isActive(), running);
-    QCOMPARE(stend2::BuildStep, step);
+    QCOMPARE(window2()->Timer_Build->isActive(), running);
+    QCOMPARE(model2().BuildStep, step);
     QCOMPARE(stand2Fields(), fields);
     QVERIFY(surfaceImage2() == shown);
     QCOMPARE(m_boxes->count(), 0);
     if (running) {
         tick2();
-        QCOMPARE(stend2::BuildStep, step + 1);
+        QCOMPARE(model2().BuildStep, step + 1);
     }
     click2(stand2()->BitBtn_exit);
 }
 
 void tst_ExportStands::stand2Exam()
 {
-    Form_stend2->show();
+    window2()->show();
     m_draws = { 4, 1000, 200 };
     click2(stand2()->BitBtn_examination);
-    const stend2::Signal2 hidden { stend2::Um2, stend2::F2, stend2::fi2 };
+    const stend2::Signal2 hidden { model2().Um2, model2().F2, model2().fi2 };
     QCOMPARE(hidden.Um, 5.0);
     for (int k = 0; k < 50; ++k)
         tick2();
@@ -320,8 +321,8 @@ void tst_ExportStands::stand2Exam()
     Csv csv = saveCsv(stand2()->Image);
     QCOMPARE(csv.header, QStringList({ QStringLiteral("t, с"), kHidden }));
     checkCurve(csv, 1, stand2Times(51), stand2Curve(hidden, { kRed2 }), surfaceImage2());
-    QVERIFY(Form_stend2->Timer_Build->isActive());
-    QCOMPARE(stend2::BuildStep, 51);
+    QVERIFY(window2()->Timer_Build->isActive());
+    QCOMPARE(model2().BuildStep, 51);
     runWhileTimerOn2();
 
     // The answer beside it, U1 named, the exercise still hidden.
@@ -344,7 +345,7 @@ void tst_ExportStands::stand2FailedBuildKeepsTheData()
 {
     // A build whose input fails the check stops the run but leaves its trace,
     // and the data stay those of the trace, not of the rejected input.
-    Form_stend2->show();
+    window2()->show();
     typeSignals2({ "4", "0,3", "20" }, { "2", "0,1", "0" });
     click2(stand2()->BitBtn_Build_G2);
     for (int k = 0; k < 100; ++k)
@@ -354,7 +355,7 @@ void tst_ExportStands::stand2FailedBuildKeepsTheData()
     typeSignals2({ "4", "5", "20" });
     click2(stand2()->BitBtn_Build_G1);
     QCOMPARE(m_boxes->count(), 1);
-    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    QVERIFY(!window2()->Timer_Build->isActive());
     const Csv after = saveCsv(stand2()->Image);
     QCOMPARE(after.header, before.header);
     QCOMPARE(after.rows, before.rows);

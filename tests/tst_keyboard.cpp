@@ -24,6 +24,7 @@
 #include <QKeySequence>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -170,12 +171,19 @@ void scenarioStand1()
 
 void scenarioStand2()
 {
-    Ui::Form_stend2 *f = stand2();
+    const Controls2 *f = stand2();
     ScriptedBoxes boxes;
     QCOMPARE(startingStateMismatch2(), QString());
+    // The scenario ticks the animation itself; the real 10 ms timer must not
+    // add a tick between a key and the check after it, however slow the
+    // machine (it did under the sanitizers on a loaded machine).
+    QTimer *const realTimer = window2()->Timer_Build;
+    const int interval = realTimer->interval();
+    realTimer->setInterval(24 * 3600 * 1000);
+    const auto restoreInterval = qScopeGuard([realTimer, interval] { realTimer->setInterval(interval); });
     // Stand 2 starts at its first button on its first opening only; later
     // the focus is where the last visit left it, on one of its controls.
-    QVERIFY(Form_stend2->isAncestorOf(focused()));
+    QVERIFY(window2()->isAncestorOf(focused()));
 
     // Build both signals: 5 V, 0,2 Hz, 30° and the second's defaults.
     enter(f->Edit_Um1, QStringLiteral("5"));
@@ -183,8 +191,8 @@ void scenarioStand2()
     enter(f->Edit_fi1, QStringLiteral("30"));
     QVERIFY(tabTo(f->BitBtn_Build_G2));
     press(Qt::Key_Space);
-    QVERIFY(Form_stend2->Timer_Build->isActive());
-    QCOMPARE(stend2::PlotMode, std::uint8_t(2));
+    QVERIFY(window2()->Timer_Build->isActive());
+    QCOMPARE(model2().PlotMode, std::uint8_t(2));
     QVERIFY(runWhileTimerOn2() > 0);
     QCOMPARE(boxes.count(), 0);
     const QImage byKeys = surfaceImage2();
@@ -198,7 +206,7 @@ void scenarioStand2()
     // amplitude's step chosen from its list.
     QVERIFY(tabTo(f->BitBtn_Demonstration));
     press(Qt::Key_Return);
-    QVERIFY(stend2::DemoActive2);
+    QVERIFY(model2().DemoActive2);
     QVERIFY(f->RadioButton_1->isChecked());
     QVERIFY(tabTo(f->RadioButton_1));
     press(Qt::Key_Right);
@@ -208,8 +216,8 @@ void scenarioStand2()
     QCOMPARE(f->ComboBox_dUm1->currentText(), QStringLiteral("+10"));
     QVERIFY(tabTo(f->BitBtn_D_Go));
     press(Qt::Key_Return);
-    QVERIFY(Form_stend2->Timer_Build->isActive());
-    QCOMPARE(stend2::PlotMode, std::uint8_t(2));
+    QVERIFY(window2()->Timer_Build->isActive());
+    QCOMPARE(model2().PlotMode, std::uint8_t(2));
     QVERIFY(f->SpeedButton_D_Pause->isEnabled());
     for (int i = 0; i < 100; ++i)
         tick2();
@@ -218,17 +226,17 @@ void scenarioStand2()
     QWidget *const focusedBefore = focused();
     press(Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(f->SpeedButton_D_Pause->isChecked());
-    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    QVERIFY(!window2()->Timer_Build->isActive());
     QCOMPARE(focused(), focusedBefore);
     press(Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(!f->SpeedButton_D_Pause->isChecked());
-    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QVERIFY(window2()->Timer_Build->isActive());
 
     // The next run takes the next values at once (from the defaults the
     // demonstration started with: 1 V, a step of 10).
     QVERIFY(tabTo(f->BitBtn_D_Next));
     press(Qt::Key_Return);
-    QCOMPARE(stend2::BuildStep, 1);
+    QCOMPARE(model2().BuildStep, 1);
     QCOMPARE(f->Edit_Um1->text(), QStringLiteral("11"));
     QVERIFY(tabTo(f->BitBtn_D_Stop));
     press(Qt::Key_Space);
@@ -245,7 +253,7 @@ void scenarioStand2()
     QVERIFY(tabTo(f->BitBtn_examination));
     press(Qt::Key_Return);
     tk::setRandomSource(nullptr);
-    QVERIFY(stend2::ExamActive2);
+    QVERIFY(model2().ExamActive2);
     QCOMPARE(boxes.count(), 1);
     QVERIFY(tabTo(f->Edit_Ex_T)); // the figures can be read from the keyboard
     QCOMPARE(f->Edit_Ex_T->text(), QStringLiteral("8"));
@@ -262,7 +270,7 @@ void scenarioStand2()
     runWhileTimerOn2();
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.shown().last().text, QStringLiteral("Вы довольны результатом?"));
-    QVERIFY(stend2::ExamActive2);
+    QVERIFY(model2().ExamActive2);
     QVERIFY(tabTo(f->BitBtn_Ex_Exit));
     press(Qt::Key_Return);
     QCOMPARE(startingStateMismatch2(), QString());
@@ -270,7 +278,7 @@ void scenarioStand2()
     // Leave the stand.
     QVERIFY(tabTo(f->BitBtn_exit));
     press(Qt::Key_Return);
-    QVERIFY(!Form_stend2->isVisible());
+    QVERIFY(!window2()->isVisible());
 }
 
 // ---------------------------------------------------------------------------
@@ -285,7 +293,7 @@ struct Scenario {
 
 const Scenario kScenarios[] = {
     { "stand 1", "BitBtn_stend1", [] { return static_cast<QWidget *>(Form_stend1); }, scenarioStand1 },
-    { "stand 2", "BitBtn_stend2", [] { return static_cast<QWidget *>(Form_stend2); }, scenarioStand2 },
+    { "stand 2", "BitBtn_stend2", [] { return static_cast<QWidget *>(window2()); }, scenarioStand2 },
     { "stand 3, part one", "BitBtn_stend3", [] { return static_cast<QWidget *>(Form_stend3); }, scenarioStand3PartOne },
     { "stand 3, part two", "BitBtn_stend3", [] { return static_cast<QWidget *>(Form_stend3); }, scenarioStand3PartTwo },
 };
@@ -357,7 +365,7 @@ void tst_Keyboard::tabOrder_data()
     // The frames first (build, demonstration, check), then the window's
     // buttons. Of the two radio buttons only the chosen one is a stop; the
     // arrow keys move between them.
-    QTest::newRow("stand 2") << static_cast<QWidget *>(Form_stend2)
+    QTest::newRow("stand 2") << static_cast<QWidget *>(window2())
                              << QStringList { "BitBtn_Build_G1", "BitBtn_Build_G2", "Edit_Um1", "Edit_F1", "Edit_fi1",
                                     "Edit_Um2", "Edit_F2", "Edit_fi2", "ComboBox_dUm1", "ComboBox_dF1", "ComboBox_dfi1",
                                     "ComboBox_dUm2", "ComboBox_dF2", "ComboBox_dfi2", "RadioButton_1", "BitBtn_D_Go",
@@ -460,7 +468,7 @@ void tst_Keyboard::enterInAStandFieldPressesNothing_data()
 {
     QTest::addColumn<QWidget *>("window");
     QTest::addColumn<QString>("field");
-    QTest::newRow("stand 2") << static_cast<QWidget *>(Form_stend2) << "Edit_Um1";
+    QTest::newRow("stand 2") << static_cast<QWidget *>(window2()) << "Edit_Um1";
     QTest::newRow("stand 3, part one") << static_cast<QWidget *>(Form_stend3) << "Edit1_Um1_R";
     QTest::newRow("stand 3, part two") << static_cast<QWidget *>(Form_stend3) << "Edit2_4Um";
 }
@@ -517,7 +525,7 @@ void tst_Keyboard::pauseTogglesNameTheirKey_data()
     QTest::addColumn<QToolButton *>("pause");
     QTest::addColumn<QString>("hint");
 
-    QTest::newRow("stand 2") << static_cast<QWidget *>(Form_stend2) << stand2()->SpeedButton_D_Pause << "пауза";
+    QTest::newRow("stand 2") << static_cast<QWidget *>(window2()) << stand2()->SpeedButton_D_Pause << "пауза";
     Ui::Form_stend3 *f = Form_stend3->form();
     QTest::newRow("stand 3, part one") << static_cast<QWidget *>(Form_stend3) << f->SpeedButton1_D_Pause << "Пауза";
     QTest::newRow("stand 3, part two") << static_cast<QWidget *>(Form_stend3) << f->SpeedButton2_D_Pause << "Пауза";

@@ -109,19 +109,19 @@ void tst_Menu::windowsCreatedAtStartUp()
     QVERIFY(Form2);
     QVERIFY(Form1);
     QVERIFY(Form_stend1);
-    QVERIFY(Form_stend2);
+    QVERIFY(Form1->stand2());
     QVERIFY(Form_stend3);
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Гармонические колебания"));
     QCOMPARE(Form1->size(), QSize(357, 244));
     QCOMPARE(Form_stend1->windowTitle(), QStringLiteral("Знакомство с гармоническими колебаниями"));
     QCOMPARE(Form_stend1->size(), QSize(629, 632));
     // Every window is its own top level, and the stands wait hidden.
-    for (QWidget *w : std::initializer_list<QWidget *> { Form2, Form1, Form_stend1, Form_stend2, Form_stend3 }) {
+    for (QWidget *w : std::initializer_list<QWidget *> { Form2, Form1, Form_stend1, Form1->stand2(), Form_stend3 }) {
         QVERIFY(w->isWindow());
         QVERIFY(QApplication::topLevelWidgets().contains(w));
     }
     QVERIFY(!Form_stend1->isVisible());
-    QVERIFY(!Form_stend2->isVisible());
+    QVERIFY(!Form1->stand2()->isVisible());
     QVERIFY(!Form_stend3->isVisible());
 
     QCOMPARE(menuButton("BitBtn_stend1")->text(), QStringLiteral("Знакомство с гармоническими колебаниями"));
@@ -147,7 +147,7 @@ void tst_Menu::standButtonOpensStandModally()
 {
     QFETCH(QString, button);
     QFETCH(int, stand);
-    QWidget *const stands[] = { Form_stend1, Form_stend2, Form_stend3 };
+    QWidget *const stands[] = { Form_stend1, Form1->stand2(), Form_stend3 };
     QWidget *const window = stands[stand - 1];
 
     bool menuVisible = false;
@@ -169,10 +169,10 @@ void tst_Menu::menuBlockedWhileStandOpen()
         // A click on the menu's second stand button, as the window system delivers it.
         QPushButton *other = menuButton("BitBtn_stend2");
         const QPoint at = other->mapTo(Form1, other->rect().center());
-        ModalWatch stray(Form_stend2, [&] { secondStandOpened = true; });
+        ModalWatch stray(Form1->stand2(), [&] { secondStandOpened = true; });
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
-        blocked = QApplication::activeModalWidget() == Form_stend1 && !Form_stend2->isVisible();
+        blocked = QApplication::activeModalWidget() == Form_stend1 && !Form1->stand2()->isVisible();
     });
     click(menuButton("BitBtn_stend1"));
     QVERIFY(watch.seen);

@@ -15,6 +15,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
+#include "toolkit/texts.h"
 #include "ui_form1.h"
 
 #include "tests/support/monkey.h"
@@ -65,6 +66,15 @@ const QStringList &typedTexts()
     return texts;
 }
 
+bool isRangeMessage(const QString &text)
+{
+    for (int k = 0; k < 6; ++k) {
+        if (text == stend2::RangeMessage2(k))
+            return true;
+    }
+    return false;
+}
+
 class Stand2Monkey : public hstest::Monkey {
 public:
     // The stand is opened from the menu, as a student does. A box is closed
@@ -78,7 +88,7 @@ public:
             { { tk::Answer::No, 1 }, { tk::Answer::Yes, 1 } },
         };
         CreateForms();
-        watchTimer(Form_stend2->Timer_Build);
+        watchTimer(hstest::window2()->Timer_Build);
         Form1->show();
     }
     ~Stand2Monkey() override { DestroyForms(); }
@@ -106,16 +116,16 @@ void Stand2Monkey::play()
         QTimer::singleShot(0, this, [this] {
             expectReset();
             checkAfterAction();
-            playActions([] { return Form_stend2->isVisible(); });
-            if (Form_stend2->isVisible())
-                Form_stend2->close();
+            playActions([] { return hstest::window2()->isVisible(); });
+            if (hstest::window2()->isVisible())
+                hstest::window2()->close();
         });
         note(QStringLiteral("open the stand from the menu"));
         count(QStringLiteral("openings"));
         QTest::mouseClick(Form1->form()->BitBtn_stend2, Qt::LeftButton);
-        if (Form_stend2->isVisible())
+        if (hstest::window2()->isVisible())
             fail(QStringLiteral("the stand is still shown after its modal loop ended"));
-        if (Form_stend2->Timer_Build->isActive())
+        if (hstest::window2()->Timer_Build->isActive())
             fail(QStringLiteral("Timer_Build runs in the closed window"));
         expectReset();
         checkAfterAction();
@@ -132,33 +142,33 @@ QList<hstest::Monkey::Action> Stand2Monkey::actions()
         { QStringLiteral("closes"), 5,
             [this] {
                 note(QStringLiteral("close the stand"));
-                Form_stend2->close();
+                hstest::window2()->close();
             } },
     };
 }
 
 bool Stand2Monkey::actFirst()
 {
-    if (!Form_stend2->Timer_Build->isActive() || !chance(50))
+    if (!hstest::window2()->Timer_Build->isActive() || !chance(50))
         return false;
     // Whole runs now and then, so that runs end and demonstrations step on.
     const int ticks = chance(10) ? 480 : 1 + below(40);
     note(QStringLiteral("%1 ticks").arg(ticks));
-    for (int i = 0; i < ticks && Form_stend2->Timer_Build->isActive() && !failed(); ++i)
+    for (int i = 0; i < ticks && hstest::window2()->Timer_Build->isActive() && !failed(); ++i)
         tick();
     return true;
 }
 
 void Stand2Monkey::tick()
 {
-    if (!Form_stend2->Timer_Build->isActive())
+    if (!hstest::window2()->Timer_Build->isActive())
         return;
-    runTick([] { tk::runHandler(Form_stend2, [] { Form_stend2->Timer_BuildTimer(); }); });
+    runTick([] { tk::runHandler(hstest::window2(), [] { hstest::window2()->Timer_BuildTimer(); }); });
 }
 
 bool Stand2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
 {
-    if (Form_stend2->Timer_Build->isActive())
+    if (hstest::window2()->Timer_Build->isActive())
         fail(QStringLiteral("a box while Timer_Build is enabled: ") + text);
 
     switch (kind) {
@@ -166,10 +176,10 @@ bool Stand2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
         return false;
     case tk::BoxKind::Warning:
         count(QStringLiteral("range messages"));
-        return std::ranges::count(stend2::kRangeMessages2, text) > 0 && tickDepth() == 0;
+        return isRangeMessage(text) && tickDepth() == 0;
     case tk::BoxKind::Information:
-        if (text == stend2::kDemoEndMessage2) {
-            if (!stend2::DemoActive2)
+        if (text == tk::kDemoLimitMessage) {
+            if (!hstest::model2().DemoActive2)
                 fail(QStringLiteral("the end message outside a demonstration"));
             expectReset();
             count(QStringLiteral("demonstrations ended"));
@@ -178,32 +188,32 @@ bool Stand2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
         return text == stend2::kExamStartMessage2;
     case tk::BoxKind::Question:
         count(QStringLiteral("questions"));
-        return text == stend2::kSatisfiedQuestion2 && stend2::ExamActive2 && tickDepth() > 0;
+        return text == tk::kSatisfiedQuestion && hstest::model2().ExamActive2 && tickDepth() > 0;
     }
     return false;
 }
 
 void Stand2Monkey::checkInvariants()
 {
-    const bool timerRuns = Form_stend2->Timer_Build->isActive();
+    const bool timerRuns = hstest::window2()->Timer_Build->isActive();
     QToolButton *pause = hstest::stand2()->SpeedButton_D_Pause;
-    if (timerRuns && !Form_stend2->isVisible())
+    if (timerRuns && !hstest::window2()->isVisible())
         fail(QStringLiteral("Timer_Build runs in a closed window"));
     if (pause->isEnabled() && timerRuns == pause->isChecked())
         fail(QStringLiteral("the timer and the pause toggle disagree"));
     if (!pause->isEnabled() && pause->isChecked())
         fail(QStringLiteral("a disabled pause toggle is down"));
-    if (stend2::DemoActive2 && stend2::ExamActive2)
+    if (hstest::model2().DemoActive2 && hstest::model2().ExamActive2)
         fail(QStringLiteral("demonstration and knowledge check at once"));
-    if (stend2::BuildStep < 1 || stend2::BuildStep > 480)
-        fail(QStringLiteral("BuildStep %1").arg(stend2::BuildStep));
+    if (hstest::model2().BuildStep < 1 || hstest::model2().BuildStep > 480)
+        fail(QStringLiteral("BuildStep %1").arg(hstest::model2().BuildStep));
 }
 
 void Stand2Monkey::clickButton()
 {
-    Ui::Form_stend2 *f = hstest::stand2();
+    const hstest::Controls2 *f = hstest::stand2();
     QList<QAbstractButton *> buttons;
-    for (QAbstractButton *b : usable<QAbstractButton>({ Form_stend2 })) {
+    for (QAbstractButton *b : usable<QAbstractButton>({ hstest::window2() })) {
         if (b != f->BitBtn_exit || chance(15))
             buttons.append(b);
     }
@@ -219,7 +229,7 @@ void Stand2Monkey::clickButton()
 
 void Stand2Monkey::typeIntoField()
 {
-    Ui::Form_stend2 *f = hstest::stand2();
+    const hstest::Controls2 *f = hstest::stand2();
     QLineEdit *edit = pick(QList<QLineEdit *> {
         f->Edit_Um1, f->Edit_F1, f->Edit_fi1, f->Edit_Um2, f->Edit_F2, f->Edit_fi2, f->Edit_Ex_T });
     QString text = pick(typedTexts());
@@ -235,7 +245,7 @@ void Stand2Monkey::typeIntoField()
 void Stand2Monkey::chooseListItem()
 {
     QList<QComboBox *> lists;
-    for (QComboBox *list : Form_stend2->findChildren<QComboBox *>()) {
+    for (QComboBox *list : hstest::window2()->findChildren<QComboBox *>()) {
         if (list->isEnabled())
             lists.append(list);
     }

@@ -9,6 +9,7 @@
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
+#include "toolkit/texts.h"
 #include "toolkit/timer.h"
 
 #include <QLineEdit>
@@ -24,16 +25,18 @@ constexpr int kWarmUpRounds = 5;
 constexpr int kFirstOnlyTicks = 9 * 479;
 constexpr int kBothTicks = 4 * 479;
 
+TForm_stend2 *g_stand = nullptr;
+
 template<typename T = QPushButton> T *control(const char *name)
 {
-    return Form_stend2->findChild<T *>(QLatin1String(name));
+    return g_stand->findChild<T *>(QLatin1String(name));
 }
 
 int tickToEnd()
 {
     int ticks = 0;
-    while (Form_stend2->Timer_Build->isActive() && ticks < 100000) {
-        Form_stend2->Timer_BuildTimer();
+    while (g_stand->Timer_Build->isActive() && ticks < 100000) {
+        g_stand->Timer_BuildTimer();
         ++ticks;
     }
     return ticks;
@@ -57,12 +60,13 @@ private:
 void tst_SoakStend2::initTestCase()
 {
     tk::setRandomSource([this](int n) { return (m_draws++ * 7919) % n; });
-    new TForm_stend2;
+    g_stand = new TForm_stend2;
 }
 
 void tst_SoakStend2::cleanupTestCase()
 {
-    delete Form_stend2;
+    delete g_stand;
+    g_stand = nullptr;
     tk::setRandomSource(nullptr);
 }
 
@@ -71,10 +75,10 @@ void tst_SoakStend2::demonstration(hstest::ScriptedBoxes &boxes, const char *rad
     QTest::mouseClick(control("BitBtn_Demonstration"), Qt::LeftButton);
     control<QRadioButton>(radio)->setChecked(true);
     QTest::mouseClick(control("BitBtn_D_Go"), Qt::LeftButton);
-    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QVERIFY(g_stand->Timer_Build->isActive());
     QCOMPARE(tickToEnd(), expectedTicks);
-    QCOMPARE(boxes.texts(), QStringList { stend2::kDemoEndMessage2 });
-    QVERIFY(!stend2::DemoActive2);
+    QCOMPARE(boxes.texts(), QStringList { tk::kDemoLimitMessage });
+    QVERIFY(!g_stand->model().DemoActive2);
     boxes.clear();
 }
 
@@ -83,7 +87,7 @@ void tst_SoakStend2::repeatedDemonstrationsKeepMemoryFlat()
     hstest::ScriptedBoxes boxes;
     QList<hstest::MemorySample> samples;
     for (int round = 0; round < kRounds; ++round) {
-        Form_stend2->show();
+        g_stand->show();
         demonstration(boxes, "RadioButton_1", kFirstOnlyTicks);
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("first-signal demonstration of round %1").arg(round + 1)));
@@ -99,11 +103,11 @@ void tst_SoakStend2::repeatedDemonstrationsKeepMemoryFlat()
         boxes.queue(tk::Answer::Yes);
         QTest::mouseClick(control("BitBtn_Build_G1"), Qt::LeftButton);
         tickToEnd();
-        QVERIFY(!stend2::ExamActive2);
+        QVERIFY(!g_stand->model().ExamActive2);
         QCOMPARE(boxes.count(), 3);
         boxes.clear();
 
-        Form_stend2->close();
+        g_stand->close();
         QCoreApplication::processEvents();
         samples.append(hstest::sampleMemory());
     }

@@ -23,7 +23,6 @@
 #include <memory>
 
 using namespace hstest;
-using stend2::kRangeMessages2;
 
 namespace {
 
@@ -95,6 +94,8 @@ private slots:
     void formRules();
     void realTimerKeepsWallTime();
     void realWarningBoxDoesNotReset();
+    void noTickUnderABox_data();
+    void noTickUnderABox();
 
 private:
     std::unique_ptr<ScriptedBoxes> m_boxes;
@@ -104,7 +105,7 @@ void tst_Stend2Build::initTestCase()
 {
     tk::setUpApplication(*qApp);
     CreateForms();
-    QVERIFY(Form_stend2);
+    QVERIFY(window2());
 }
 
 void tst_Stend2Build::cleanupTestCase()
@@ -115,36 +116,36 @@ void tst_Stend2Build::cleanupTestCase()
 void tst_Stend2Build::init()
 {
     m_boxes = std::make_unique<ScriptedBoxes>();
-    Form_stend2->show();
+    window2()->show();
 }
 
 void tst_Stend2Build::cleanup()
 {
-    Form_stend2->close();
+    window2()->close();
     m_boxes.reset();
 }
 
 void tst_Stend2Build::firstOpeningFocus()
 {
-    QCOMPARE(Form_stend2->focusWidget(), stand2()->BitBtn_Build_G1);
+    QCOMPARE(window2()->focusWidget(), stand2()->BitBtn_Build_G1);
 }
 
 void tst_Stend2Build::startingStateAfterOpenings()
 {
     QCOMPARE(startingStateMismatch2(), QString());
-    QCOMPARE(Form_stend2->windowTitle(), QStringLiteral("Векторное представление гармонических колебаний"));
+    QCOMPARE(window2()->windowTitle(), QStringLiteral("Векторное представление гармонических колебаний"));
     // Leave traces of every activity, then open again; several times over.
     for (int round = 0; round < 3; ++round) {
         click2(stand2()->BitBtn_Build_G2);
         for (int i = 0; i < 100; ++i)
             tick2();
-        Form_stend2->close();
-        Form_stend2->show();
+        window2()->close();
+        window2()->show();
         click2(stand2()->BitBtn_Demonstration);
         click2(stand2()->BitBtn_D_Go);
         tick2();
-        Form_stend2->close();
-        Form_stend2->show();
+        window2()->close();
+        window2()->show();
         QCOMPARE(startingStateMismatch2(), QString());
 
         const QImage strip = stand2()->Image_Line->canvas().image();
@@ -163,7 +164,7 @@ void tst_Stend2Build::startingStateAfterOpenings()
     QCOMPARE(m_boxes->count(), 0);
 
     QStringList times;
-    for (const stend2::AxisLabel &l : stend2::TimeLabels2())
+    for (const tk::Label &l : stend2::TimeLabels2())
         times << l.text;
     QCOMPARE(times, QString("-2 2 4 6 8 10 12 14 16 18").split(u' '));
 }
@@ -184,10 +185,10 @@ void tst_Stend2Build::voltLabels()
     QFETCH(QString, labels);
     QStringList texts;
     QList<int> ys;
-    for (const stend2::AxisLabel &l : stend2::VoltLabels2(step)) {
+    for (const tk::Label &l : stend2::VoltLabels2(step)) {
         texts << l.text;
-        ys << l.y;
-        QCOMPARE(l.x, 297);
+        ys << l.at.y();
+        QCOMPARE(l.at.x(), 297);
     }
     QCOMPARE(texts, labels.split(u' '));
     QCOMPARE(ys, (QList<int> { 30, 55, 80, 105, 155, 180, 205, 230 }));
@@ -196,11 +197,11 @@ void tst_Stend2Build::voltLabels()
 void tst_Stend2Build::defaultsBothGraphs()
 {
     click2(stand2()->BitBtn_Build_G2);
-    QCOMPARE(stend2::VoltStep, 0.25);
-    QCOMPARE(stend2::PlotMode, std::uint8_t(2));
-    QVERIFY(Form_stend2->Timer_Build->isActive());
-    QCOMPARE(Form_stend2->Timer_Build->interval(), 10);
-    QCOMPARE(Form_stend2->Timer_Build->timerType(), Qt::PreciseTimer);
+    QCOMPARE(model2().VoltStep, 0.25);
+    QCOMPARE(model2().PlotMode, std::uint8_t(2));
+    QVERIFY(window2()->Timer_Build->isActive());
+    QCOMPARE(window2()->Timer_Build->interval(), 10);
+    QCOMPARE(window2()->Timer_Build->timerType(), Qt::PreciseTimer);
     QVERIFY(stand2()->Image->accessibleDescription().contains(QStringLiteral("U1(t) = 1")));
     QCOMPARE(surfaceImage2(), emptyPlots2(0.25));
 
@@ -221,7 +222,7 @@ void tst_Stend2Build::defaultsBothGraphs()
 
     // Every tick the vector diagram shows exactly the vectors of that instant.
     for (int n = 2; n <= 479; ++n) {
-        QVERIFY(Form_stend2->Timer_Build->isActive());
+        QVERIFY(window2()->Timer_Build->isActive());
         tick2();
         if (n % 20 == 0 || n == 479) {
             QVERIFY2(surfaceImage2() == expectedAfterTick(0.25, n, first, second),
@@ -232,8 +233,8 @@ void tst_Stend2Build::defaultsBothGraphs()
             QVERIFY2(now == want, qPrintable(QStringLiteral("vectors after tick %1").arg(n)));
         }
     }
-    QVERIFY(!Form_stend2->Timer_Build->isActive());
-    QCOMPARE(stend2::BuildStep, 480);
+    QVERIFY(!window2()->Timer_Build->isActive());
+    QCOMPARE(model2().BuildStep, 480);
     QCOMPARE(stend2::VectorTip2(first, 0.25, 479), QPoint(196, 185));
     QCOMPARE(stend2::VectorTip2(second, 0.25, 479), QPoint(160, 49));
     image = surfaceImage2();
@@ -246,7 +247,7 @@ void tst_Stend2Build::differentAmplitudesShareTheLargerStep()
 {
     typeSignals2({ "1", "0,5", "0" }, { "5", "0,0625", "0" });
     click2(stand2()->BitBtn_Build_G2);
-    QCOMPARE(stend2::VoltStep, 2.5);
+    QCOMPARE(model2().VoltStep, 2.5);
     QCOMPARE(runWhileTimerOn2(), 479);
     const QImage image = surfaceImage2();
     // The first curve spans 0,4 division, 10 pixels each side of its axis.
@@ -283,7 +284,7 @@ void tst_Stend2Build::acceptedBounds()
     typeInto2(field(index), text);
     click2(stand2()->BitBtn_Build_G2);
     QCOMPARE(m_boxes->texts(), QStringList());
-    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QVERIFY(window2()->Timer_Build->isActive());
     QCOMPARE(runWhileTimerOn2(), 479);
 }
 
@@ -313,17 +314,17 @@ void tst_Stend2Build::refusedValues()
         tick2();
     typeInto2(field(index), text);
     const QImage before = surfaceImage2();
-    m_boxes->setWhileOpen([](const ShownBox &) { QVERIFY(!Form_stend2->Timer_Build->isActive()); });
+    m_boxes->setWhileOpen([](const ShownBox &) { QVERIFY(!window2()->Timer_Build->isActive()); });
 
     QPushButton *build = index < 3 ? stand2()->BitBtn_Build_G1 : stand2()->BitBtn_Build_G2;
     click2(build);
     QCOMPARE(m_boxes->count(), 1);
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Warning);
-    QCOMPARE(m_boxes->shown().first().text, kRangeMessages2[index]);
-    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    QCOMPARE(m_boxes->shown().first().text, stend2::RangeMessage2(index));
+    QVERIFY(!window2()->Timer_Build->isActive());
     QVERIFY(surfaceImage2() == before);
     QCOMPARE(field(index)->text(), text);
-    QCOMPARE(Form_stend2->focusWidget(), build); // no field is focused for the student
+    QCOMPARE(window2()->focusWidget(), build); // no field is focused for the student
 }
 
 void tst_Stend2Build::firstGraphIgnoresSecondFields()
@@ -331,8 +332,8 @@ void tst_Stend2Build::firstGraphIgnoresSecondFields()
     typeSignals2({ "2", "0,2", "45" }, { "abc", "", "1e9999" });
     click2(stand2()->BitBtn_Build_G1);
     QCOMPARE(m_boxes->count(), 0);
-    QCOMPARE(stend2::PlotMode, std::uint8_t(1));
-    QCOMPARE(stend2::VoltStep, 1.0);
+    QCOMPARE(model2().PlotMode, std::uint8_t(1));
+    QCOMPARE(model2().VoltStep, 1.0);
     QCOMPARE(runWhileTimerOn2(), 479);
     const QImage image = surfaceImage2();
     QCOMPARE(countPixels2(image, kRed2, image.rect()), 0);
@@ -344,7 +345,7 @@ void tst_Stend2Build::bothSignalsWrongOnlyFirstMessage()
 {
     typeSignals2({ "0", "0", "5000" }, { "-1", "9", "9999" });
     click2(stand2()->BitBtn_Build_G2);
-    QCOMPARE(m_boxes->texts(), QStringList { kRangeMessages2[0] });
+    QCOMPARE(m_boxes->texts(), QStringList { stend2::RangeMessage2(0) });
 }
 
 void tst_Stend2Build::hugePastedText()
@@ -357,7 +358,7 @@ void tst_Stend2Build::hugePastedText()
     clock.start();
     click2(stand2()->BitBtn_Build_G1);
     QVERIFY(clock.elapsed() < 1000);
-    QCOMPARE(m_boxes->texts(), QStringList { kRangeMessages2[1] });
+    QCOMPARE(m_boxes->texts(), QStringList { stend2::RangeMessage2(1) });
     QCOMPARE(stand2()->Edit_F1->text(), huge);
 }
 
@@ -367,8 +368,8 @@ void tst_Stend2Build::buildDuringRunRestarts()
     for (int i = 0; i < 200; ++i)
         tick2();
     click2(stand2()->BitBtn_Build_G1);
-    QCOMPARE(stend2::BuildStep, 1);
-    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QCOMPARE(model2().BuildStep, 1);
+    QVERIFY(window2()->Timer_Build->isActive());
     QCOMPARE(surfaceImage2(), emptyPlots2(0.25));
     tick2();
     QCOMPARE(surfaceImage2(), expectedAfterTick(0.25, 1, { 1, 0.1, 0 }, std::nullopt));
@@ -379,25 +380,25 @@ void tst_Stend2Build::closeDuringRunStops()
     click2(stand2()->BitBtn_Build_G2);
     for (int i = 0; i < 120; ++i)
         tick2();
-    Form_stend2->close();
-    QVERIFY(!Form_stend2->Timer_Build->isActive());
-    Form_stend2->show();
+    window2()->close();
+    QVERIFY(!window2()->Timer_Build->isActive());
+    window2()->show();
     QCOMPARE(startingStateMismatch2(), QString());
 
     // The exit button goes the same way.
     click2(stand2()->BitBtn_Build_G1);
     tick2();
     click2(stand2()->BitBtn_exit);
-    QVERIFY(!Form_stend2->isVisible());
-    QVERIFY(!Form_stend2->Timer_Build->isActive());
-    Form_stend2->show();
+    QVERIFY(!window2()->isVisible());
+    QVERIFY(!window2()->Timer_Build->isActive());
+    window2()->show();
     QCOMPARE(startingStateMismatch2(), QString());
 }
 
 void tst_Stend2Build::formRules()
 {
-    QCOMPARE(Form_stend2->size(), QSize(837, 712));
-    for (QLineEdit *edit : Form_stend2->findChildren<QLineEdit *>()) {
+    QCOMPARE(window2()->size(), QSize(837, 712));
+    for (QLineEdit *edit : window2()->findChildren<QLineEdit *>()) {
         if (edit->parent()->inherits("QComboBox"))
             continue;
         QCOMPARE(edit->maxLength(), 2147483647);
@@ -405,7 +406,7 @@ void tst_Stend2Build::formRules()
 
     // Every control one can use has its own Russian name.
     QSet<QString> names;
-    for (QWidget *w : Form_stend2->findChildren<QWidget *>()) {
+    for (QWidget *w : window2()->findChildren<QWidget *>()) {
         const bool interactive = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
             || (qobject_cast<QLineEdit *>(w) && !w->parent()->inherits("QComboBox"));
         if (!interactive)
@@ -421,7 +422,7 @@ void tst_Stend2Build::formRules()
     QCOMPARE(stand2()->SpeedButton_D_Pause->toolTip(), QStringLiteral("пауза"));
 
     // Every item of every list is readable whole in the closed list.
-    for (QComboBox *list : Form_stend2->findChildren<QComboBox *>()) {
+    for (QComboBox *list : window2()->findChildren<QComboBox *>()) {
         QCOMPARE(list->size(), QSize(50, 21));
         QStyleOptionComboBox option;
         option.initFrom(list);
@@ -486,8 +487,8 @@ void tst_Stend2Build::realTimerKeepsWallTime()
     // nominal time, 479 ticks of 10 ms, instead of 300 ms late.
     QElapsedTimer clock;
     qint64 endedNs = -1;
-    const QMetaObject::Connection watch = connect(Form_stend2->Timer_Build, &QTimer::timeout, this, [&] {
-        if (!Form_stend2->Timer_Build->isActive() && endedNs < 0)
+    const QMetaObject::Connection watch = connect(window2()->Timer_Build, &QTimer::timeout, this, [&] {
+        if (!window2()->Timer_Build->isActive() && endedNs < 0)
             endedNs = clock.nsecsElapsed();
     });
     clock.start();
@@ -497,7 +498,7 @@ void tst_Stend2Build::realTimerKeepsWallTime()
     disconnect(watch);
     const double ratio = double(endedNs) / 4.79e9;
     qInfo("run with a 300 ms stall: %.1f ms, %.4f of 4790 ms", double(endedNs) / 1e6, ratio);
-    QCOMPARE(stend2::BuildStep, 480);
+    QCOMPARE(model2().BuildStep, 480);
     // Without the catching up it would come to 1,063; the margin is for a busy machine.
     QVERIFY2(ratio > 0.98 && ratio < 1.04, qPrintable(QString::number(ratio)));
     // Every column was drawn: the catching up draws ticks, it does not skip them.
@@ -524,18 +525,98 @@ void tst_Stend2Build::realWarningBoxDoesNotReset()
     const hstest::RealBoxAnswer answering(QMessageBox::Yes, [&](QMessageBox *box) {
         seenText = box->text();
         seenIcon = box->icon();
-        timerOffUnderBox = !Form_stend2->Timer_Build->isActive();
+        timerOffUnderBox = !window2()->Timer_Build->isActive();
     });
     click2(stand2()->BitBtn_Build_G2);
 
-    QCOMPARE(seenText, stend2::kRangeMessages2[5]);
+    QCOMPARE(seenText, stend2::RangeMessage2(5));
     QCOMPARE(seenIcon, QMessageBox::Warning);
     QVERIFY(timerOffUnderBox);
     QCoreApplication::processEvents(); // the stand becomes active again
     QCOMPARE(stand2()->Edit_fi2->text(), QStringLiteral("abc"));
     QCOMPARE(stand2()->Edit_Um1->text(), QStringLiteral("1"));
     QVERIFY(surfaceImage2() == before);
-    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    QVERIFY(!window2()->Timer_Build->isActive());
+}
+
+void tst_Stend2Build::noTickUnderABox_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("runsAfter"); // a run is going once the box is closed
+    QTest::addColumn<int>("stepAfter"); // BuildStep then; 0: the stand is reset, -1: as under the box
+
+    QTest::newRow("bad value on a build") << "build" << stend2::RangeMessage2(1) << false << -1;
+    QTest::newRow("knowledge check started") << "check" << stend2::kExamStartMessage2 << true << 1;
+    QTest::newRow("demonstration limit on Next") << "next" << tk::kDemoLimitMessage << false << 0;
+    QTest::newRow("question at the end of the answer") << "answer" << tk::kSatisfiedQuestion << false << -1;
+}
+
+// The boxes open while Timer_Build runs, from the real controls and the real
+// timer; the event loop runs under the box as a modal box's loop would, and
+// no tick may arrive before the box is closed.
+void tst_Stend2Build::noTickUnderABox()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, box);
+    QFETCH(bool, runsAfter);
+    QFETCH(int, stepAfter);
+
+    if (action == QLatin1String("next")) {
+        click2(stand2()->BitBtn_Demonstration);
+        stand2()->ComboBox_dUm1->setCurrentIndex(0); // -100
+        click2(stand2()->BitBtn_D_Go);
+    } else if (action == QLatin1String("answer")) {
+        click2(stand2()->BitBtn_examination);
+        runWhileTimerOn2();
+        click2(stand2()->BitBtn_Build_G1);
+    } else {
+        click2(stand2()->BitBtn_Build_G2);
+    }
+    QVERIFY(window2()->Timer_Build->isActive());
+    const int ticksBefore = action == QLatin1String("answer") ? stend2::kTicksPerRun - 1 : 40;
+    for (int i = 0; i < ticksBefore; ++i)
+        tick2();
+    QVERIFY(window2()->Timer_Build->isActive());
+
+    const int boxesBefore = m_boxes->count();
+    int stepOpened = -1;
+    int stepClosing = -1;
+    bool held = false;
+    m_boxes->setWhileOpen([&](const ShownBox &) {
+        held = window2()->Timer_Build->held() && !window2()->Timer_Build->isActive();
+        stepOpened = model2().BuildStep;
+        QTest::qWait(5 * stend2::kTimerIntervalMs);
+        stepClosing = model2().BuildStep;
+    });
+    if (action == QLatin1String("build")) {
+        typeInto2(stand2()->Edit_F1, QStringLiteral("0,6"));
+        click2(stand2()->BitBtn_Build_G1);
+    } else if (action == QLatin1String("check")) {
+        click2(stand2()->BitBtn_examination);
+    } else if (action == QLatin1String("next")) {
+        click2(stand2()->BitBtn_D_Next);
+    } else {
+        // The last tick comes from the timer itself; No keeps both graphs.
+        m_boxes->queue(tk::Answer::No);
+        QTRY_COMPARE(m_boxes->count(), boxesBefore + 1);
+    }
+    m_boxes->setWhileOpen({});
+
+    QCOMPARE(m_boxes->count(), boxesBefore + 1);
+    QCOMPARE(m_boxes->texts().last(), box);
+    QVERIFY(held);
+    QCOMPARE(stepClosing, stepOpened);
+    QCOMPARE(tk::openBoxCount(), 0);
+    QCOMPARE(window2()->Timer_Build->isActive(), runsAfter);
+    if (stepAfter == 0)
+        QCOMPARE(startingStateMismatch2(), QString());
+    else
+        QCOMPARE(model2().BuildStep, stepAfter < 0 ? stepOpened : stepAfter);
+    if (runsAfter)
+        QTRY_VERIFY(model2().BuildStep > stepAfter);
+    else
+        QVERIFY(!window2()->Timer_Build->enabled());
 }
 
 QTEST_MAIN(tst_Stend2Build)

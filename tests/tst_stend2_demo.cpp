@@ -35,7 +35,7 @@ QString second()
 // Empty when the buttons and lists are as the demonstration's state says.
 QString demoStateMismatch(const char *state)
 {
-    Ui::Form_stend2 *f = stand2();
+    const Controls2 *f = stand2();
     const bool ready = qstrcmp(state, "ready") == 0;
     const bool paused = qstrcmp(state, "paused") == 0;
     QStringList bad;
@@ -54,8 +54,8 @@ QString demoStateMismatch(const char *state)
     expect(f->BitBtn_D_Stop->isEnabled(), "Stop");
     expect(!f->BitBtn_Ex_Exit->isEnabled(), "Ex_Exit");
     expect(f->BitBtn_exit->isEnabled(), "exit");
-    expect(Form_stend2->Timer_Build->isActive() == (!ready && !paused), "Timer_Build");
-    expect(stend2::DemoActive2, "DemoActive2");
+    expect(window2()->Timer_Build->isActive() == (!ready && !paused), "Timer_Build");
+    expect(model2().DemoActive2, "DemoActive2");
     return bad.join(QStringLiteral(", "));
 }
 
@@ -104,25 +104,25 @@ void tst_Stend2Demo::init()
     m_shownWhileOpen.clear();
     m_boxes->setWhileOpen([this](const ShownBox &) {
         m_shownWhileOpen << first() + u'|' + second();
-        QVERIFY(!Form_stend2->Timer_Build->isActive());
+        QVERIFY(!window2()->Timer_Build->isActive());
     });
-    Form_stend2->show();
+    window2()->show();
     stand2()->RadioButton_1->setChecked(true);
 }
 
 void tst_Stend2Demo::cleanup()
 {
-    Form_stend2->close();
+    window2()->close();
     m_boxes.reset();
 }
 
 QStringList tst_Stend2Demo::playToEnd(int maxRuns)
 {
     QStringList starts;
-    for (int run = 0; run < maxRuns && Form_stend2->Timer_Build->isActive(); ++run) {
+    for (int run = 0; run < maxRuns && window2()->Timer_Build->isActive(); ++run) {
         starts << first();
         for (int n = 1; n <= stend2::kTicksPerRun; ++n) {
-            if (!Form_stend2->Timer_Build->isActive() || stend2::BuildStep != n) {
+            if (!window2()->Timer_Build->isActive() || model2().BuildStep != n) {
                 starts << QStringLiteral("run cut at tick %1").arg(n);
                 return starts;
             }
@@ -139,13 +139,13 @@ void tst_Stend2Demo::firstGraphOnlyRunsNineTimes()
     QVERIFY(stand2()->RadioButton_1->isChecked());
     click2(stand2()->BitBtn_D_Go);
     QCOMPARE(demoStateMismatch("running"), QString());
-    QCOMPARE(stend2::PlotMode, std::uint8_t(1));
+    QCOMPARE(model2().PlotMode, std::uint8_t(1));
 
     const QStringList starts = playToEnd();
     QCOMPARE(starts,
         QStringList({ "1 0,1 0", "2 0,15 10", "3 0,2 20", "4 0,25 30", "5 0,3 40", "6 0,35 50", "7 0,4 60", "8 0,45 70",
             "9 0,5 80" }));
-    QCOMPARE(m_boxes->texts(), QStringList { stend2::kDemoEndMessage2 });
+    QCOMPARE(m_boxes->texts(), QStringList { tk::kDemoLimitMessage });
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Information);
     QCOMPARE(m_shownWhileOpen, QStringList { "10 0,55 90|1 0,1 90" });
     QCOMPARE(startingStateMismatch2(), QString());
@@ -157,11 +157,11 @@ void tst_Stend2Demo::bothGraphsRunFourTimes()
     click2(stand2()->BitBtn_Demonstration);
     click2(stand2()->RadioButton_2);
     click2(stand2()->BitBtn_D_Go);
-    QCOMPARE(stend2::PlotMode, std::uint8_t(2));
+    QCOMPARE(model2().PlotMode, std::uint8_t(2));
     QStringList seconds;
-    while (Form_stend2->Timer_Build->isActive()) {
+    while (window2()->Timer_Build->isActive()) {
         seconds << second();
-        for (int n = 0; n < stend2::kTicksPerRun && Form_stend2->Timer_Build->isActive(); ++n)
+        for (int n = 0; n < stend2::kTicksPerRun && window2()->Timer_Build->isActive(); ++n)
             tick2();
         QVERIFY(seconds.size() < 10);
     }
@@ -169,8 +169,8 @@ void tst_Stend2Demo::bothGraphsRunFourTimes()
     QCOMPARE(m_shownWhileOpen, QStringList { "5 0,3 40|5 0,06 50" });
     QCOMPARE(startingStateMismatch2(), QString());
     // The choice survives the reset and the next opening.
-    Form_stend2->close();
-    Form_stend2->show();
+    window2()->close();
+    window2()->show();
     QVERIFY(stand2()->RadioButton_2->isChecked());
 }
 
@@ -184,27 +184,27 @@ void tst_Stend2Demo::pauseNextAndStop()
 
     QTest::mouseClick(stand2()->SpeedButton_D_Pause, Qt::LeftButton);
     QCOMPARE(demoStateMismatch("paused"), QString());
-    QCOMPARE(stend2::BuildStep, 101);
+    QCOMPARE(model2().BuildStep, 101);
     QCOMPARE(surfaceImage2(), halfway);
 
     // Ctrl+P releases the toggle as a click would; the run goes on where it halted.
-    Form_stend2->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form_stend2));
-    QTest::keyClick(Form_stend2, Qt::Key_P, Qt::ControlModifier);
+    window2()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window2()));
+    QTest::keyClick(window2(), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(!stand2()->SpeedButton_D_Pause->isChecked());
     QCOMPARE(demoStateMismatch("running"), QString());
     // The real timer may have ticked meanwhile; the run was not restarted.
-    QVERIFY(stend2::BuildStep >= 101);
-    const int at = stend2::BuildStep;
+    QVERIFY(model2().BuildStep >= 101);
+    const int at = model2().BuildStep;
     tick2();
-    QCOMPARE(stend2::BuildStep, at + 1);
+    QCOMPARE(model2().BuildStep, at + 1);
 
     // Next while paused: the toggle comes up and the next step is drawn at once.
     QTest::mouseClick(stand2()->SpeedButton_D_Pause, Qt::LeftButton);
-    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    QVERIFY(!window2()->Timer_Build->isActive());
     click2(stand2()->BitBtn_D_Next);
     QCOMPARE(demoStateMismatch("running"), QString());
-    QCOMPARE(stend2::BuildStep, 1);
+    QCOMPARE(model2().BuildStep, 1);
     QCOMPARE(first(), QStringLiteral("2 0,15 10"));
     QCOMPARE(surfaceImage2(), emptyPlots2(2.5 / 2.5 * 1)); // AxisStep(2) is 1
 
@@ -234,7 +234,7 @@ void tst_Stend2Demo::secondFieldsUntouchedWithFirstOnly()
         runWhileTimerOn2(479);
     QCOMPARE(first(), QStringLiteral("4 0,25 30"));
     QCOMPARE(second(), QStringLiteral("abc  9e9999"));
-    QVERIFY(Form_stend2->Timer_Build->isActive());
+    QVERIFY(window2()->Timer_Build->isActive());
 }
 
 void tst_Stend2Demo::listChangedDuringRunTakesEffectAtNextStep()
@@ -246,12 +246,12 @@ void tst_Stend2Demo::listChangedDuringRunTakesEffectAtNextStep()
     stand2()->ComboBox_dfi1->setCurrentIndex(8); // "+45"
     stand2()->ComboBox_dF1->setCurrentIndex(3); // "0"
     QCOMPARE(first(), QStringLiteral("1 0,1 0"));
-    QCOMPARE(stend2::BuildStep, 11);
+    QCOMPARE(model2().BuildStep, 11);
     // Values typed after the start are not read again.
     typeInto2(stand2()->Edit_Um1, QStringLiteral("7"));
     runWhileTimerOn2(479 - 10);
     QCOMPARE(first(), QStringLiteral("2 0,1 45"));
-    QCOMPARE(stend2::BuildStep, 1);
+    QCOMPARE(model2().BuildStep, 1);
 }
 
 void tst_Stend2Demo::invalidStartStaysReady()
@@ -259,7 +259,7 @@ void tst_Stend2Demo::invalidStartStaysReady()
     click2(stand2()->BitBtn_Demonstration);
     typeInto2(stand2()->Edit_F1, QString());
     click2(stand2()->BitBtn_D_Go);
-    QCOMPARE(m_boxes->texts(), QStringList { stend2::kRangeMessages2[1] });
+    QCOMPARE(m_boxes->texts(), QStringList { stend2::RangeMessage2(1) });
     QCOMPARE(demoStateMismatch("ready"), QString());
 
     // With both signals the second one is checked too.
@@ -267,7 +267,7 @@ void tst_Stend2Demo::invalidStartStaysReady()
     typeInto2(stand2()->Edit_fi2, QStringLiteral("1001"));
     click2(stand2()->RadioButton_2);
     click2(stand2()->BitBtn_D_Go);
-    QCOMPARE(m_boxes->texts().last(), stend2::kRangeMessages2[5]);
+    QCOMPARE(m_boxes->texts().last(), stend2::RangeMessage2(5));
     QCOMPARE(demoStateMismatch("ready"), QString());
     typeInto2(stand2()->Edit_fi2, QStringLiteral("1000"));
     click2(stand2()->BitBtn_D_Go);
@@ -284,7 +284,7 @@ void tst_Stend2Demo::zeroStepsRepeatUntilStop()
     QImage previous;
     for (int run = 0; run < 3; ++run) {
         QCOMPARE(runWhileTimerOn2(479), 479);
-        QVERIFY(Form_stend2->Timer_Build->isActive());
+        QVERIFY(window2()->Timer_Build->isActive());
         tick2();
         const QImage now = surfaceImage2();
         if (!previous.isNull())

@@ -64,12 +64,12 @@ void tst_Stend2Exam::cleanupTestCase()
 void tst_Stend2Exam::init()
 {
     m_boxes = std::make_unique<ScriptedBoxes>();
-    Form_stend2->show();
+    window2()->show();
 }
 
 void tst_Stend2Exam::cleanup()
 {
-    Form_stend2->close();
+    window2()->close();
     m_boxes.reset();
 }
 
@@ -81,7 +81,7 @@ void tst_Stend2Exam::hide(int drawUm, int drawF, int drawFi)
 void tst_Stend2Exam::startCheck()
 {
     click2(stand2()->BitBtn_examination);
-    QVERIFY(stend2::ExamActive2);
+    QVERIFY(model2().ExamActive2);
 }
 
 void tst_Stend2Exam::shownPeriodAndShift_data()
@@ -125,8 +125,8 @@ void tst_Stend2Exam::shownPeriodAndShift()
     QCOMPARE(wholeTextMismatch(stand2()->Edit_Ex_T, period), QString());
     QCOMPARE(wholeTextMismatch(stand2()->Edit_Ex_dT, shift), QString());
     QCOMPARE(stand2()->Edit_Ex_T->size(), QSize(47, 21));
-    QCOMPARE(stend2::Um2, 4.0);
-    QCOMPARE(stend2::VoltStep, 1.0);
+    QCOMPARE(model2().Um2, 4.0);
+    QCOMPARE(model2().VoltStep, 1.0);
 }
 
 void tst_Stend2Exam::periodAndShiftErrors_data()
@@ -165,24 +165,24 @@ void tst_Stend2Exam::periodAndShiftErrors()
 void tst_Stend2Exam::hiddenRunEndsWithoutQuestion()
 {
     hide(9, 1375, 30); // 10 V, 0,2 Hz, 30°
-    m_boxes->setWhileOpen([](const ShownBox &) { QVERIFY(!Form_stend2->Timer_Build->isActive()); });
+    m_boxes->setWhileOpen([](const ShownBox &) { QVERIFY(!window2()->Timer_Build->isActive()); });
     startCheck();
     QCOMPARE(m_boxes->texts(), QStringList { stend2::kExamStartMessage2 });
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Information);
-    Ui::Form_stend2 *f = stand2();
+    const Controls2 *f = stand2();
     QVERIFY(f->BitBtn_Build_G1->isEnabled());
     QVERIFY(!f->BitBtn_Build_G2->isEnabled());
     QVERIFY(f->BitBtn_Ex_Exit->isEnabled());
     QVERIFY(!f->BitBtn_Demonstration->isEnabled() && !f->BitBtn_examination->isEnabled());
-    QCOMPARE(stend2::PlotMode, std::uint8_t(0));
-    QCOMPARE(stend2::VoltStep, 2.5);
+    QCOMPARE(model2().PlotMode, std::uint8_t(0));
+    QCOMPARE(model2().VoltStep, 2.5);
     // The hidden values never show in the fields.
     QCOMPARE(f->Edit_Um1->text() + f->Edit_F1->text() + f->Edit_fi1->text(), QStringLiteral("10,10"));
     QVERIFY(!f->Image->accessibleDescription().contains(QStringLiteral("0,2")));
 
     QCOMPARE(runWhileTimerOn2(), 479);
     QCOMPARE(m_boxes->count(), 1);
-    QVERIFY(stend2::ExamActive2);
+    QVERIFY(model2().ExamActive2);
     const QImage image = surfaceImage2();
     QCOMPARE(countPixels2(image, kBlue2, image.rect()), 0);
     QVERIFY(countPixels2(image, kRed2, stend2::kTimeArea) > 479);
@@ -200,9 +200,9 @@ void tst_Stend2Exam::exactAnswerCoversHiddenSignal()
     typeSignals2({ "5", "0,3", "40" });
     m_boxes->queue(tk::Answer::No);
     click2(stand2()->BitBtn_Build_G1);
-    QCOMPARE(stend2::PlotMode, std::uint8_t(2));
+    QCOMPARE(model2().PlotMode, std::uint8_t(2));
     QCOMPARE(runWhileTimerOn2(), 479);
-    QCOMPARE(m_boxes->texts().last(), stend2::kSatisfiedQuestion2);
+    QCOMPARE(m_boxes->texts().last(), tk::kSatisfiedQuestion);
     QCOMPARE(m_boxes->shown().last().kind, tk::BoxKind::Question);
     // The answer lies exactly on the hidden curve and vector: not one pixel apart.
     QCOMPARE(surfaceImage2(), hiddenOnly);
@@ -217,13 +217,13 @@ void tst_Stend2Exam::answerNoKeepsBothYesResets()
     typeSignals2({ "3", "0,25", "90" });
     m_boxes->queue(tk::Answer::No);
     click2(stand2()->BitBtn_Build_G1);
-    QCOMPARE(stend2::VoltStep, 1.0);
+    QCOMPARE(model2().VoltStep, 1.0);
     runWhileTimerOn2();
     QCOMPARE(m_boxes->count(), 2);
     QImage image = surfaceImage2();
     QVERIFY(countPixels2(image, kBlue2, stend2::kTimeArea) > 479);
     QVERIFY(countPixels2(image, kRed2, stend2::kTimeArea) > 479);
-    QVERIFY(stend2::ExamActive2);
+    QVERIFY(model2().ExamActive2);
     QVERIFY(stand2()->BitBtn_Ex_Exit->isEnabled());
     QCOMPARE(stand2()->Edit_Ex_T->text(), QStringLiteral("8"));
 
@@ -231,7 +231,7 @@ void tst_Stend2Exam::answerNoKeepsBothYesResets()
     m_boxes->queue(tk::Answer::Closed);
     click2(stand2()->BitBtn_Build_G1);
     runWhileTimerOn2();
-    QVERIFY(stend2::ExamActive2);
+    QVERIFY(model2().ExamActive2);
 
     m_boxes->queue(tk::Answer::Yes);
     click2(stand2()->BitBtn_Build_G1);
@@ -248,12 +248,12 @@ void tst_Stend2Exam::wrongValueKeepsHiddenSignal()
     const QImage before = surfaceImage2();
     typeSignals2({ "7", "0,04", "200" });
     click2(stand2()->BitBtn_Build_G1);
-    QCOMPARE(m_boxes->texts().last(), stend2::kRangeMessages2[1]);
-    QVERIFY(!Form_stend2->Timer_Build->isActive());
+    QCOMPARE(m_boxes->texts().last(), stend2::RangeMessage2(1));
+    QVERIFY(!window2()->Timer_Build->isActive());
     QCOMPARE(surfaceImage2(), before);
-    QCOMPARE(stend2::Um2, 7.0);
-    QCOMPARE(stend2::F2, 0.4);
-    QCOMPARE(stend2::fi2, 200.0);
+    QCOMPARE(model2().Um2, 7.0);
+    QCOMPARE(model2().F2, 0.4);
+    QCOMPARE(model2().fi2, 200.0);
 
     // Corrected, the answer is traced beside the same hidden signal.
     typeInto2(stand2()->Edit_F1, QStringLiteral("0,4"));
@@ -271,8 +271,8 @@ void tst_Stend2Exam::buildDuringHiddenRunRestarts()
         tick2();
     typeSignals2({ "4", "0,5", "0" });
     click2(stand2()->BitBtn_Build_G1);
-    QCOMPARE(stend2::BuildStep, 1);
-    QCOMPARE(stend2::VoltStep, 1.0);
+    QCOMPARE(model2().BuildStep, 1);
+    QCOMPARE(model2().VoltStep, 1.0);
     QCOMPARE(surfaceImage2(), emptyPlots2(1.0));
     tick2();
     const QImage image = surfaceImage2();
@@ -288,13 +288,13 @@ void tst_Stend2Exam::startDuringBuildRunWaitsForBox()
     bool checked = false;
     m_boxes->setWhileOpen([&](const ShownBox &) {
         checked = true;
-        QVERIFY(!Form_stend2->Timer_Build->isActive());
+        QVERIFY(!window2()->Timer_Build->isActive());
         QCOMPARE(surfaceImage2(), emptyPlots2(stend2::kResetVoltStep));
     });
     startCheck();
     QVERIFY(checked);
-    QVERIFY(Form_stend2->Timer_Build->isActive());
-    QCOMPARE(stend2::BuildStep, 1);
+    QVERIFY(window2()->Timer_Build->isActive());
+    QCOMPARE(model2().BuildStep, 1);
 }
 
 void tst_Stend2Exam::exitButtonResets()
@@ -308,9 +308,9 @@ void tst_Stend2Exam::exitButtonResets()
     // A new check draws new values.
     hide(8, 4000, 300);
     startCheck();
-    QCOMPARE(stend2::Um2, 9.0);
-    QCOMPARE(stend2::F2, 0.4625);
-    QCOMPARE(stend2::fi2, 300.0);
+    QCOMPARE(model2().Um2, 9.0);
+    QCOMPARE(model2().F2, 0.4625);
+    QCOMPARE(model2().fi2, 300.0);
 }
 
 QTEST_MAIN(tst_Stend2Exam)

@@ -7,28 +7,16 @@
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
+#include "toolkit/texts.h"
 #include "toolkit/timer.h"
 
 #include <QApplication>
 #include <QIcon>
-
-#include <array>
-
-TForm_stend2 *Form_stend2 = nullptr;
-
-namespace stend2 {
-std::uint8_t PlotMode = 0;
-int BuildStep = 1;
-double Um1 = 0, F1 = 0, fi1 = 0;
-double Um2 = 0, F2 = 0, fi2 = 0;
-double VoltStep = 0;
-bool DemoActive2 = false;
-bool ExamActive2 = false;
-} // namespace stend2
 
 using namespace stend2;
 
@@ -37,71 +25,6 @@ namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kKeyStripColor = tk::kWindowColor; // 14215660
-
-// The vectors the diagram shows now. Clearing the diagram on every tick only
-// has to undo these: drawing them white and restoring the axes and labels
-// under them gives exactly the pixels of a whole clear, at a fraction of the
-// cost and with a small repaint.
-struct DrawnVector {
-    QPoint tip;
-    QColor color;
-};
-std::array<DrawnVector, 2> DrawnVectors2;
-int DrawnVectorCount2 = 0;
-bool VectorDiagramDrawn2 = false;
-
-// The signals of the run the time plot shows, taken when it starts: a build
-// whose inputs fail the check overwrites Um1 .. fi2 but leaves the trace.
-// With BuildStep this is all the exported data needs, so the tick records
-// nothing for it.
-ShownRun2 ShownRun;
-
-Ui::Form_stend2 *form2()
-{
-    return Form_stend2->form();
-}
-
-tk::Canvas &plotCanvas()
-{
-    return form2()->Image->canvas();
-}
-
-// Like an edit control of the desktop, a field shows the beginning of a text
-// that is longer than the field.
-void SetText(QLineEdit *edit, const QString &text)
-{
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
-
-Signal2 FirstSignal()
-{
-    return { Um1, F1, fi1 };
-}
-
-Signal2 SecondSignal()
-{
-    return { Um2, F2, fi2 };
-}
-
-void RecordRun2()
-{
-    ShownRun = { PlotMode, FirstSignal(), SecondSignal(), ExamActive2 };
-}
-
-void StoreFirst(const Signal2 &s)
-{
-    Um1 = s.Um;
-    F1 = s.F;
-    fi1 = s.fi;
-}
-
-void StoreSecond(const Signal2 &s)
-{
-    Um2 = s.Um;
-    F2 = s.F;
-    fi2 = s.fi;
-}
 
 void Line(tk::Canvas &c, int x1, int y1, int x2, int y2)
 {
@@ -118,40 +41,6 @@ void DrawVectorAxisLines(tk::Canvas &c)
     Line(c, 5, 135, 220, 135);
     Line(c, 210, 130, 220, 135);
     Line(c, 210, 140, 220, 135);
-}
-
-struct PlacedLabel {
-    QRect box;
-    QString text;
-};
-
-const std::vector<PlacedLabel> &AngleLabelBoxes(const tk::Canvas &c)
-{
-    static const std::vector<PlacedLabel> boxes = [&] {
-        std::vector<PlacedLabel> out;
-        for (const AxisLabel &l : AngleLabels2())
-            out.push_back({ QRect(QPoint(l.x, l.y), c.textExtent(l.text)), l.text });
-        return out;
-    }();
-    return boxes;
-}
-
-void DrawVector(tk::Canvas &c, const QPoint &tip, const QColor &color)
-{
-    c.setLineClip(kVectorArea);
-    c.setPenColor(color);
-    Line(c, kCentreX, kCentreY, tip.x(), tip.y());
-    if (DrawnVectorCount2 < int(DrawnVectors2.size()))
-        DrawnVectors2[size_t(DrawnVectorCount2++)] = { tip, color };
-}
-
-void DrawCurveSegment(tk::Canvas &c, const Signal2 &s, int n, const QColor &color)
-{
-    c.setLineClip(kTimeArea);
-    c.setPenColor(color);
-    const QPoint from = CurvePoint2(s, VoltStep, n - 1);
-    const QPoint to = CurvePoint2(s, VoltStep, n);
-    Line(c, from.x(), from.y(), to.x(), to.y());
 }
 
 // Gathers the changes of one tick into one rectangle per region and asks
@@ -187,23 +76,6 @@ private:
     QRect m_curves;
 };
 
-void DescribePlot()
-{
-    form2()->Image->setAccessibleDescription(
-        PlotDescription2(PlotMode, FirstSignal(), SecondSignal(), VoltStep, ExamActive2));
-}
-
-// The start of every run from a button or from the demonstration.
-void StartRun2()
-{
-    BuildStep = 1;
-    RecordRun2();
-    DrawVectorAxes2();
-    DrawOscillogramAxes2(VoltStep);
-    DescribePlot();
-    Form_stend2->EnableTimer_Build();
-}
-
 Signal2 ReadSignal(QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
 {
     return { sig::TextToNumberDef(Um->text(), kDefaultUm), sig::TextToNumberDef(F->text(), kDefaultF),
@@ -212,9 +84,15 @@ Signal2 ReadSignal(QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
 
 void ShowSignal(const Signal2 &s, QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
 {
-    SetText(Um, sig::NumberToText(s.Um));
-    SetText(F, sig::NumberToText(s.F));
-    SetText(fi, sig::NumberToText(s.fi));
+    tk::setFieldText(Um, sig::NumberToText(s.Um));
+    tk::setFieldText(F, sig::NumberToText(s.F));
+    tk::setFieldText(fi, sig::NumberToText(s.fi));
+}
+
+Steps2 ReadSteps(const QComboBox *dUm, const QComboBox *dF, const QComboBox *dfi)
+{
+    return { sig::TextToNumber(dUm->currentText()), sig::TextToNumber(dF->currentText()),
+        sig::TextToNumber(dfi->currentText()) };
 }
 
 } // namespace
@@ -223,7 +101,6 @@ TForm_stend2::TForm_stend2(QWidget *parent)
     : tk::StandWindow(parent)
     , ui(std::make_unique<Ui::Form_stend2>())
 {
-    Form_stend2 = this;
     ui->setupUi(this);
     tk::setUpWindow(this, 837, 712, QApplication::palette().color(QPalette::Button));
     setFirstControl(ui->BitBtn_Build_G1, FirstFocus::FirstOpening);
@@ -268,17 +145,10 @@ TForm_stend2::TForm_stend2(QWidget *parent)
         ui->BitBtn_examination, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_examinationClick));
     connect(ui->BitBtn_Ex_Exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Ex_ExitClick));
     connect(Timer_Build, &QTimer::timeout, this, tk::handler(this, &TForm_stend2::TimerBuildTimeout));
-    ui->Image->setPlotDataSource([] { return ShownData2(ShownRun, BuildStep); });
+    ui->Image->setPlotDataSource([this] { return ShownData2(m_model.ShownRun, m_model.BuildStep); });
 }
 
-TForm_stend2::~TForm_stend2()
-{
-    if (Form_stend2 == this)
-        Form_stend2 = nullptr;
-    // A later window starts from a blank surface.
-    DrawnVectorCount2 = 0;
-    VectorDiagramDrawn2 = false;
-}
+TForm_stend2::~TForm_stend2() = default;
 
 void TForm_stend2::EnableTimer_Build()
 {
@@ -342,19 +212,19 @@ void TForm_stend2::BitBtn_exitClick()
     close();
 }
 
-void ResetStand2()
+void TForm_stend2::ResetStand2()
 {
-    Ui::Form_stend2 *f = form2();
+    Ui::Form_stend2 *f = ui.get();
     // Off first: nothing below can let a tick in, but a reset never leaves
     // a run going whatever happens.
-    Form_stend2->Timer_Build->setEnabled(false);
+    Timer_Build->setEnabled(false);
 
-    SetText(f->Edit_Um1, QStringLiteral("1"));
-    SetText(f->Edit_F1, QStringLiteral("0,1"));
-    SetText(f->Edit_fi1, QStringLiteral("0"));
-    SetText(f->Edit_Um2, QStringLiteral("1"));
-    SetText(f->Edit_F2, QStringLiteral("0,1"));
-    SetText(f->Edit_fi2, QStringLiteral("90"));
+    tk::setFieldText(f->Edit_Um1, QStringLiteral("1"));
+    tk::setFieldText(f->Edit_F1, QStringLiteral("0,1"));
+    tk::setFieldText(f->Edit_fi1, QStringLiteral("0"));
+    tk::setFieldText(f->Edit_Um2, QStringLiteral("1"));
+    tk::setFieldText(f->Edit_F2, QStringLiteral("0,1"));
+    tk::setFieldText(f->Edit_fi2, QStringLiteral("90"));
 
     f->BitBtn_Build_G1->setEnabled(true);
     f->BitBtn_Build_G2->setEnabled(true);
@@ -392,14 +262,12 @@ void ResetStand2()
     f->BitBtn_Demonstration->setEnabled(true);
     f->BitBtn_examination->setEnabled(true);
 
-    DemoActive2 = false;
-    ExamActive2 = false;
-    BuildStep = 1;
+    m_model.reset();
 }
 
-void DrawOscillogramAxes2(double step)
+void TForm_stend2::DrawOscillogramAxes2(double step)
 {
-    tk::Canvas &c = plotCanvas();
+    tk::Canvas &c = ui->Image->canvas();
     c.setLineClip(kTimeArea);
     c.setPenColor(Qt::white);
     c.setBrushColor(Qt::white);
@@ -416,35 +284,33 @@ void DrawOscillogramAxes2(double step)
     c.textOut(330, 5, QStringLiteral("U(t),вольт"));
     c.textOut(800, 140, QStringLiteral("t, c"));
 
-    const auto timeTicks = TimeTicks2();
-    const auto timeLabels = TimeLabels2();
-    for (size_t k = 0; k < timeTicks.size(); ++k) {
-        Line(c, timeTicks[k].x1, timeTicks[k].y1, timeTicks[k].x2, timeTicks[k].y2);
-        c.textOut(timeLabels[k].x, timeLabels[k].y, timeLabels[k].text);
-    }
-    const auto voltTicks = VoltTicks2();
-    const auto voltLabels = VoltLabels2(step);
-    for (size_t k = 0; k < voltTicks.size(); ++k) {
-        Line(c, voltTicks[k].x1, voltTicks[k].y1, voltTicks[k].x2, voltTicks[k].y2);
-        c.textOut(voltLabels[k].x, voltLabels[k].y, voltLabels[k].text);
-    }
+    // A label covers only its own tick, never another one: all ticks and
+    // then all labels give the pixels of each tick followed by its label.
+    c.drawSegments(TimeTicks2());
+    c.drawLabels(TimeLabels2());
+    c.drawSegments(VoltTicks2());
+    c.drawLabels(VoltLabels2(step));
     c.textOut(323, 140, QStringLiteral("0"));
 }
 
-void DrawVectorAxes2()
+void TForm_stend2::DrawVectorAxes2()
 {
-    tk::Canvas &c = plotCanvas();
+    tk::Canvas &c = ui->Image->canvas();
+    if (m_angleLabels.empty()) {
+        for (const tk::Label &l : AngleLabels2())
+            m_angleLabels.push_back({ QRect(l.at, c.textExtent(l.text)), l.text });
+    }
     c.setBrushColor(Qt::white);
-    if (!VectorDiagramDrawn2) {
+    if (!m_vectorDiagramDrawn) {
         c.setLineClip(kVectorArea);
         c.setPenColor(Qt::white);
         c.rectangle(1, 1, 221, 270);
         c.setPenColor(Qt::black);
         DrawVectorAxisLines(c);
-        for (const PlacedLabel &l : AngleLabelBoxes(c))
+        for (const PlacedLabel &l : m_angleLabels)
             c.textOut(l.box.x(), l.box.y(), l.text);
-        VectorDiagramDrawn2 = true;
-        DrawnVectorCount2 = 0;
+        m_vectorDiagramDrawn = true;
+        m_drawnVectorCount = 0;
         return;
     }
 
@@ -453,13 +319,13 @@ void DrawVectorAxes2()
     QRect damaged;
     c.setLineClip(kVectorArea);
     c.setPenColor(Qt::white);
-    for (int k = 0; k < DrawnVectorCount2; ++k) {
-        const QPoint tip = DrawnVectors2[size_t(k)].tip;
+    for (int k = 0; k < m_drawnVectorCount; ++k) {
+        const QPoint tip = m_drawnVectors[size_t(k)].tip;
         Line(c, kCentreX, kCentreY, tip.x(), tip.y());
         damaged |= QRect(QPoint(std::min(kCentreX, tip.x()), std::min(kCentreY, tip.y())),
             QPoint(std::max(kCentreX, tip.x()), std::max(kCentreY, tip.y())));
     }
-    DrawnVectorCount2 = 0;
+    m_drawnVectorCount = 0;
     damaged &= kVectorArea;
     if (damaged.isEmpty())
         return;
@@ -467,47 +333,61 @@ void DrawVectorAxes2()
     c.setPenColor(Qt::black);
     DrawVectorAxisLines(c);
     c.setLineClip(kVectorArea);
-    for (const PlacedLabel &l : AngleLabelBoxes(c)) {
+    for (const PlacedLabel &l : m_angleLabels) {
         if (l.box.intersects(damaged))
             c.textOut(l.box.x(), l.box.y(), l.text);
     }
 }
 
-bool CheckInputs2()
+void TForm_stend2::DrawVector(const QPoint &tip, const QColor &color)
 {
-    Ui::Form_stend2 *f = form2();
-    const Signal2 first = ReadSignal(f->Edit_Um1, f->Edit_F1, f->Edit_fi1);
-    StoreFirst(first);
-    if (const auto message = CheckSignal2(1, first)) {
-        tk::warningYes(Form_stend2, *message);
-        return false;
-    }
-    VoltStep = sig::AxisStep(Um1);
-    if (PlotMode == 1)
-        return true;
+    tk::Canvas &c = ui->Image->canvas();
+    c.setLineClip(kVectorArea);
+    c.setPenColor(color);
+    Line(c, kCentreX, kCentreY, tip.x(), tip.y());
+    if (m_drawnVectorCount < int(m_drawnVectors.size()))
+        m_drawnVectors[size_t(m_drawnVectorCount++)] = { tip, color };
+}
 
-    const Signal2 second = ReadSignal(f->Edit_Um2, f->Edit_F2, f->Edit_fi2);
-    StoreSecond(second);
-    if (const auto message = CheckSignal2(2, second)) {
-        tk::warningYes(Form_stend2, *message);
-        return false;
-    }
-    if (sig::AxisStep(Um2) > sig::AxisStep(Um1))
-        VoltStep = sig::AxisStep(Um2);
-    return true;
+void TForm_stend2::DrawCurveSegment(const QPoint &from, const QPoint &to, const QColor &color)
+{
+    tk::Canvas &c = ui->Image->canvas();
+    c.setLineClip(kTimeArea);
+    c.setPenColor(color);
+    Line(c, from.x(), from.y(), to.x(), to.y());
+}
+
+void TForm_stend2::DescribePlot()
+{
+    ui->Image->setAccessibleDescription(
+        PlotDescription2(m_model.PlotMode, m_model.first(), m_model.second(), m_model.VoltStep, m_model.ExamActive2));
+}
+
+void TForm_stend2::StartRun2()
+{
+    m_model.startRun();
+    DrawVectorAxes2();
+    DrawOscillogramAxes2(m_model.VoltStep);
+    DescribePlot();
+    EnableTimer_Build();
+}
+
+Signal2 TForm_stend2::ReadFirst() const
+{
+    return ReadSignal(ui->Edit_Um1, ui->Edit_F1, ui->Edit_fi1);
+}
+
+Signal2 TForm_stend2::ReadSecond() const
+{
+    return ReadSignal(ui->Edit_Um2, ui->Edit_F2, ui->Edit_fi2);
 }
 
 void TForm_stend2::BitBtn_Build_G1Click()
 {
     Timer_Build->setEnabled(false);
-    PlotMode = 1;
-    if (!CheckInputs2())
+    if (const auto message = m_model.buildFirst(ReadFirst())) {
+        tk::warningYes(this, *message);
         return;
-    if (ExamActive2) {
-        // The hidden signal, kept as the second one, is traced beside the
-        // student's answer on the scale of the larger of the two.
-        PlotMode = 2;
-        VoltStep = VoltStepFor2(Um1, Um2);
     }
     StartRun2();
 }
@@ -515,38 +395,37 @@ void TForm_stend2::BitBtn_Build_G1Click()
 void TForm_stend2::BitBtn_Build_G2Click()
 {
     Timer_Build->setEnabled(false);
-    PlotMode = 2;
-    if (!CheckInputs2())
+    if (const auto message = m_model.buildBoth(ReadFirst(), ReadSecond())) {
+        tk::warningYes(this, *message);
         return;
+    }
     StartRun2();
 }
 
 void TForm_stend2::Timer_BuildTimer()
 {
-    const int n = BuildStep;
-    tk::Canvas &c = plotCanvas();
-    const QColor firstColor = PlotMode == 0 ? kRed : kBlue;
+    const TickDrawing2 d = m_model.tickDrawing();
+    const QColor firstColor = d.firstRed ? kRed : kBlue;
     {
         const TickRepaint repaint(ui->Image);
-        DrawCurveSegment(c, FirstSignal(), n, firstColor);
+        DrawCurveSegment(d.firstFrom, d.firstTo, firstColor);
         DrawVectorAxes2();
-        DrawVector(c, VectorTip2(FirstSignal(), VoltStep, n), firstColor);
-        if (PlotMode == 2) {
-            DrawCurveSegment(c, SecondSignal(), n, kRed);
-            DrawVector(c, VectorTip2(SecondSignal(), VoltStep, n), kRed);
+        DrawVector(d.firstTip, firstColor);
+        if (d.second) {
+            DrawCurveSegment(d.secondFrom, d.secondTo, kRed);
+            DrawVector(d.secondTip, kRed);
         }
     }
 
-    BuildStep = n + 1;
-    if (BuildStep <= kTicksPerRun)
+    const AfterTick2 next = m_model.advance();
+    if (next == AfterTick2::Running)
         return;
-
     // The run is complete; the timer is off before any box can open.
     Timer_Build->setEnabled(false);
-    if (DemoActive2) {
+    if (next == AfterTick2::DemonstrationStep) {
         DemonstrationStep2();
-    } else if (ExamActive2 && PlotMode != 0) {
-        if (tk::askYesNo(this, kSatisfiedQuestion2))
+    } else if (next == AfterTick2::AskSatisfied) {
+        if (m_model.answerSatisfied(tk::askYesNo(this, tk::kSatisfiedQuestion)))
             ResetStand2();
     }
 }
@@ -565,15 +444,16 @@ void TForm_stend2::BitBtn_DemonstrationClick()
     ui->BitBtn_examination->setEnabled(false);
     ui->RadioButton_1->setEnabled(true);
     ui->RadioButton_2->setEnabled(true);
-    DemoActive2 = true;
+    m_model.startDemonstration();
 }
 
 void TForm_stend2::BitBtn_D_GoClick()
 {
     Timer_Build->setEnabled(false);
-    PlotMode = ui->RadioButton_1->isChecked() ? 1 : 2;
-    if (!CheckInputs2())
+    if (const auto message = m_model.demonstrationGo(ui->RadioButton_1->isChecked(), ReadFirst(), ReadSecond())) {
+        tk::warningYes(this, *message);
         return;
+    }
     ui->BitBtn_D_Go->setEnabled(false);
     ui->BitBtn_D_Next->setEnabled(true);
     ui->RadioButton_1->setEnabled(false);
@@ -582,31 +462,26 @@ void TForm_stend2::BitBtn_D_GoClick()
     StartRun2();
 }
 
-void DemonstrationStep2()
+void TForm_stend2::DemonstrationStep2()
 {
-    Ui::Form_stend2 *f = form2();
-    Form_stend2->Timer_Build->setEnabled(false);
+    Ui::Form_stend2 *f = ui.get();
+    Timer_Build->setEnabled(false);
 
-    if (f->RadioButton_1->isChecked()) {
-        PlotMode = 1;
-    } else {
-        PlotMode = 2;
-        const Signal2 second = Stepped2(SecondSignal(), sig::TextToNumber(f->ComboBox_dUm2->currentText()),
-            sig::TextToNumber(f->ComboBox_dF2->currentText()), sig::TextToNumber(f->ComboBox_dfi2->currentText()));
-        StoreSecond(second);
-        ShowSignal(second, f->Edit_Um2, f->Edit_F2, f->Edit_fi2);
-    }
-    const Signal2 first = Stepped2(FirstSignal(), sig::TextToNumber(f->ComboBox_dUm1->currentText()),
-        sig::TextToNumber(f->ComboBox_dF1->currentText()), sig::TextToNumber(f->ComboBox_dfi1->currentText()));
-    StoreFirst(first);
-    ShowSignal(first, f->Edit_Um1, f->Edit_F1, f->Edit_fi1);
+    const bool firstOnly = f->RadioButton_1->isChecked();
+    // The steps are read afresh at every step; the second signal's only
+    // when it takes part.
+    const Steps2 steps2 = firstOnly ? Steps2 {} : ReadSteps(f->ComboBox_dUm2, f->ComboBox_dF2, f->ComboBox_dfi2);
+    const Steps2 steps1 = ReadSteps(f->ComboBox_dUm1, f->ComboBox_dF1, f->ComboBox_dfi1);
+    const bool goesOn = m_model.demonstrationStep(firstOnly, steps1, steps2);
+    if (!firstOnly)
+        ShowSignal(m_model.second(), f->Edit_Um2, f->Edit_F2, f->Edit_fi2);
+    ShowSignal(m_model.first(), f->Edit_Um1, f->Edit_F1, f->Edit_fi1);
 
-    if (!InRange2(first) || (PlotMode == 2 && !InRange2(SecondSignal()))) {
-        tk::informationOk(Form_stend2, kDemoEndMessage2);
+    if (!goesOn) {
+        tk::informationOk(this, tk::kDemoLimitMessage);
         ResetStand2();
         return;
     }
-    VoltStep = VoltStepFor2(Um1, PlotMode == 2 ? std::optional<double>(Um2) : std::nullopt);
     StartRun2();
 }
 
@@ -638,22 +513,17 @@ void TForm_stend2::BitBtn_examinationClick()
     ui->BitBtn_Ex_Exit->setEnabled(true);
     ui->BitBtn_Demonstration->setEnabled(false);
     ui->BitBtn_examination->setEnabled(false);
-    ExamActive2 = true;
-    PlotMode = 0;
 
     tk::randomize();
     const int drawUm = tk::random(10);
     const int drawF = tk::random(4376);
     const int drawFi = tk::random(361);
-    StoreSecond(HiddenSignal2(drawUm, drawF, drawFi));
-    VoltStep = sig::AxisStep(Um2);
-    DrawOscillogramAxes2(VoltStep);
-    StoreFirst(SecondSignal());
+    m_model.startCheck(drawUm, drawF, drawFi);
+    DrawOscillogramAxes2(m_model.VoltStep);
 
-    SetText(ui->Edit_Ex_T, PeriodText2(F2));
-    SetText(ui->Edit_Ex_dT, ShiftText2(fi2, F2));
+    tk::setFieldText(ui->Edit_Ex_T, m_model.periodText());
+    tk::setFieldText(ui->Edit_Ex_dT, m_model.shiftText());
     DescribePlot();
-    RecordRun2();
     EnableTimer_Build();
 }
 

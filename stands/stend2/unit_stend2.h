@@ -5,12 +5,18 @@
 // rotating vectors whose vertical projections they are; with build mode, a
 // stepping demonstration and a knowledge check.
 
+#include "stands/stend2/model2.h"
 #include "toolkit/standwindow.h"
 
+#include <QColor>
 #include <QElapsedTimer>
+#include <QPoint>
+#include <QRect>
+#include <QString>
 
-#include <cstdint>
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class Form_stend2;
@@ -41,7 +47,13 @@ public:
     void BitBtn_examinationClick();
     void BitBtn_Ex_ExitClick();
 
-    Ui::Form_stend2 *form() const { return ui.get(); }
+    // The routines every activity shares.
+    void ResetStand2();
+    void DrawOscillogramAxes2(double step);
+    void DrawVectorAxes2();
+    void DemonstrationStep2();
+
+    const stend2::Model2 &model() const { return m_model; }
     tk::Timer *Timer_Build = nullptr;
     // Switches Timer_Build on and starts the wall clock its ticks keep to.
     void EnableTimer_Build();
@@ -50,28 +62,34 @@ private:
     // What the timer's timeout runs: one tick, and more when the ticks have
     // fallen behind the wall clock.
     void TimerBuildTimeout();
+    // The start of every run from a button or from the demonstration.
+    void StartRun2();
+    void DescribePlot();
+    void DrawVector(const QPoint &tip, const QColor &color);
+    void DrawCurveSegment(const QPoint &from, const QPoint &to, const QColor &color);
+    stend2::Signal2 ReadFirst() const;
+    stend2::Signal2 ReadSecond() const;
 
     std::unique_ptr<Ui::Form_stend2> ui;
+    stend2::Model2 m_model;
     QElapsedTimer m_tickClock;
     qint64 m_ticksSinceEnabled = 0;
+
+    // The vectors the diagram shows now. Clearing the diagram on every tick
+    // only has to undo these: drawing them white and restoring the axes and
+    // labels under them gives exactly the pixels of a whole clear, at a
+    // fraction of the cost and with a small repaint.
+    struct DrawnVector {
+        QPoint tip;
+        QColor color;
+    };
+    std::array<DrawnVector, 2> m_drawnVectors;
+    int m_drawnVectorCount = 0;
+    bool m_vectorDiagramDrawn = false;
+    // The angle labels with the boxes they cover on the surface.
+    struct PlacedLabel {
+        QRect box;
+        QString text;
+    };
+    std::vector<PlacedLabel> m_angleLabels;
 };
-
-extern TForm_stend2 *Form_stend2;
-
-// Stand variables; in the stand's namespace, since their short names
-// (Um1, F1, ...) would meet other stands' at link time.
-namespace stend2 {
-extern std::uint8_t PlotMode; // 0 the hidden graph alone, 1 the first signal, 2 both
-extern int BuildStep; // tick of the run, 1 .. 480
-extern double Um1, F1, fi1;
-extern double Um2, F2, fi2;
-extern double VoltStep;
-extern bool DemoActive2;
-extern bool ExamActive2;
-} // namespace stend2
-
-void ResetStand2();
-bool CheckInputs2();
-void DrawOscillogramAxes2(double step);
-void DrawVectorAxes2();
-void DemonstrationStep2();

@@ -3,31 +3,28 @@
 #include "signal/fperror.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "toolkit/texts.h"
 
 #include <algorithm>
 
 namespace stend2 {
 
-const QString kRangeMessages2[6] = {
-    QStringLiteral("Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от 0,001 "
-                   "до 10000"),
-    QStringLiteral("Вы неправильно ввели количество герц в функции U1. Это значение должно быть в интервале от 0,0625 "
-                   "до 0,5"),
-    QStringLiteral("Вы неправильно ввели количество градусов в функции U1. Это значение должно быть в интервале от "
-                   "-1000 до 1000"),
-    QStringLiteral("Вы неправильно ввели количество вольт в функции U2. Это значение должно быть в интервале от 0,001 "
-                   "до 10000"),
-    QStringLiteral("Вы неправильно ввели количество герц в функции U2. Это значение должно быть в интервале от 0,0625 "
-                   "до 0,5"),
-    QStringLiteral("Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от "
-                   "-1000 до 1000"),
-};
+const QString &RangeMessage2(int k)
+{
+    static const QString messages[6] = {
+        tk::RangeMessage(QStringLiteral("вольт"), QStringLiteral(" в функции U1"), sig::kAmplitudeRange),
+        tk::RangeMessage(QStringLiteral("герц"), QStringLiteral(" в функции U1"), kFrequencyRange2),
+        tk::RangeMessage(QStringLiteral("градусов"), QStringLiteral(" в функции U1"), sig::kPhaseRange),
+        tk::RangeMessage(QStringLiteral("вольт"), QStringLiteral(" в функции U2"), sig::kAmplitudeRange),
+        tk::RangeMessage(QStringLiteral("герц"), QStringLiteral(" в функции U2"), kFrequencyRange2),
+        tk::RangeMessage(QStringLiteral("градусов"), QStringLiteral(" в функции U2"), sig::kPhaseRange),
+    };
+    return messages[k];
+}
 
-const QString kDemoEndMessage2 = QStringLiteral("Один из параметров достиг предела, демонстрация завершена.");
 const QString kExamStartMessage2
     = QStringLiteral("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
                      "Посмотрите насколько Ваш график отличается от исходного.");
-const QString kSatisfiedQuestion2 = QStringLiteral("Вы довольны результатом?");
 
 double TickTime2(int n)
 {
@@ -54,76 +51,76 @@ QPoint VectorTip2(const Signal2 &s, double voltStep, int n)
     return QPoint(kCentreX + VoltPixels2(h, voltStep), kCentreY - VoltPixels2(u, voltStep));
 }
 
-std::vector<Tick> TimeTicks2()
+std::vector<tk::Segment> TimeTicks2()
 {
-    std::vector<Tick> ticks;
+    std::vector<tk::Segment> ticks;
     for (int i = 1; i <= 11; ++i) {
         if (i == 2)
             continue; // the origin carries the "0" of both axes
         const int x = 50 * i + 220;
-        ticks.push_back({ x, 132, x, 138 });
+        ticks.push_back({ QPoint(x, 132), QPoint(x, 138) });
     }
     return ticks;
 }
 
-std::vector<AxisLabel> TimeLabels2()
+std::vector<tk::Label> TimeLabels2()
 {
-    std::vector<AxisLabel> labels;
+    std::vector<tk::Label> labels;
     for (int i = 1; i <= 11; ++i) {
         if (i == 2)
             continue;
-        labels.push_back({ 50 * i + 217, 140, sig::NumberToText(2 * (i - 2)) });
+        labels.push_back({ QPoint(50 * i + 217, 140), sig::NumberToText(2 * (i - 2)) });
     }
     return labels;
 }
 
-std::vector<Tick> VoltTicks2()
+std::vector<tk::Segment> VoltTicks2()
 {
-    std::vector<Tick> ticks;
+    std::vector<tk::Segment> ticks;
     for (int i = 0; i <= 8; ++i) {
         if (i == 4)
             continue;
         const int y = 25 * i + 35;
-        ticks.push_back({ 317, y, 323, y });
+        ticks.push_back({ QPoint(317, y), QPoint(323, y) });
     }
     return ticks;
 }
 
-std::vector<AxisLabel> VoltLabels2(double voltStep)
+std::vector<tk::Label> VoltLabels2(double voltStep)
 {
-    std::vector<AxisLabel> labels;
+    std::vector<tk::Label> labels;
     for (int i = 0; i <= 8; ++i) {
         if (i == 4)
             continue;
         const long double value = static_cast<long double>(4 - i) * voltStep;
-        labels.push_back({ 297, 25 * i + 30, sig::NumberToText(value) });
+        labels.push_back({ QPoint(297, 25 * i + 30), sig::NumberToText(value) });
     }
     return labels;
 }
 
-std::vector<AxisLabel> AngleLabels2()
+std::vector<tk::Label> AngleLabels2()
 {
     return {
-        { 120, 5, QStringLiteral("90°") },
-        { 200, 140, QStringLiteral("0°") },
-        { 5, 140, QStringLiteral("180°") },
-        { 120, 250, QStringLiteral("270°") },
+        { QPoint(120, 5), QStringLiteral("90°") },
+        { QPoint(200, 140), QStringLiteral("0°") },
+        { QPoint(5, 140), QStringLiteral("180°") },
+        { QPoint(120, 250), QStringLiteral("270°") },
     };
 }
 
 bool AmplitudeInRange2(double Um)
 {
-    return Um >= 0.001 && Um <= 10000;
+    return sig::kAmplitudeRange.contains(Um);
 }
 
 bool FrequencyInRange2(double F)
 {
-    return F >= 0.0625 && F <= 0.5;
+    return kFrequencyRange2.contains(F);
 }
 
 bool PhaseInRange2(double fi)
 {
-    return fi >= -1000 && fi <= 1000;
+    return sig::kPhaseRange.contains(fi);
 }
 
 bool InRange2(const Signal2 &s)
@@ -135,11 +132,11 @@ std::optional<QString> CheckSignal2(int signal, const Signal2 &s)
 {
     const int first = signal == 2 ? 3 : 0;
     if (!AmplitudeInRange2(s.Um))
-        return kRangeMessages2[first];
+        return RangeMessage2(first);
     if (!FrequencyInRange2(s.F))
-        return kRangeMessages2[first + 1];
+        return RangeMessage2(first + 1);
     if (!PhaseInRange2(s.fi))
-        return kRangeMessages2[first + 2];
+        return RangeMessage2(first + 2);
     return std::nullopt;
 }
 
@@ -150,14 +147,9 @@ double VoltStepFor2(double UmFirst, std::optional<double> UmSecond)
     return sig::AxisStep(UmFirst);
 }
 
-double Stepped2(double value, double step)
-{
-    return sig::CheckedStore(static_cast<long double>(value) + step);
-}
-
 Signal2 Stepped2(const Signal2 &s, double dUm, double dF, double dfi)
 {
-    return { Stepped2(s.Um, dUm), Stepped2(s.F, dF), Stepped2(s.fi, dfi) };
+    return { sig::Stepped(s.Um, dUm), sig::Stepped(s.F, dF), sig::Stepped(s.fi, dfi) };
 }
 
 QString PeriodText2(double F)

@@ -5,6 +5,8 @@
 // the input checks with their messages, the demonstration's stepping and the
 // texts of the knowledge check. The window only draws what these return.
 
+#include "signal/range.h"
+#include "toolkit/canvas.h"
 #include "toolkit/export.h"
 
 #include <QPoint>
@@ -49,24 +51,18 @@ QPoint CurvePoint2(const Signal2 &s, double voltStep, int n);
 // The tip of the rotating vector at tick n; the vector starts at the centre.
 QPoint VectorTip2(const Signal2 &s, double voltStep, int n);
 
-struct AxisLabel {
-    int x;
-    int y;
-    QString text;
-};
-struct Tick {
-    int x1, y1, x2, y2;
-};
 // Time plot: ticks and labels -2, 2, 4, ..., 18 s.
-std::vector<Tick> TimeTicks2();
-std::vector<AxisLabel> TimeLabels2();
+std::vector<tk::Segment> TimeTicks2();
+std::vector<tk::Label> TimeLabels2();
 // Time plot: ticks and labels 4, 3, 2, 1, -1, ..., -4 times the step.
-std::vector<Tick> VoltTicks2();
-std::vector<AxisLabel> VoltLabels2(double voltStep);
+std::vector<tk::Segment> VoltTicks2();
+std::vector<tk::Label> VoltLabels2(double voltStep);
 // Vector diagram: "90°", "0°", "180°", "270°".
-std::vector<AxisLabel> AngleLabels2();
+std::vector<tk::Label> AngleLabels2();
 
-// Ranges of the inputs, both ends included.
+// Ranges of the inputs, both ends included; amplitude and phase are those
+// of every stand (signal/range.h).
+inline constexpr sig::Range kFrequencyRange2 { 0.0625, 0.5 }; // hertz
 bool AmplitudeInRange2(double Um);
 bool FrequencyInRange2(double F);
 bool PhaseInRange2(double fi);
@@ -79,18 +75,16 @@ inline constexpr double kDefaultFi = -1001;
 
 // The message for the first value of signal 1 or 2 out of range, if any.
 std::optional<QString> CheckSignal2(int signal, const Signal2 &s);
-// The six range messages in their order: U1 volts, hertz, degrees, then U2.
-extern const QString kRangeMessages2[6];
+// The six range messages in their order (0 .. 5): U1 volts, hertz, degrees,
+// then U2.
+const QString &RangeMessage2(int k);
 
-extern const QString kDemoEndMessage2;
 extern const QString kExamStartMessage2;
-extern const QString kSatisfiedQuestion2;
 
 // The step of the larger signal: AxisStep(second) when second > first.
 double VoltStepFor2(double UmFirst, std::optional<double> UmSecond);
 
-// value + step at extended precision, stored as a double.
-double Stepped2(double value, double step);
+// Each value plus its step (sig::Stepped).
 Signal2 Stepped2(const Signal2 &s, double dUm, double dF, double dfi);
 
 // The period and the time shift shown in the knowledge check, in seconds:

@@ -1,0 +1,110 @@
+#pragma once
+
+// Stand 2's state and its transitions, without a window: the two signals as
+// last read, stepped or drawn, the scale, the tick of the animated run, the
+// two modes, and what a run start, a tick, a demonstration step and the
+// knowledge check make of them. The window reads its controls into this,
+// calls it, and draws and shows what it answers.
+
+#include "stands/stend2/vectors2.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace stend2 {
+
+// One step of each of a signal's three values, as the step lists give them.
+struct Steps2 {
+    double dUm = 0;
+    double dF = 0;
+    double dfi = 0;
+};
+
+// What one tick draws, in this order: the first curve segment, the cleared
+// vector diagram, the first vector, then (both signals) the second curve
+// segment and the second vector over the first.
+struct TickDrawing2 {
+    bool firstRed = false; // the knowledge check's hidden graph alone
+    QPoint firstFrom, firstTo, firstTip;
+    bool second = false;
+    QPoint secondFrom, secondTo, secondTip;
+};
+
+// What follows a tick.
+enum class AfterTick2 {
+    Running, // the run goes on
+    Ended, // the run is complete and nothing follows
+    DemonstrationStep, // the demonstration's next step is due
+    AskSatisfied, // the student's graph of the knowledge check is complete
+};
+
+class Model2 {
+public:
+    // 0 the hidden graph alone, 1 the first signal, 2 both.
+    std::uint8_t PlotMode = 0;
+    int BuildStep = 1; // tick of the run, 1 .. 480
+    double Um1 = 0, F1 = 0, fi1 = 0;
+    double Um2 = 0, F2 = 0, fi2 = 0;
+    double VoltStep = 0;
+    bool DemoActive2 = false;
+    bool ExamActive2 = false;
+    // The signals of the run the time plot shows, taken when it starts: a
+    // build whose inputs fail the check overwrites Um1 .. fi2 but leaves the
+    // trace.
+    ShownRun2 ShownRun;
+
+    Signal2 first() const { return { Um1, F1, fi1 }; }
+    Signal2 second() const { return { Um2, F2, fi2 }; }
+
+    // The state part of ResetStand2: both modes off, the run at its first
+    // tick; the signals, the scale and PlotMode stay.
+    void reset();
+
+    // The input check on the values read from the six fields: stores the first signal, and the
+    // second unless PlotMode is 1 and the first passed; sets VoltStep. The
+    // message of the first value out of range, if any.
+    std::optional<QString> CheckInputs2(const Signal2 &read1, const Signal2 &read2);
+
+    // "Построить первый график" and "Построить оба графика одновременно":
+    // PlotMode, the check, and in the knowledge check the hidden signal
+    // beside the student's. No message: a run is to start (startRun).
+    std::optional<QString> buildFirst(const Signal2 &read1);
+    std::optional<QString> buildBoth(const Signal2 &read1, const Signal2 &read2);
+
+    // The run's first tick, with its record for the exported data.
+    void startRun();
+    // What tick BuildStep draws.
+    TickDrawing2 tickDrawing() const;
+    // Counts the tick drawn and says what follows it.
+    AfterTick2 advance();
+
+    // The demonstration: entered (after the reset), started from the read
+    // values (firstOnly: "Только первый график"), and stepped: false when a
+    // value crossed its limit and the demonstration ends, true when the next
+    // run is to start.
+    void startDemonstration();
+    std::optional<QString> demonstrationGo(bool firstOnly, const Signal2 &read1, const Signal2 &read2);
+    bool demonstrationStep(bool firstOnly, const Steps2 &steps1, const Steps2 &steps2);
+
+    // The knowledge check from the three draws R(10), R(4376), R(361):
+    // the hidden signal, its scale, and its run record; the run itself
+    // starts with BuildStep as the reset left it.
+    void startCheck(int drawUm, int drawF, int drawFi);
+    // The period T and the time shift ΔT the check shows.
+    QString periodText() const;
+    QString shiftText() const;
+    // The answer to "Вы довольны результатом?": Yes ends the check (the
+    // window resets the stand when this says true); No keeps both graphs and
+    // the check.
+    bool answerSatisfied(bool yes);
+
+private:
+    void recordRun();
+    void storeFirst(const Signal2 &s);
+    void storeSecond(const Signal2 &s);
+};
+
+} // namespace stend2

@@ -1,0 +1,401 @@
+// Stand 2's state and transitions without a window: the builds and their
+// checks, a run ticked to its end and what follows it, the demonstration's
+// steps and limits, and the knowledge check from its draws to the answer.
+
+#include "signal/harmonics.h"
+#include "stands/stend2/model2.h"
+
+#include <QtTest>
+
+#include <tuple>
+
+using stend2::AfterTick2;
+using stend2::Model2;
+using stend2::Signal2;
+using stend2::Steps2;
+
+Q_DECLARE_METATYPE(Signal2)
+Q_DECLARE_METATYPE(Steps2)
+
+namespace {
+
+const Signal2 kDefault1 { 1, 0.1, 0 };
+const Signal2 kDefault2 { 1, 0.1, 90 };
+// The steps the lists are reset to.
+const Steps2 kDefaultSteps1 { 1, 0.05, 10 };
+const Steps2 kDefaultSteps2 { 1, -0.01, -10 };
+
+// Ticks the run to its end; the number of ticks and what followed the last.
+std::pair<int, AfterTick2> tickToEnd(Model2 &m)
+{
+    int ticks = 0;
+    AfterTick2 next = AfterTick2::Running;
+    while (next == AfterTick2::Running && ticks < 100000) {
+        (void)m.tickDrawing();
+        next = m.advance();
+        ++ticks;
+    }
+    return { ticks, next };
+}
+
+} // namespace
+
+class tst_Stend2Model : public QObject {
+    Q_OBJECT
+
+private slots:
+    void build_data();
+    void build();
+    void failedBuildKeepsTheReadValues();
+    void runToItsEnd();
+    void whatFollowsARun_data();
+    void whatFollowsARun();
+    void demonstrationSteps_data();
+    void demonstrationSteps();
+    void demonstrationGoChecksWhatTakesPart();
+    void checkStartsFromTheDraws();
+    void checkTexts_data();
+    void checkTexts();
+    void checkAnswer();
+    void resetKeepsSignalsAndScale();
+};
+
+void tst_Stend2Model::build_data()
+{
+    QTest::addColumn<bool>("both");
+    QTest::addColumn<Signal2>("read1");
+    QTest::addColumn<Signal2>("read2");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<double>("voltStep");
+
+    const QString u1Volts = QStringLiteral(
+        "Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от 0,001 до 10000");
+    const QString u1Hertz = QStringLiteral(
+        "Вы неправильно ввели количество герц в функции U1. Это значение должно быть в интервале от 0,0625 до 0,5");
+    const QString u1Degrees = QStringLiteral("Вы неправильно ввели количество градусов в функции U1. Это значение "
+                                             "должно быть в интервале от -1000 до 1000");
+    const QString u2Volts = QStringLiteral(
+        "Вы неправильно ввели количество вольт в функции U2. Это значение должно быть в интервале от 0,001 до 10000");
+    const QString u2Hertz = QStringLiteral(
+        "Вы неправильно ввели количество герц в функции U2. Это значение должно быть в интервале от 0,0625 до 0,5");
+    const QString u2Degrees = QStringLiteral("Вы неправильно ввели количество градусов в функции U2. Это значение "
+                                             "должно быть в интервале от -1000 до 1000");
+    const Signal2 nonsense { stend2::kDefaultUm, stend2::kDefaultF, stend2::kDefaultFi };
+
+    QTest::newRow("first, defaults") << false << kDefault1 << nonsense << QString() << 0.25;
+    QTest::newRow("first, bounds low") << false << Signal2 { 0.001, 0.0625, -1000 } << nonsense << QString() << 0.001;
+    QTest::newRow("first, bounds high") << false << Signal2 { 10000, 0.5, 1000 } << nonsense << QString() << 2500.0;
+    QTest::newRow("first, 10001 V") << false << Signal2 { 10001, 0.1, 0 } << kDefault2 << u1Volts << 0.0;
+    QTest::newRow("first, below 0,001 V") << false << Signal2 { 0.00099, 0.1, 0 } << kDefault2 << u1Volts << 0.0;
+    QTest::newRow("first, 0,06 Hz") << false << Signal2 { 1, 0.06, 0 } << kDefault2 << u1Hertz << 0.0;
+    QTest::newRow("first, 0,51 Hz") << false << Signal2 { 1, 0.51, 0 } << kDefault2 << u1Hertz << 0.0;
+    QTest::newRow("first, -1001°") << false << Signal2 { 1, 0.1, -1001 } << kDefault2 << u1Degrees << 0.0;
+    QTest::newRow("first, 1001°") << false << Signal2 { 1, 0.1, 1001 } << kDefault2 << u1Degrees << 0.0;
+    QTest::newRow("first, not numbers") << false << nonsense << kDefault2 << u1Volts << 0.0;
+    QTest::newRow("both, defaults") << true << kDefault1 << kDefault2 << QString() << 0.25;
+    QTest::newRow("both, larger second") << true << kDefault1 << Signal2 { 5, 0.1, 0 } << QString() << 2.5;
+    QTest::newRow("both, larger first") << true << Signal2 { 5, 0.1, 0 } << kDefault2 << QString() << 2.5;
+    QTest::newRow("both, second volts") << true << kDefault1 << Signal2 { 0, 0.1, 0 } << u2Volts << 0.0;
+    QTest::newRow("both, second hertz") << true << kDefault1 << Signal2 { 1, 0.6, 0 } << u2Hertz << 0.0;
+    QTest::newRow("both, second phase") << true << kDefault1 << Signal2 { 1, 0.1, -1001 } << u2Degrees << 0.0;
+    QTest::newRow("both, both wrong") << true << nonsense << nonsense << u1Volts << 0.0;
+}
+
+void tst_Stend2Model::build()
+{
+    QFETCH(bool, both);
+    QFETCH(Signal2, read1);
+    QFETCH(Signal2, read2);
+    QFETCH(QString, message);
+    QFETCH(double, voltStep);
+
+    Model2 m;
+    const std::optional<QString> said = both ? m.buildBoth(read1, read2) : m.buildFirst(read1);
+    QCOMPARE(said.value_or(QString()), message);
+    QCOMPARE(m.PlotMode, std::uint8_t(both ? 2 : 1));
+    QCOMPARE(m.Um1, read1.Um);
+    QCOMPARE(m.F1, read1.F);
+    QCOMPARE(m.fi1, read1.fi);
+    if (message.isEmpty()) {
+        QCOMPARE(m.VoltStep, voltStep);
+        m.startRun();
+        QCOMPARE(m.BuildStep, 1);
+        QCOMPARE(m.ShownRun.plotMode, int(m.PlotMode));
+        QCOMPARE(m.ShownRun.first.Um, read1.Um);
+    }
+    // The first graph alone never takes in the second signal's fields.
+    if (!both)
+        QCOMPARE(m.Um2, 0.0);
+}
+
+void tst_Stend2Model::failedBuildKeepsTheReadValues()
+{
+    Model2 m;
+    QVERIFY(!m.buildBoth(kDefault1, kDefault2));
+    m.startRun();
+    // The rejected amplitude stays stored, the second signal untouched; the
+    // record of the run on screen still names the one that was traced.
+    QCOMPARE(m.buildBoth(Signal2 { 20000, 0.2, 5 }, Signal2 { 3, 0.3, 3 }), stend2::RangeMessage2(0));
+    QCOMPARE(m.Um1, 20000.0);
+    QCOMPARE(m.Um2, 1.0);
+    QCOMPARE(m.fi2, 90.0);
+    QCOMPARE(m.ShownRun.first.Um, 1.0);
+    QCOMPARE(m.VoltStep, 0.25);
+}
+
+void tst_Stend2Model::runToItsEnd()
+{
+    Model2 m;
+    QVERIFY(!m.buildBoth(kDefault1, kDefault2));
+    m.startRun();
+
+    stend2::TickDrawing2 d = m.tickDrawing();
+    QVERIFY(!d.firstRed);
+    QVERIFY(d.second);
+    QCOMPARE(d.firstFrom, QPoint(320, 135));
+    QCOMPARE(d.secondFrom, QPoint(320, 35));
+    QCOMPARE(d.firstTip, QPoint(210, 132));
+    QCOMPARE(d.secondTip, QPoint(107, 35));
+    QCOMPARE(d.firstTo.x(), 321);
+    QVERIFY(d.firstTo.y() < 135); // the first curve rises
+
+    int ticks = 0;
+    AfterTick2 next = AfterTick2::Running;
+    while (next == AfterTick2::Running) {
+        d = m.tickDrawing();
+        next = m.advance();
+        ++ticks;
+    }
+    QCOMPARE(ticks, stend2::kTicksPerRun);
+    QCOMPARE(next, AfterTick2::Ended);
+    QCOMPARE(m.BuildStep, 480);
+    QCOMPARE(d.firstTo.x(), 799);
+    QCOMPARE(d.firstTip, QPoint(196, 185));
+    QCOMPARE(d.secondTip, QPoint(160, 49));
+
+    // A new run starts from t = 0 again.
+    m.startRun();
+    QCOMPARE(m.tickDrawing().firstFrom, QPoint(320, 135));
+}
+
+void tst_Stend2Model::whatFollowsARun_data()
+{
+    QTest::addColumn<int>("mode"); // 0 build, 1 demonstration, 2 hidden graph of the check, 3 the student's
+    QTest::addColumn<AfterTick2>("after");
+    QTest::newRow("build") << 0 << AfterTick2::Ended;
+    QTest::newRow("demonstration") << 1 << AfterTick2::DemonstrationStep;
+    QTest::newRow("hidden graph") << 2 << AfterTick2::Ended;
+    QTest::newRow("student's graph") << 3 << AfterTick2::AskSatisfied;
+}
+
+void tst_Stend2Model::whatFollowsARun()
+{
+    QFETCH(int, mode);
+    QFETCH(AfterTick2, after);
+    Model2 m;
+    if (mode == 0) {
+        QVERIFY(!m.buildFirst(kDefault1));
+        m.startRun();
+    } else if (mode == 1) {
+        m.startDemonstration();
+        QVERIFY(!m.demonstrationGo(true, kDefault1, kDefault2));
+        m.startRun();
+    } else {
+        m.startCheck(3, 1000, 45);
+        if (mode == 3) {
+            QVERIFY(!m.buildFirst(kDefault1));
+            QCOMPARE(m.PlotMode, std::uint8_t(2));
+            m.startRun();
+        }
+    }
+    const auto [ticks, next] = tickToEnd(m);
+    QCOMPARE(ticks, stend2::kTicksPerRun);
+    QCOMPARE(next, after);
+}
+
+void tst_Stend2Model::demonstrationSteps_data()
+{
+    QTest::addColumn<bool>("firstOnly");
+    QTest::addColumn<Steps2>("steps1");
+    QTest::addColumn<Steps2>("steps2");
+    QTest::addColumn<Signal2>("start2");
+    QTest::addColumn<int>("steps"); // steps that start a run before the limit
+    QTest::addColumn<Signal2>("atLimit1");
+
+    QTest::newRow("first only, defaults")
+        << true << kDefaultSteps1 << kDefaultSteps2 << kDefault2 << 8 << Signal2 { 10, 0.55, 90 };
+    QTest::newRow("both, defaults") << false << kDefaultSteps1 << kDefaultSteps2 << kDefault2 << 3
+                                    << Signal2 { 5, 0.3, 40 };
+    QTest::newRow("amplitude step -100") << true << Steps2 { -100, 0.05, 10 } << kDefaultSteps2 << kDefault2 << 0
+                                         << Signal2 { -99, 0.15, 10 };
+    // The second signal plays no part with the first alone, even out of range.
+    QTest::newRow("first only, second out of range")
+        << true << Steps2 { 0, 0, 100 } << kDefaultSteps2 << Signal2 { 0, 0, -1001 } << 10 << Signal2 { 1, 0.1, 1100 };
+}
+
+void tst_Stend2Model::demonstrationSteps()
+{
+    QFETCH(bool, firstOnly);
+    QFETCH(Steps2, steps1);
+    QFETCH(Steps2, steps2);
+    QFETCH(Signal2, start2);
+    QFETCH(int, steps);
+    QFETCH(Signal2, atLimit1);
+
+    Model2 m;
+    m.startDemonstration();
+    QVERIFY(m.DemoActive2);
+    QVERIFY(!m.demonstrationGo(firstOnly, kDefault1, kDefault2));
+    m.Um2 = start2.Um;
+    m.F2 = start2.F;
+    m.fi2 = start2.fi;
+    m.startRun();
+    int runs = 0;
+    while (m.demonstrationStep(firstOnly, steps1, steps2) && runs < 1000) {
+        ++runs;
+        m.startRun();
+        QVERIFY(stend2::InRange2(m.first()));
+        QCOMPARE(m.VoltStep, stend2::VoltStepFor2(m.Um1, firstOnly ? std::nullopt : std::optional<double>(m.Um2)));
+    }
+    QCOMPARE(runs, steps);
+    // The values stepped past the limit are what the fields show meanwhile.
+    QCOMPARE(m.Um1, atLimit1.Um);
+    QCOMPARE(m.F1, atLimit1.F);
+    QCOMPARE(m.fi1, atLimit1.fi);
+    if (firstOnly) {
+        QCOMPARE(m.Um2, start2.Um);
+        QCOMPARE(m.fi2, start2.fi);
+    }
+}
+
+void tst_Stend2Model::demonstrationGoChecksWhatTakesPart()
+{
+    Model2 m;
+    m.startDemonstration();
+    const Signal2 badSecond { 1, 0, 90 };
+    QCOMPARE(m.demonstrationGo(false, kDefault1, badSecond), stend2::RangeMessage2(4));
+    QVERIFY(!m.demonstrationGo(true, kDefault1, badSecond));
+    QCOMPARE(m.PlotMode, std::uint8_t(1));
+
+    // Steps of nothing redraw the same graphs run after run.
+    m.startRun();
+    for (int k = 0; k < 50; ++k) {
+        QVERIFY(m.demonstrationStep(true, Steps2 {}, Steps2 {}));
+        QCOMPARE(m.F1, 0.1);
+    }
+    // 0,1 + 0,05 is kept as the nearest double of 0,15.
+    QVERIFY(m.demonstrationStep(true, Steps2 { 0, 0.05, 0 }, Steps2 {}));
+    QCOMPARE(m.F1, 0.15);
+}
+
+void tst_Stend2Model::checkStartsFromTheDraws()
+{
+    Model2 m;
+    // A failed build before the check leaves nothing behind in it.
+    QVERIFY(m.buildFirst(Signal2 { 0, 0, 0 }));
+    m.reset();
+    m.startCheck(6, 3375, 200);
+    QVERIFY(m.ExamActive2);
+    QVERIFY(!m.DemoActive2);
+    QCOMPARE(m.PlotMode, std::uint8_t(0));
+    QCOMPARE(m.Um2, 7.0);
+    QCOMPARE(m.F2, 0.4);
+    QCOMPARE(m.fi2, 200.0);
+    QCOMPARE(m.Um1, 7.0);
+    QCOMPARE(m.F1, 0.4);
+    QCOMPARE(m.fi1, 200.0);
+    QCOMPARE(m.VoltStep, 2.5);
+    QCOMPARE(m.BuildStep, 1);
+    QCOMPARE(m.ShownRun.plotMode, 0);
+    QVERIFY(m.ShownRun.exam);
+    QVERIFY(m.tickDrawing().firstRed);
+    QVERIFY(!m.tickDrawing().second);
+
+    // The extremes of the draws stay inside what the check accepts.
+    for (const auto &[um, f, fi] : { std::tuple { 0, 0, 0 }, std::tuple { 9, 4375, 360 } }) {
+        Model2 e;
+        e.startCheck(um, f, fi);
+        QVERIFY(stend2::InRange2(e.second()));
+    }
+
+    // A wrong answer value leaves the hidden signal for the next attempt.
+    QCOMPARE(m.buildFirst(Signal2 { 1, 0.7, 0 }), stend2::RangeMessage2(1));
+    QCOMPARE(m.Um2, 7.0);
+    QCOMPARE(m.F2, 0.4);
+    QCOMPARE(m.fi2, 200.0);
+    // The answer is traced beside it, on the larger one's scale.
+    QVERIFY(!m.buildFirst(Signal2 { 1, 0.4, 200 }));
+    QCOMPARE(m.PlotMode, std::uint8_t(2));
+    QCOMPARE(m.VoltStep, 2.5);
+}
+
+void tst_Stend2Model::checkTexts_data()
+{
+    QTest::addColumn<int>("drawF");
+    QTest::addColumn<int>("drawFi");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("shift");
+    QTest::newRow("0,3 Hz, 0°") << 2375 << 0 << "3,33333333333333"
+                                << "0";
+    QTest::newRow("0,3 Hz, 360°") << 2375 << 360 << "3,33333333333333"
+                                  << "3,33333333333333";
+    QTest::newRow("0,0625 Hz, 90°") << 0 << 90 << "16"
+                                    << "4";
+    QTest::newRow("0,5 Hz, 180°") << 4375 << 180 << "2"
+                                  << "1";
+}
+
+void tst_Stend2Model::checkTexts()
+{
+    QFETCH(int, drawF);
+    QFETCH(int, drawFi);
+    QFETCH(QString, period);
+    QFETCH(QString, shift);
+    Model2 m;
+    m.startCheck(0, drawF, drawFi);
+    QCOMPARE(m.periodText(), period);
+    QCOMPARE(m.shiftText(), shift);
+}
+
+void tst_Stend2Model::checkAnswer()
+{
+    Model2 m;
+    m.startCheck(2, 100, 30);
+    QVERIFY(!m.buildFirst(Signal2 { 3, 0.2, 10 }));
+    m.startRun();
+    QCOMPARE(tickToEnd(m).second, AfterTick2::AskSatisfied);
+
+    // No keeps the check and both graphs; the student may build again.
+    QVERIFY(!m.answerSatisfied(false));
+    QVERIFY(m.ExamActive2);
+    QCOMPARE(m.PlotMode, std::uint8_t(2));
+    QCOMPARE(m.BuildStep, 480);
+    QVERIFY(!m.buildFirst(Signal2 { 3, 0.2, 10 }));
+    m.startRun();
+    QCOMPARE(tickToEnd(m).second, AfterTick2::AskSatisfied);
+
+    // Yes ends it.
+    QVERIFY(m.answerSatisfied(true));
+    QVERIFY(!m.ExamActive2);
+    QCOMPARE(m.BuildStep, 1);
+}
+
+void tst_Stend2Model::resetKeepsSignalsAndScale()
+{
+    Model2 m;
+    m.startDemonstration();
+    QVERIFY(!m.demonstrationGo(false, Signal2 { 2, 0.2, 20 }, Signal2 { 30, 0.3, 30 }));
+    m.startRun();
+    (void)m.advance();
+    m.reset();
+    QVERIFY(!m.DemoActive2);
+    QVERIFY(!m.ExamActive2);
+    QCOMPARE(m.BuildStep, 1);
+    QCOMPARE(m.PlotMode, std::uint8_t(2));
+    QCOMPARE(m.VoltStep, sig::AxisStep(30));
+    QCOMPARE(m.Um1, 2.0);
+    QCOMPARE(m.fi2, 30.0);
+}
+
+QTEST_GUILESS_MAIN(tst_Stend2Model)
+#include "tst_stend2_model.moc"
