@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 namespace hstest {
 

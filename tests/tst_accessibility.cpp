@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QMap>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 

@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 

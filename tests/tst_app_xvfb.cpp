@@ -18,7 +18,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>

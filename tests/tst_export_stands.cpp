@@ -19,7 +19,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

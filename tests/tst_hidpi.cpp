@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <optional>

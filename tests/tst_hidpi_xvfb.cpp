@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 #include <optional>

@@ -27,7 +27,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

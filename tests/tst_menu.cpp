@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

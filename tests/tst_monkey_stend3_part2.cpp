@@ -18,7 +18,7 @@
 #include "tests/support/monkey.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace hstest;
 

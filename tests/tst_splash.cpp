@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

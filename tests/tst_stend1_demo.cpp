@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -18,7 +18,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 
 #include <QRadioButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <memory>

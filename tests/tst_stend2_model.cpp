@@ -5,7 +5,7 @@
 #include "signal/harmonics.h"
 #include "stands/stend2/model2.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <tuple>
 

@@ -6,7 +6,7 @@
 #include "toolkit/platform.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "toolkit/platform.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "stands/stend3/calc2.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cfloat>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

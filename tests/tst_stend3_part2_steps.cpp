@@ -9,7 +9,7 @@
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -17,7 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
