@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
+    m_stand3.reset();
     m_stand2.reset();
     if (Form1 == this)
         Form1 = nullptr;
@@ -64,7 +65,7 @@ void TForm1::BitBtn_stend2Click()
 void TForm1::BitBtn_stend3Click()
 {
     CreateStandForms();
-    Form_stend3->exec();
+    m_stand3->exec();
 }
 
 void TForm1::createStand2()
@@ -76,6 +77,17 @@ void TForm1::createStand2()
 void TForm1::destroyStand2()
 {
     m_stand2.reset();
+}
+
+void TForm1::createStand3()
+{
+    if (!m_stand3)
+        m_stand3 = std::make_unique<TForm_stend3>();
+}
+
+void TForm1::destroyStand3()
+{
+    m_stand3.reset();
 }
 
 void TForm1::BitBtn_exitClick()
@@ -133,8 +145,8 @@ void CreateStandForms()
         new TForm_stend1;
     if (Form1)
         Form1->createStand2();
-    if (!Form_stend3)
-        new TForm_stend3;
+    if (Form1)
+        Form1->createStand3();
 }
 
 void CreateForms()
@@ -145,9 +157,10 @@ void CreateForms()
 
 void DestroyForms()
 {
-    delete Form_stend3;
-    if (Form1)
+    if (Form1) {
+        Form1->destroyStand3();
         Form1->destroyStand2();
+    }
     delete Form_stend1;
     delete Form1;
     delete Form2;

@@ -13,6 +13,7 @@ namespace tk {
 class LinkLabel;
 }
 class TForm_stend2;
+class TForm_stend3;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     TForm_stend2 *stand2() const { return m_stand2.get(); }
     void createStand2();
     void destroyStand2();
+    TForm_stend3 *stand3() const { return m_stand3.get(); }
+    void createStand3();
+    void destroyStand3();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -44,6 +48,7 @@ private:
     std::unique_ptr<Ui::Form1> ui;
     tk::LinkLabel *m_link = nullptr;
     std::unique_ptr<TForm_stend2> m_stand2;
+    std::unique_ptr<TForm_stend3> m_stand3;
 };
 
 extern TForm1 *Form1;

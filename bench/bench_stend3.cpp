@@ -3,6 +3,7 @@
 // repaint of the surface, and the states of the highlight timer that carry
 // the texts over and colour the fields.
 
+#include "app/unit1.h"
 #include "stands/stend3/unit_stend3.h"
 #include "toolkit/surface.h"
 #include "toolkit/timer.h"
@@ -14,27 +15,34 @@
 
 namespace {
 
+TForm_stend3 *stand3()
+{
+    return Form1->stand3();
+}
+
 // Shown, so that the repaint requests of the surface and the fields cost what
 // they cost on screen.
 void openStand3()
 {
-    if (!Form_stend3->isVisible()) {
-        Form_stend3->show();
+    if (!stand3()->isVisible()) {
+        stand3()->show();
         QCoreApplication::processEvents();
     }
-    ResetStand3();
-    Form_stend3->Um1 = 8;
-    Form_stend3->fi1 = 30;
-    Form_stend3->Um2 = 5;
-    Form_stend3->fi2 = 120;
+    stand3()->ResetStand3();
+    stend3::PartOne &one = stand3()->partOne();
+    one.Um1 = 8;
+    one.fi1 = 30;
+    one.Um2 = 5;
+    one.fi2 = 120;
 }
 
 void DrawBuild3()
 {
-    DrawVectorAxes3();
-    DrawTimeAxes3(8);
-    DrawVectors3(2);
-    DrawCurves3(2);
+    TForm_stend3 *w = stand3();
+    w->DrawVectorAxes3();
+    w->DrawTimeAxes3(8);
+    w->DrawVectors3(2, w->partOne().signals3());
+    w->DrawCurves3(2, w->partOne().signals3());
 }
 
 void BM_Stend3DrawBuild(benchmark::State &state)
@@ -48,7 +56,7 @@ BENCHMARK(BM_Stend3DrawBuild)->Unit(benchmark::kMicrosecond);
 void BM_Stend3DrawBuildWithRepaint(benchmark::State &state)
 {
     openStand3();
-    auto *surface = Form_stend3->findChild<tk::SurfaceWidget *>(QStringLiteral("Image"));
+    auto *surface = stand3()->findChild<tk::SurfaceWidget *>(QStringLiteral("Image"));
     for (auto _ : state) {
         DrawBuild3();
         surface->repaint();
@@ -63,12 +71,12 @@ void BM_Stend3HighlightState(benchmark::State &state)
     openStand3();
     for (auto _ : state) {
         for (std::uint32_t s = 4; s <= 6; ++s) {
-            Form_stend3->HighlightStep = s;
-            Form_stend3->Timer_MigTimer();
+            stand3()->partOne().HighlightStep = s;
+            stand3()->Timer_MigTimer();
         }
         QCoreApplication::processEvents(); // the fields repaint
     }
-    Form_stend3->Timer_Mig->setEnabled(false);
+    stand3()->partOne().Timer_Mig->setEnabled(false);
     state.SetItemsProcessed(state.iterations() * 3);
 }
 BENCHMARK(BM_Stend3HighlightState)->Unit(benchmark::kMicrosecond);

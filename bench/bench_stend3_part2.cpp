@@ -2,31 +2,38 @@
 // them: a carry from field to field, the projection lines with the vector,
 // and the time curve. Part of bench_drawing, which creates the windows.
 
+#include "app/unit1.h"
 #include "stands/stend3/unit_stend3.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+TForm_stend3 *stand3()
+{
+    return Form1->stand3();
+}
+
 // 5 V at 30°, a manual calculation from Um and φ.
 void SetUpCalculation()
 {
-    ResetStand3();
-    Form_stend3->Um1 = 5;
-    Form_stend3->fi1 = 30;
-    Form_stend3->CalcMode = 1;
-    DrawVectorAxes3();
-    DrawTimeAxes3(5);
+    stand3()->ResetStand3();
+    stend3::PartTwo &two = stand3()->partTwo();
+    two.Um1 = 5;
+    two.fi1 = 30;
+    two.CalcMode = 1;
+    stand3()->DrawVectorAxes3();
+    stand3()->DrawTimeAxes3(5);
 }
 
 void BM_Part2CarryState(benchmark::State &state)
 {
     SetUpCalculation();
     for (auto _ : state) {
-        Form_stend3->HighlightStep = 12; // Edit2_5Um blue, the text of Edit2_4Um into it
-        Form_stend3->Timer_MigTimer();
+        stand3()->partTwo().HighlightStep = 12; // Edit2_5Um blue, the text of Edit2_4Um into it
+        stand3()->Timer_Mig2Timer();
     }
-    ResetStand3();
+    stand3()->ResetStand3();
 }
 BENCHMARK(BM_Part2CarryState)->Unit(benchmark::kMicrosecond);
 
@@ -35,24 +42,24 @@ void BM_Part2ProjectionsAndVector(benchmark::State &state)
 {
     SetUpCalculation();
     for (auto _ : state) {
-        DrawVectorAxes3();
-        Form_stend3->HighlightStep = 35;
+        stand3()->DrawVectorAxes3();
+        stand3()->partTwo().HighlightStep = 35;
         for (int i = 0; i < 3; ++i)
-            Form_stend3->Timer_MigTimer();
+            stand3()->Timer_Mig2Timer();
     }
-    ResetStand3();
+    stand3()->ResetStand3();
 }
 BENCHMARK(BM_Part2ProjectionsAndVector)->Unit(benchmark::kMicrosecond);
 
 void BM_Part2CurveState(benchmark::State &state)
 {
     SetUpCalculation();
-    Form_stend3->CalcMode = 2;
+    stand3()->partTwo().CalcMode = 2;
     for (auto _ : state) {
-        Form_stend3->HighlightStep = 71;
-        Form_stend3->Timer_MigTimer();
+        stand3()->partTwo().HighlightStep = 71;
+        stand3()->Timer_Mig2Timer();
     }
-    ResetStand3();
+    stand3()->ResetStand3();
 }
 BENCHMARK(BM_Part2CurveState)->Unit(benchmark::kMicrosecond);
 

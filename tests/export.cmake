@@ -36,5 +36,3 @@ hs_add_x_run(tst_export_x11 tst_export rightClickOpensTheMenu copyImageIsTheSurf
 # The data of stands 2 and 3, through their real controls.
 hs_add_test(tst_export_stands SOURCES tst_export_stands.cpp stend2_fixture.h stend3_fixture.h stend3_part2_fixture.h
   LIBS hs_app)
-target_include_directories(tst_export_stands PRIVATE ${HS_EXPORT_FORM_HEADERS})
-set_target_properties(tst_export_stands PROPERTIES AUTOUIC OFF)

@@ -117,8 +117,9 @@ inline void chooseInOpenList(QComboBox *list, int steps)
 namespace hstest {
 
 // Stand 3's scenarios live apart from the others: its test helpers share
-// names with stand 1's.
+// names with stand 1's. The stand 3 window comes from there too.
 void scenarioStand3PartOne();
 void scenarioStand3PartTwo();
+QWidget *stand3Window();
 
 } // namespace hstest

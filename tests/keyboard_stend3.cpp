@@ -26,9 +26,14 @@ void pauseByKeys(QToolButton *pause, QTimer *timer)
 
 } // namespace
 
+QWidget *stand3Window()
+{
+    return window3();
+}
+
 void scenarioStand3PartOne()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     ScriptedBoxes boxes;
     QCOMPARE(resetStateMismatch(), QString());
     QCOMPARE(focusName(), QStringLiteral("Edit1_Um1_L"));
@@ -53,13 +58,13 @@ void scenarioStand3PartOne()
     QCOMPARE(f->ComboBox_Um1->currentText(), QStringLiteral("+1"));
     QVERIFY(tabTo(f->BitBtn1_Demonstration));
     press(Qt::Key_Return);
-    QVERIFY(Form_stend3->Timer_D1->isActive());
+    QVERIFY(part1().Timer_D1->isActive());
     QVERIFY(!f->BitBtn1_Demonstration->isEnabled());
     QVERIFY(f->SpeedButton1_D_Pause->isEnabled());
     const QString before = f->Edit1_Um1_R->text();
     QVERIFY(tickD1());
     QCOMPARE(f->Edit1_Um1_R->text().toDouble(), before.toDouble() + 1);
-    pauseByKeys(f->SpeedButton1_D_Pause, Form_stend3->Timer_D1);
+    pauseByKeys(f->SpeedButton1_D_Pause, part1().Timer_D1);
     QVERIFY(tabTo(f->BitBtn1_D_exit));
     press(Qt::Key_Return);
     QCOMPARE(resetStateMismatch(), QString());
@@ -70,7 +75,7 @@ void scenarioStand3PartOne()
     QVERIFY(tabTo(f->BitBtn1_examination));
     press(Qt::Key_Space);
     tk::setRandomSource(nullptr);
-    QVERIFY(Form_stend3->Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive);
     QCOMPARE(boxes.count(), 1);
     QVERIFY(f->GroupBox3->isVisible());
     QVERIFY(tabTo(f->Edit_Ex_T)); // the figures can be read from the keyboard
@@ -84,19 +89,19 @@ void scenarioStand3PartOne()
     press(Qt::Key_Return);
     runHighlight();
     QCOMPARE(boxes.shown().last().text, QStringLiteral("Вы довольны результатом?"));
-    QVERIFY(Form_stend3->Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive);
     QVERIFY(tabTo(f->BitBtn_Ex_Exit));
     press(Qt::Key_Return);
     QCOMPARE(resetStateMismatch(), QString());
 
     QVERIFY(tabTo(f->BitBtn_Exit));
     press(Qt::Key_Return);
-    QVERIFY(!Form_stend3->isVisible());
+    QVERIFY(!window3()->isVisible());
 }
 
 void scenarioStand3PartTwo()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     ScriptedBoxes boxes;
     QCOMPARE(resetStateMismatch(), QString());
     // Every opening starts at the first field, wherever an earlier visit ended.
@@ -107,7 +112,7 @@ void scenarioStand3PartTwo()
     QVERIFY(tabTo(f->BitBtn2_Build1));
     press(Qt::Key_Space);
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(int(Form_stend3->CalcMode), 1);
+    QCOMPARE(int(part2().CalcMode), 1);
     QCOMPARE(runHighlight(), 1);
     enter(f->Edit2_4Um, QStringLiteral("5"));
     enter(f->Edit2_4fi, QStringLiteral("30"));
@@ -145,10 +150,10 @@ void scenarioStand3PartTwo()
     // Demonstration, paused and going on by Ctrl+P, stopped by its button.
     QVERIFY(tabTo(f->BitBtn2_Demonstration));
     press(Qt::Key_Return);
-    QVERIFY(Form_stend3->Part2DemoActive);
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
+    QVERIFY(part2().Part2DemoActive);
+    QVERIFY(part2().Timer_Mig->isActive());
     QVERIFY(tickMig());
-    pauseByKeys(f->SpeedButton2_D_Pause, Form_stend3->Timer_Mig);
+    pauseByKeys(f->SpeedButton2_D_Pause, part2().Timer_Mig);
     QVERIFY(tabTo(f->BitBtn2_D_Exit));
     press(Qt::Key_Space);
     QCOMPARE(resetStateMismatch(), QString());
@@ -180,7 +185,7 @@ void scenarioStand3PartTwo()
 
     QVERIFY(tabTo(f->BitBtn_Exit));
     press(Qt::Key_Return);
-    QVERIFY(!Form_stend3->isVisible());
+    QVERIFY(!window3()->isVisible());
 }
 
 } // namespace hstest

@@ -1,23 +1,30 @@
 #pragma once
 
-// Shared by the stand 3 tests: access to the window's controls, typing and
-// clicking as the student does, ticks of the two timers, and checks of the
-// surface by its pixels and of the reset state.
+// Shared by the stand 3 tests: the window the menu owns, its controls found
+// by their names, ticks of its timers, and checks of the surface by its
+// pixels and of the reset state.
 
+#include "app/unit1.h"
 #include "stands/stend3/plots3.h"
 #include "stands/stend3/unit_stend3.h"
+#include "tests/support/input.h"
 #include "toolkit/canvas.h"
 #include "toolkit/surface.h"
 #include "toolkit/timer.h"
-#include "ui_form_stend3.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 namespace hstest {
 
@@ -26,9 +33,116 @@ inline const QRgb kRedPixel = qRgb(255, 0, 0);
 inline const QRgb kBlackPixel = qRgb(0, 0, 0);
 inline const QRgb kWhitePixel = qRgb(255, 255, 255);
 
-inline Ui::Form_stend3 *stand3()
+// The stand 3 window the menu owns; the menu and the window are made at the
+// first call.
+inline TForm_stend3 *window3()
 {
-    return Form_stend3->form();
+    if (!Form1)
+        new TForm1;
+    Form1->createStand3();
+    return Form1->stand3();
+}
+
+inline stend3::PartOne &part1()
+{
+    return window3()->partOne();
+}
+
+inline stend3::PartTwo &part2()
+{
+    return window3()->partTwo();
+}
+
+// The window's controls, found by their object names.
+struct Controls3 {
+    explicit Controls3(QWidget *w)
+        : window(w)
+    {
+    }
+    template<typename T> T *find(const char *name) const
+    {
+        T *control = window->findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("stand 3 has no control %s", name);
+        return control;
+    }
+
+    QPointer<QWidget> window;
+    tk::SurfaceWidget *Image = find<tk::SurfaceWidget>("Image");
+    QGroupBox *GroupBox1 = find<QGroupBox>("GroupBox1");
+    QLabel *Image2 = find<QLabel>("Image2");
+    tk::SurfaceWidget *Image_kubik = find<tk::SurfaceWidget>("Image_kubik");
+    QLineEdit *Edit1_Um1_L = find<QLineEdit>("Edit1_Um1_L");
+    QLineEdit *Edit1_fi1_L = find<QLineEdit>("Edit1_fi1_L");
+    QLineEdit *Edit1_Um1_R = find<QLineEdit>("Edit1_Um1_R");
+    QLineEdit *Edit1_fi1_R = find<QLineEdit>("Edit1_fi1_R");
+    QLineEdit *Edit1_Um2_L = find<QLineEdit>("Edit1_Um2_L");
+    QLineEdit *Edit1_fi2_L = find<QLineEdit>("Edit1_fi2_L");
+    QLineEdit *Edit1_Um2_R = find<QLineEdit>("Edit1_Um2_R");
+    QLineEdit *Edit1_fi2_R = find<QLineEdit>("Edit1_fi2_R");
+    QLabel *Label1 = find<QLabel>("Label1");
+    QLabel *Label2 = find<QLabel>("Label2");
+    QLabel *Label3 = find<QLabel>("Label3");
+    QLabel *Label4 = find<QLabel>("Label4");
+    QComboBox *ComboBox_Um1 = find<QComboBox>("ComboBox_Um1");
+    QComboBox *ComboBox_fi1 = find<QComboBox>("ComboBox_fi1");
+    QComboBox *ComboBox_Um2 = find<QComboBox>("ComboBox_Um2");
+    QComboBox *ComboBox_fi2 = find<QComboBox>("ComboBox_fi2");
+    QPushButton *BitBtn1_Build1 = find<QPushButton>("BitBtn1_Build1");
+    QPushButton *BitBtn1_Build2 = find<QPushButton>("BitBtn1_Build2");
+    QPushButton *BitBtn1_Demonstration = find<QPushButton>("BitBtn1_Demonstration");
+    QToolButton *SpeedButton1_D_Pause = find<QToolButton>("SpeedButton1_D_Pause");
+    QPushButton *BitBtn1_D_exit = find<QPushButton>("BitBtn1_D_exit");
+    QPushButton *BitBtn1_examination = find<QPushButton>("BitBtn1_examination");
+    QGroupBox *GroupBox2 = find<QGroupBox>("GroupBox2");
+    QLabel *Image3 = find<QLabel>("Image3");
+    QLineEdit *Edit2_1Uma = find<QLineEdit>("Edit2_1Uma");
+    QLineEdit *Edit2_1Ump = find<QLineEdit>("Edit2_1Ump");
+    QLineEdit *Edit2_4Um = find<QLineEdit>("Edit2_4Um");
+    QLineEdit *Edit2_4fi = find<QLineEdit>("Edit2_4fi");
+    QLineEdit *Edit2_2Uma = find<QLineEdit>("Edit2_2Uma");
+    QLineEdit *Edit2_2Ump = find<QLineEdit>("Edit2_2Ump");
+    QLineEdit *Edit2_2Um = find<QLineEdit>("Edit2_2Um");
+    QLineEdit *Edit2_5Um = find<QLineEdit>("Edit2_5Um");
+    QLineEdit *Edit2_5fi = find<QLineEdit>("Edit2_5fi");
+    QLineEdit *Edit2_5Uma = find<QLineEdit>("Edit2_5Uma");
+    QLineEdit *Edit2_3Ump = find<QLineEdit>("Edit2_3Ump");
+    QLineEdit *Edit2_3Uma = find<QLineEdit>("Edit2_3Uma");
+    QLineEdit *Edit2_3fi = find<QLineEdit>("Edit2_3fi");
+    QLineEdit *Edit2_6Um = find<QLineEdit>("Edit2_6Um");
+    QLineEdit *Edit2_6fi = find<QLineEdit>("Edit2_6fi");
+    QLineEdit *Edit2_6Ump = find<QLineEdit>("Edit2_6Ump");
+    QPushButton *BitBtn2_Build1 = find<QPushButton>("BitBtn2_Build1");
+    QPushButton *BitBtn2_Build2 = find<QPushButton>("BitBtn2_Build2");
+    QPushButton *BitBtn2_Demonstration = find<QPushButton>("BitBtn2_Demonstration");
+    QToolButton *SpeedButton2_D_Pause = find<QToolButton>("SpeedButton2_D_Pause");
+    QPushButton *BitBtn2_D_Exit = find<QPushButton>("BitBtn2_D_Exit");
+    QPushButton *BitBtn2_Examination = find<QPushButton>("BitBtn2_Examination");
+    QPushButton *BitBtn2_Next = find<QPushButton>("BitBtn2_Next");
+    QPushButton *BitBtn2_reset = find<QPushButton>("BitBtn2_reset");
+    QPushButton *BitBtn_Exit = find<QPushButton>("BitBtn_Exit");
+    QGroupBox *GroupBox3 = find<QGroupBox>("GroupBox3");
+    QLabel *Image1 = find<QLabel>("Image1");
+    QLineEdit *Edit_Ex_T = find<QLineEdit>("Edit_Ex_T");
+    QLineEdit *Edit_Ex_dT = find<QLineEdit>("Edit_Ex_dT");
+    QPushButton *BitBtn_Ex_Exit = find<QPushButton>("BitBtn_Ex_Exit");
+    QGroupBox *GroupBox4 = find<QGroupBox>("GroupBox4");
+    QLabel *Image4 = find<QLabel>("Image4");
+    QLineEdit *Edit3_Um = find<QLineEdit>("Edit3_Um");
+    QLineEdit *Edit3_Uma = find<QLineEdit>("Edit3_Uma");
+    QLineEdit *Edit3_fi = find<QLineEdit>("Edit3_fi");
+    QLineEdit *Edit3_Ump = find<QLineEdit>("Edit3_Ump");
+    QPushButton *BitBtn3_build = find<QPushButton>("BitBtn3_build");
+    QPushButton *BitBtn3_exit = find<QPushButton>("BitBtn3_exit");
+};
+
+// The controls of the menu's stand 3 window (looked up once per window).
+inline const Controls3 *stand3()
+{
+    static std::unique_ptr<Controls3> controls;
+    if (!controls || controls->window != window3())
+        controls = std::make_unique<Controls3>(window3());
+    return controls.get();
 }
 
 inline QImage surfaceImage3()
@@ -41,37 +155,32 @@ inline QRgb pixel3(int x, int y)
     return stand3()->Image->canvas().pixel(x, y) | 0xff000000u;
 }
 
-inline void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-inline void click(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 inline QColor colour(const QLineEdit *edit)
 {
     return stend3::FieldColor(edit);
 }
 
-// One tick of the highlight timer, as the event loop delivers it: only while
-// it runs. False when it did not run.
+// One tick of a highlight timer, as the event loop delivers it: only while
+// it runs (the two parts' highlights never run together). False when none
+// ran.
 inline bool tickMig()
 {
-    if (!Form_stend3->Timer_Mig->isActive())
-        return false;
-    Form_stend3->Timer_MigTimer();
-    return true;
+    if (part1().Timer_Mig->isActive()) {
+        window3()->Timer_MigTimer();
+        return true;
+    }
+    if (part2().Timer_Mig->isActive()) {
+        window3()->Timer_Mig2Timer();
+        return true;
+    }
+    return false;
 }
 
 inline bool tickD1()
 {
-    if (!Form_stend3->Timer_D1->isActive())
+    if (!part1().Timer_D1->isActive())
         return false;
-    Form_stend3->Timer_D1Timer();
+    window3()->Timer_D1Timer();
     return true;
 }
 
@@ -90,14 +199,14 @@ inline void typePartOne(const QString &Um1, const QString &fi1, const QString &U
 // The eight part one fields, row 1 left, row 1 right, row 2 left, row 2 right.
 inline QList<QLineEdit *> partOneFields()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     return { f->Edit1_Um1_L, f->Edit1_fi1_L, f->Edit1_Um1_R, f->Edit1_fi1_R, f->Edit1_Um2_L, f->Edit1_fi2_L,
         f->Edit1_Um2_R, f->Edit1_fi2_R };
 }
 
 inline QList<QLineEdit *> partTwoFields()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     return { f->Edit2_1Uma, f->Edit2_1Ump, f->Edit2_2Um, f->Edit2_2Uma, f->Edit2_2Ump, f->Edit2_3fi, f->Edit2_3Uma,
         f->Edit2_3Ump, f->Edit2_4fi, f->Edit2_4Um, f->Edit2_5fi, f->Edit2_5Um, f->Edit2_5Uma, f->Edit2_6fi,
         f->Edit2_6Um, f->Edit2_6Ump };
@@ -161,37 +270,31 @@ inline QImage resetPlots()
 {
     tk::Canvas c(stend3::kSurfaceWidth, stend3::kSurfaceHeight);
     c.setPenColor(Qt::black);
-    for (const auto &s : stend3::VectorAxisLines3()) {
-        c.moveTo(s.from.x(), s.from.y());
-        c.lineTo(s.to.x(), s.to.y());
-    }
-    for (const auto &l : stend3::VectorAxisLabels3())
-        c.textOut(l.at.x(), l.at.y(), l.text);
-    for (const auto &s : stend3::TimeAxisLines3()) {
-        c.moveTo(s.from.x(), s.from.y());
-        c.lineTo(s.to.x(), s.to.y());
-    }
-    for (const auto &l : stend3::TimeAxisLabels3(8))
-        c.textOut(l.at.x(), l.at.y(), l.text);
+    c.drawSegments(stend3::VectorAxisLines3());
+    c.drawLabels(stend3::VectorAxisLabels3());
+    c.drawSegments(stend3::TimeAxisLines3());
+    c.drawLabels(stend3::TimeAxisLabels3(8));
     return c.image().copy();
 }
 
 // Empty when the window is as its reset leaves it; otherwise what differs.
 inline QString resetStateMismatch()
 {
-    Ui::Form_stend3 *f = stand3();
-    const TForm_stend3 *w = Form_stend3;
+    const Controls3 *f = stand3();
     QStringList bad;
     auto expect = [&](bool ok, const QString &what) {
         if (!ok)
             bad << what;
     };
-    expect(!w->Part1ExamActive, QStringLiteral("Part1ExamActive"));
-    expect(!w->Part2DemoActive, QStringLiteral("Part2DemoActive"));
-    expect(!w->Timer_D1->isActive(), QStringLiteral("Timer_D1 runs"));
-    expect(!w->Timer_Mig->isActive(), QStringLiteral("Timer_Mig runs"));
-    expect(w->Timer_Mig->interval() == 250, QStringLiteral("Timer_Mig interval"));
-    expect(w->Timer_D1->interval() == 1000, QStringLiteral("Timer_D1 interval"));
+    expect(!part1().Part1ExamActive, QStringLiteral("Part1ExamActive"));
+    expect(!part2().Part2DemoActive, QStringLiteral("Part2DemoActive"));
+    expect(!part1().Timer_D1->isActive(), QStringLiteral("Timer_D1 runs"));
+    expect(!part1().Timer_Mig->isActive(), QStringLiteral("Timer_Mig runs"));
+    expect(!part2().Timer_Mig->isActive(), QStringLiteral("Timer_Mig2 runs"));
+    expect(!part2().Timer_Wait2->isActive(), QStringLiteral("Timer_Wait2 runs"));
+    expect(part1().Timer_Mig->interval() == 250, QStringLiteral("Timer_Mig interval"));
+    expect(part2().Timer_Mig->interval() == 250, QStringLiteral("Timer_Mig2 interval"));
+    expect(part1().Timer_D1->interval() == 1000, QStringLiteral("Timer_D1 interval"));
     expect(f->GroupBox3->isHidden(), QStringLiteral("GroupBox3 shown"));
     expect(f->GroupBox4->isHidden(), QStringLiteral("GroupBox4 shown"));
     const QStringList texts { QString(), QString(), QStringLiteral("8"), QStringLiteral("0"), QString(), QString(),

@@ -1,20 +1,14 @@
 # Part two of stand 3: its calculation table as plain functions, and the
 # window's step-by-step calculation, demonstration and knowledge check driven
 # through their real controls; a seeded monkey and a soak of the demonstration.
-set(HS_STEND3_FORM_HEADERS ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include)
-
 hs_add_test(tst_stend3_part2_calc SOURCES tst_stend3_part2_calc.cpp LIBS hs_stands)
 
 foreach(name tst_stend3_part2_steps tst_stend3_part2_demo tst_stend3_part2_exam)
-  hs_add_test(${name} SOURCES ${name}.cpp stend3_fixture.h stend3_part2_fixture.h LIBS hs_stands)
-  target_include_directories(${name} PRIVATE ${HS_STEND3_FORM_HEADERS})
-  set_target_properties(${name} PROPERTIES AUTOUIC OFF)
+  hs_add_test(${name} SOURCES ${name}.cpp stend3_fixture.h stend3_part2_fixture.h stend3_testcase.h LIBS hs_app)
 endforeach()
 
-hs_add_test(tst_monkey_stend3_part2 SOURCES tst_monkey_stend3_part2.cpp stend3_part2_fixture.h LIBS hs_stands)
-hs_add_test(tst_soak_stend3_part2 SOURCES tst_soak_stend3_part2.cpp stend3_part2_fixture.h LIBS hs_stands)
-foreach(name tst_monkey_stend3_part2 tst_soak_stend3_part2)
-  target_include_directories(${name} PRIVATE ${HS_STEND3_FORM_HEADERS})
-  set_target_properties(${name} PROPERTIES AUTOUIC OFF)
-endforeach()
+hs_add_test(tst_monkey_stend3_part2 SOURCES tst_monkey_stend3_part2.cpp stend3_fixture.h stend3_part2_fixture.h
+  LIBS hs_app)
+hs_add_test(tst_soak_stend3_part2 SOURCES tst_soak_stend3_part2.cpp stend3_fixture.h stend3_part2_fixture.h
+  LIBS hs_app)
 set_tests_properties(tst_monkey_stend3_part2 tst_soak_stend3_part2 PROPERTIES TIMEOUT 600 LABELS long)

@@ -6,8 +6,6 @@
 #include "stands/stend3/calc2.h"
 #include "tests/stend3_fixture.h"
 
-#include <QTimer>
-
 namespace hstest {
 
 // The part two fields in the order of partTwoFields(), by name.
@@ -67,22 +65,22 @@ inline int runHighlight(int limit = 200)
 // The end of the demonstration's wait, as the event loop delivers it.
 inline bool tickWait()
 {
-    if (!Form_stend3->Timer_Wait2->isActive())
+    if (!part2().Timer_Wait2->isActive())
         return false;
-    Form_stend3->Timer_Wait2Timer();
+    window3()->Timer_Wait2Timer();
     return true;
 }
 
 inline bool anyStandTimerRuns()
 {
-    return Form_stend3->Timer_Mig->isActive() || Form_stend3->Timer_D1->isActive()
-        || Form_stend3->Timer_Wait2->isActive();
+    return part1().Timer_Mig->isActive() || part1().Timer_D1->isActive() || part2().Timer_Mig->isActive()
+        || part2().Timer_Wait2->isActive();
 }
 
 // The eight start buttons of both parts.
 inline QList<QAbstractButton *> startButtons()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     return { f->BitBtn1_Build1, f->BitBtn1_Build2, f->BitBtn1_Demonstration, f->BitBtn1_examination, f->BitBtn2_Build1,
         f->BitBtn2_Build2, f->BitBtn2_Demonstration, f->BitBtn2_Examination };
 }

@@ -147,7 +147,7 @@ QStringList stand2Fields()
 QStringList stand3Fields()
 {
     QStringList texts;
-    for (QLineEdit *e : Form_stend3->findChildren<QLineEdit *>())
+    for (QLineEdit *e : window3()->findChildren<QLineEdit *>())
         texts << e->objectName() + u'=' + e->text() + u'/' + colour(e).name();
     return texts;
 }
@@ -196,7 +196,7 @@ void tst_ExportStands::initTestCase()
     });
     CreateForms();
     QVERIFY(window2());
-    QVERIFY(Form_stend3);
+    QVERIFY(window3());
 }
 
 void tst_ExportStands::cleanupTestCase()
@@ -218,7 +218,7 @@ void tst_ExportStands::init()
 void tst_ExportStands::cleanup()
 {
     window2()->close();
-    Form_stend3->close();
+    window3()->close();
     tk::setSavePathAsker(m_previousAsker);
     m_boxes.reset();
     m_dir.reset();
@@ -382,27 +382,27 @@ void tst_ExportStands::stand3PartOne()
     QFETCH(QStringList, values);
     QFETCH(QStringList, headers);
 
-    Form_stend3->show();
+    window3()->show();
     QVERIFY(!csvOffered(stand3()->Image));
     const bool two = values.size() == 4;
     typePartOne(values[0], values[1], values.value(2), values.value(3));
     click(two ? stand3()->BitBtn1_Build2 : stand3()->BitBtn1_Build1);
     // The highlight of the transfer runs meanwhile.
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
-    const std::uint32_t highlight = Form_stend3->HighlightStep;
+    QVERIFY(part1().Timer_Mig->isActive());
+    const std::uint32_t highlight = part1().HighlightStep;
     const QStringList fields = stand3Fields();
     const QImage shown = surfaceImage3();
 
     const Csv csv = saveCsv(stand3()->Image);
     QCOMPARE(csv.header, QStringList { QStringLiteral("t, с") } + headers);
-    const TForm_stend3 *w = Form_stend3;
+    const stend3::PartOne *w = &part1();
     const double step = sig::AxisStep(stend3::ReferenceAmplitude3(two ? 2 : 1, w->Um1, w->Um2));
     checkCurve(csv, 1, stand3Times(), stand3Curve(w->Um1, w->fi1, step, { kBluePixel, kRedPixel }), shown);
     if (two)
         checkCurve(csv, 2, stand3Times(), stand3Curve(w->Um2, w->fi2, step, { kRedPixel }), shown);
 
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
-    QCOMPARE(Form_stend3->HighlightStep, highlight);
+    QVERIFY(part1().Timer_Mig->isActive());
+    QCOMPARE(part1().HighlightStep, highlight);
     QCOMPARE(stand3Fields(), fields);
     QVERIFY(surfaceImage3() == shown);
     QCOMPARE(m_boxes->count(), 0);
@@ -420,31 +420,31 @@ void tst_ExportStands::stand3PartOne()
 
 void tst_ExportStands::stand3PartOneDemonstration()
 {
-    Form_stend3->show();
+    window3()->show();
     typePartOne(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("90"));
     stand3()->ComboBox_Um1->setCurrentIndex(6); // +1 V a second; the phase of U2 goes +10° by default
     click(stand3()->BitBtn1_Demonstration);
     QVERIFY(tickD1());
     // The curves of the step just drawn, with its values.
-    const TForm_stend3 *w = Form_stend3;
+    const stend3::PartOne *w = &part1();
     const QStringList expected { QStringLiteral("t, с"), QStringLiteral("U1(t) = 2·sin(2·π·50·t + 0°), В"),
         QStringLiteral("U2(t) = 2·sin(2·π·50·t + 100°), В") };
     const Csv csv = saveCsv(stand3()->Image);
     QCOMPARE(csv.header, expected);
     const double step = sig::AxisStep(std::max(w->Um1, w->Um2));
     checkCurve(csv, 2, stand3Times(), stand3Curve(w->Um2, w->fi2, step, { kRedPixel }), surfaceImage3());
-    QVERIFY(Form_stend3->Timer_D1->isActive());
+    QVERIFY(part1().Timer_D1->isActive());
     click(stand3()->BitBtn1_D_exit);
     QVERIFY(!csvOffered(stand3()->Image));
 }
 
 void tst_ExportStands::stand3PartOneExam()
 {
-    Form_stend3->show();
+    window3()->show();
     tk::SurfaceWidget *surface = stand3()->Image;
     m_draws = { 6, 45 };
     click(stand3()->BitBtn1_examination);
-    const TForm_stend3 *w = Form_stend3;
+    const stend3::PartOne *w = &part1();
     QCOMPARE(w->Um2, 7.0);
     Csv csv = saveCsv(surface);
     QCOMPARE(csv.header, QStringList({ QStringLiteral("t, с"), kHidden }));
@@ -485,8 +485,8 @@ void tst_ExportStands::stand3PartTwo()
     QFETCH(double, Um);
     QFETCH(double, fi);
 
-    Form_stend3->show();
-    Ui::Form_stend3 *f = stand3();
+    window3()->show();
+    const Controls3 *f = stand3();
     typeInto(direction == 1 ? f->Edit2_4Um : f->Edit2_1Uma, first);
     typeInto(direction == 1 ? f->Edit2_4fi : f->Edit2_1Ump, second);
     click(direction == 1 ? f->BitBtn2_Build1 : f->BitBtn2_Build2);
@@ -499,21 +499,21 @@ void tst_ExportStands::stand3PartTwo()
     bool sawCurveAlone = false;
     for (int press = 0; press < 20 && f->BitBtn2_Next->isEnabled(); ++press) {
         click(f->BitBtn2_Next);
-        for (int t = 0; t < 200 && Form_stend3->Timer_Mig->isActive(); ++t) {
+        for (int t = 0; t < 200 && part2().Timer_Mig->isActive(); ++t) {
             const QStringList fields = stand3Fields();
-            const std::uint32_t highlight = Form_stend3->HighlightStep;
+            const std::uint32_t highlight = part2().HighlightStep;
             const QImage shown = surfaceImage3();
             const Csv csv = saveCsv(f->Image);
             QCOMPARE(stand3Fields(), fields);
-            QCOMPARE(Form_stend3->HighlightStep, highlight);
-            QVERIFY(Form_stend3->Timer_Mig->isActive());
+            QCOMPARE(part2().HighlightStep, highlight);
+            QVERIFY(part2().Timer_Mig->isActive());
             QVERIFY(surfaceImage3() == shown);
 
             if (!csv.header.isEmpty()) {
                 sawCurve = true;
                 // Direction 2 drew it from Um and φ computed from Uma and Ump.
-                const double shownUm = Form_stend3->Um1;
-                const double shownFi = Form_stend3->fi1;
+                const double shownUm = part2().Um1;
+                const double shownFi = part2().fi1;
                 QVERIFY(std::abs(shownUm - Um) < 1e-12 && std::abs(shownFi - fi) < 1e-12);
                 QCOMPARE(csv.header.value(1),
                     QStringLiteral("U(t) = %1·sin(2·π·50·t %2°), В")
@@ -559,11 +559,11 @@ void tst_ExportStands::stand3PartTwo()
 
 void tst_ExportStands::stand3PartTwoExamGivesNoAnswer()
 {
-    Form_stend3->show();
-    Ui::Form_stend3 *f = stand3();
+    window3()->show();
+    const Controls3 *f = stand3();
     m_draws = { 2, 60 };
     click(f->BitBtn2_Examination);
-    QCOMPARE(Form_stend3->Um1, 3.0);
+    QCOMPARE(part2().Um1, 3.0);
     // The curve is named with the values the window shows; its Uma and Ump
     // are the answer asked for, and stay out of the file.
     Csv csv = saveCsv(f->Image);

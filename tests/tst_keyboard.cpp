@@ -6,7 +6,6 @@
 
 #include "app/banner.h"
 #include "app/unit1.h"
-#include "stands/stend3/unit_stend3.h"
 #include "tests/keyboard_keys.h"
 #include "tests/stend1_fixture.h"
 #include "tests/stend2_fixture.h"
@@ -16,7 +15,6 @@
 #include "toolkit/surface.h"
 #include "ui_form1.h"
 #include "ui_form2.h"
-#include "ui_form_stend3.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,9 +23,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTest>
 
 #include <functional>
 
@@ -294,8 +292,8 @@ struct Scenario {
 const Scenario kScenarios[] = {
     { "stand 1", "BitBtn_stend1", [] { return static_cast<QWidget *>(Form_stend1); }, scenarioStand1 },
     { "stand 2", "BitBtn_stend2", [] { return static_cast<QWidget *>(window2()); }, scenarioStand2 },
-    { "stand 3, part one", "BitBtn_stend3", [] { return static_cast<QWidget *>(Form_stend3); }, scenarioStand3PartOne },
-    { "stand 3, part two", "BitBtn_stend3", [] { return static_cast<QWidget *>(Form_stend3); }, scenarioStand3PartTwo },
+    { "stand 3, part one", "BitBtn_stend3", [] { return stand3Window(); }, scenarioStand3PartOne },
+    { "stand 3, part two", "BitBtn_stend3", [] { return stand3Window(); }, scenarioStand3PartTwo },
 };
 
 } // namespace
@@ -373,7 +371,7 @@ void tst_Keyboard::tabOrder_data()
                                     "BitBtn_Demonstration", "BitBtn_examination", "BitBtn_exit" }
                              << QStringList();
     // Part one, part two, the exit, then the two check frames.
-    QTest::newRow("stand 3") << static_cast<QWidget *>(Form_stend3)
+    QTest::newRow("stand 3") << stand3Window()
                              << QStringList { "Edit1_Um1_L", "Edit1_fi1_L", "Edit1_Um1_R", "Edit1_fi1_R", "Edit1_Um2_L",
                                     "Edit1_fi2_L", "Edit1_Um2_R", "Edit1_fi2_R", "ComboBox_Um1", "ComboBox_fi1",
                                     "ComboBox_Um2", "ComboBox_fi2", "BitBtn1_Build1", "BitBtn1_Build2",
@@ -469,8 +467,8 @@ void tst_Keyboard::enterInAStandFieldPressesNothing_data()
     QTest::addColumn<QWidget *>("window");
     QTest::addColumn<QString>("field");
     QTest::newRow("stand 2") << static_cast<QWidget *>(window2()) << "Edit_Um1";
-    QTest::newRow("stand 3, part one") << static_cast<QWidget *>(Form_stend3) << "Edit1_Um1_R";
-    QTest::newRow("stand 3, part two") << static_cast<QWidget *>(Form_stend3) << "Edit2_4Um";
+    QTest::newRow("stand 3, part one") << stand3Window() << "Edit1_Um1_R";
+    QTest::newRow("stand 3, part two") << stand3Window() << "Edit2_4Um";
 }
 
 void tst_Keyboard::enterInAStandFieldPressesNothing()
@@ -526,9 +524,14 @@ void tst_Keyboard::pauseTogglesNameTheirKey_data()
     QTest::addColumn<QString>("hint");
 
     QTest::newRow("stand 2") << static_cast<QWidget *>(window2()) << stand2()->SpeedButton_D_Pause << "пауза";
-    Ui::Form_stend3 *f = Form_stend3->form();
-    QTest::newRow("stand 3, part one") << static_cast<QWidget *>(Form_stend3) << f->SpeedButton1_D_Pause << "Пауза";
-    QTest::newRow("stand 3, part two") << static_cast<QWidget *>(Form_stend3) << f->SpeedButton2_D_Pause << "Пауза";
+    QTest::newRow("stand 3, part one") << stand3Window()
+                                       << stand3Window()->findChild<QToolButton *>(
+                                              QStringLiteral("SpeedButton1_D_Pause"))
+                                       << "Пауза";
+    QTest::newRow("stand 3, part two") << stand3Window()
+                                       << stand3Window()->findChild<QToolButton *>(
+                                              QStringLiteral("SpeedButton2_D_Pause"))
+                                       << "Пауза";
 }
 
 void tst_Keyboard::pauseTogglesNameTheirKey()

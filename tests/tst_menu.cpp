@@ -12,8 +12,8 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -110,19 +110,20 @@ void tst_Menu::windowsCreatedAtStartUp()
     QVERIFY(Form1);
     QVERIFY(Form_stend1);
     QVERIFY(Form1->stand2());
-    QVERIFY(Form_stend3);
+    QVERIFY(Form1->stand3());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Гармонические колебания"));
     QCOMPARE(Form1->size(), QSize(357, 244));
     QCOMPARE(Form_stend1->windowTitle(), QStringLiteral("Знакомство с гармоническими колебаниями"));
     QCOMPARE(Form_stend1->size(), QSize(629, 632));
     // Every window is its own top level, and the stands wait hidden.
-    for (QWidget *w : std::initializer_list<QWidget *> { Form2, Form1, Form_stend1, Form1->stand2(), Form_stend3 }) {
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { Form2, Form1, Form_stend1, Form1->stand2(), Form1->stand3() }) {
         QVERIFY(w->isWindow());
         QVERIFY(QApplication::topLevelWidgets().contains(w));
     }
     QVERIFY(!Form_stend1->isVisible());
     QVERIFY(!Form1->stand2()->isVisible());
-    QVERIFY(!Form_stend3->isVisible());
+    QVERIFY(!Form1->stand3()->isVisible());
 
     QCOMPARE(menuButton("BitBtn_stend1")->text(), QStringLiteral("Знакомство с гармоническими колебаниями"));
     QCOMPARE(menuButton("BitBtn_stend2")->text(), QStringLiteral("Векторное представление гармонических колебаний"));
@@ -147,7 +148,7 @@ void tst_Menu::standButtonOpensStandModally()
 {
     QFETCH(QString, button);
     QFETCH(int, stand);
-    QWidget *const stands[] = { Form_stend1, Form1->stand2(), Form_stend3 };
+    QWidget *const stands[] = { Form_stend1, Form1->stand2(), Form1->stand3() };
     QWidget *const window = stands[stand - 1];
 
     bool menuVisible = false;

@@ -69,6 +69,12 @@ const QStringList &typedTexts()
     return texts;
 }
 
+bool anyTimerRuns()
+{
+    return hstest::part1().Timer_Mig->isActive() || hstest::part1().Timer_D1->isActive()
+        || hstest::part2().Timer_Mig->isActive() || hstest::part2().Timer_Wait2->isActive();
+}
+
 class Stand3Monkey : public hstest::Monkey {
 public:
     // A box is closed one time in five; the question is answered Yes, No or
@@ -94,7 +100,7 @@ protected:
     bool boxExpected(tk::BoxKind kind, const QString &text) override;
 
 private:
-    void tick(tk::Timer *timer, void (TForm_stend3::*handler)());
+    void tick(tk::Timer *timer, void (TForm_stend3::*handler)(), std::uint32_t state);
     void clickButton();
     void typeIntoField();
 };
@@ -106,19 +112,25 @@ QList<hstest::Monkey::Action> Stand3Monkey::actions()
         { QStringLiteral("texts typed"), 20, [this] { typeIntoField(); } },
         { QStringLiteral("list choices"), 8,
             [this] {
-                QComboBox *list = pick(Form_stend3->findChildren<QComboBox *>());
+                QComboBox *list = pick(hstest::window3()->findChildren<QComboBox *>());
                 const int index = below(list->count());
                 note(QStringLiteral("choose item %1 of %2").arg(index).arg(list->objectName()));
                 list->setCurrentIndex(index);
             } },
         { QStringLiteral("ticks of Timer_Mig"), 17,
-            [this] { tick(Form_stend3->Timer_Mig, &TForm_stend3::Timer_MigTimer); } },
+            [this] {
+                // The highlight of whichever part runs one.
+                if (hstest::part1().Timer_Mig->isActive())
+                    tick(hstest::part1().Timer_Mig, &TForm_stend3::Timer_MigTimer, hstest::part1().HighlightStep);
+                else
+                    tick(hstest::part2().Timer_Mig, &TForm_stend3::Timer_Mig2Timer, hstest::part2().HighlightStep);
+            } },
         { QStringLiteral("ticks of Timer_D1"), 14,
-            [this] { tick(Form_stend3->Timer_D1, &TForm_stend3::Timer_D1Timer); } },
+            [this] { tick(hstest::part1().Timer_D1, &TForm_stend3::Timer_D1Timer, hstest::part1().HighlightStep); } },
         { QStringLiteral("closings"), 3,
             [this] {
-                note(QStringLiteral("close Form_stend3"));
-                Form_stend3->close();
+                note(QStringLiteral("close the stand 3 window"));
+                hstest::window3()->close();
                 expectReset();
             } },
         { QStringLiteral("waits"), 3, [this] { runEventLoop(5); } },
@@ -127,34 +139,35 @@ QList<hstest::Monkey::Action> Stand3Monkey::actions()
 
 bool Stand3Monkey::actFirst()
 {
-    if (Form_stend3->isVisible())
+    if (hstest::window3()->isVisible())
         return false;
     if (chance(60))
-        reopen(Form_stend3);
+        reopen(hstest::window3());
     return true;
 }
 
 bool Stand3Monkey::boxExpected(tk::BoxKind, const QString &text)
 {
-    if (Form_stend3->Timer_Mig->isActive() || Form_stend3->Timer_D1->isActive())
+    if (anyTimerRuns())
         fail(QStringLiteral("a box opened while a timer of the stand runs: ") + text);
     if (boxEndsInReset(text))
         expectReset();
     return knownBoxTexts().contains(text);
 }
 
-void Stand3Monkey::tick(tk::Timer *timer, void (TForm_stend3::*handler)())
+void Stand3Monkey::tick(tk::Timer *timer, void (TForm_stend3::*handler)(), std::uint32_t state)
 {
     // A timer only ticks while it runs.
     if (!timer->isActive())
         return;
-    note(QStringLiteral("tick %1 at state %2").arg(timer->objectName()).arg(Form_stend3->HighlightStep));
-    runTick([handler] { tk::runHandler(Form_stend3, [handler] { (Form_stend3->*handler)(); }); });
+    note(QStringLiteral("tick %1 at state %2").arg(timer->objectName()).arg(state));
+    TForm_stend3 *w = hstest::window3();
+    runTick([w, handler] { tk::runHandler(w, [w, handler] { (w->*handler)(); }); });
 }
 
 void Stand3Monkey::clickButton()
 {
-    QAbstractButton *b = pickAny(usable<QAbstractButton>({ Form_stend3 }));
+    QAbstractButton *b = pickAny(usable<QAbstractButton>({ hstest::window3() }));
     if (!b)
         return;
     const QString name = b->objectName();
@@ -169,7 +182,7 @@ void Stand3Monkey::clickButton()
 
 void Stand3Monkey::typeIntoField()
 {
-    QLineEdit *edit = pickAny(editableFields({ Form_stend3 }));
+    QLineEdit *edit = pickAny(editableFields({ hstest::window3() }));
     if (!edit)
         return;
     const QString text = chance(70) ? pick(typedTexts()) : randomNumberText(30, 20);
@@ -182,11 +195,11 @@ void Stand3Monkey::typeIntoField()
 
 void Stand3Monkey::checkInvariants()
 {
-    const bool anyTimer = Form_stend3->Timer_Mig->isActive() || Form_stend3->Timer_D1->isActive();
-    if (anyTimer && !Form_stend3->isVisible())
+    if (anyTimerRuns() && !hstest::window3()->isVisible())
         fail(QStringLiteral("a timer runs in the closed window"));
     QToolButton *pause = hstest::stand3()->SpeedButton1_D_Pause;
-    if (Form_stend3->isVisible() && pause->isEnabled() && Form_stend3->Timer_D1->isActive() == pause->isChecked())
+    if (hstest::window3()->isVisible() && pause->isEnabled()
+        && hstest::part1().Timer_D1->isActive() == pause->isChecked())
         fail(QStringLiteral("the demonstration timer and the pause toggle disagree"));
 }
 

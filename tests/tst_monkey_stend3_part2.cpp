@@ -30,13 +30,13 @@ const QSet<QString> &allowedTexts()
 {
     static const QSet<QString> texts {
         stend3::kPromptMessage2,
-        stend3::kVoltsMessage2,
-        stend3::kDegreesMessage2,
+        stend3::VoltsMessage2(),
+        stend3::DegreesMessage2(),
         stend3::kBadParametersMessage2,
         stend3::kCalcDoneMessage2,
         stend3::kDemoDoneMessage2,
-        stend3::kExamMessage2,
-        stend3::kSatisfiedMessage2,
+        stend3::kExamStartMessage3,
+        QStringLiteral("Вы довольны результатом?"),
         QStringLiteral("Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от "
                        "0,001 до 10000"),
         QStringLiteral("Вы неправильно ввели количество градусов в функции U1. Это значение должно быть в интервале "
@@ -95,14 +95,13 @@ const QStringList &favouredButtons()
 
 class Part2Monkey : public Monkey {
 public:
-    // The stand alone, without the menu.
+    // The stand without the menu shown.
     Part2Monkey(quint64 seed, int actions)
         : Monkey(seed, actions)
     {
-        new TForm_stend3;
-        Form_stend3->show();
+        window3()->show();
     }
-    ~Part2Monkey() override { delete Form_stend3; }
+    ~Part2Monkey() override { DestroyForms(); }
 
 protected:
     QList<Action> actions() override;
@@ -128,7 +127,7 @@ QList<Monkey::Action> Part2Monkey::actions()
         { QStringLiteral("texts typed"), 30, [this] { typeIntoField(); } },
         { QStringLiteral("list choices"), 5,
             [this] {
-                QComboBox *list = pick(Form_stend3->findChildren<QComboBox *>());
+                QComboBox *list = pick(window3()->findChildren<QComboBox *>());
                 if (list->isEnabled()) {
                     const int index = below(list->count());
                     note(QStringLiteral("choose item %1 of %2").arg(index).arg(list->objectName()));
@@ -142,7 +141,7 @@ QList<Monkey::Action> Part2Monkey::actions()
                     return;
                 }
                 note(QStringLiteral("close the stand"));
-                Form_stend3->close();
+                window3()->close();
                 expectReset();
             } },
         { QStringLiteral("waits"), 2, [this] { runEventLoop(5); } },
@@ -154,24 +153,24 @@ bool Part2Monkey::actFirst()
 {
     if (step() % 150 == 1)
         m_diligent = chance(50);
-    if (!Form_stend3->isVisible()) {
+    if (!window3()->isVisible()) {
         if (chance(60))
-            reopen(Form_stend3);
+            reopen(window3());
         return true;
     }
     // While something runs the student mostly watches it.
-    if (anyStandTimerRuns() && chance(m_diligent || Form_stend3->Part2DemoActive ? 90 : 70)) {
+    if (anyStandTimerRuns() && chance(m_diligent || part2().Part2DemoActive ? 90 : 70)) {
         tick();
         return true;
     }
-    Ui::Form_stend3 *f = stand3();
-    const bool firstStep = Form_stend3->CalcStep == 1 || Form_stend3->CalcStep == 7;
+    const Controls3 *f = stand3();
+    const bool firstStep = part2().CalcStep == 1 || part2().CalcStep == 7;
     if (f->BitBtn2_Next->isEnabled() && firstStep && chance(m_diligent ? 70 : 40)) {
         // A student who read the prompt types a usable pair.
         static const QStringList volts { "5", "9", "0,5", "10000" };
         static const QStringList degrees { "30", "120", "-1000", "400" };
         static const QStringList parts { "-4", "6,9282", "0", "3", "-1,5" };
-        const bool exponential = Form_stend3->CalcMode == 1;
+        const bool exponential = part2().CalcMode == 1;
         const QString a = pick(exponential ? volts : parts);
         const QString b = pick(exponential ? degrees : parts);
         note(QStringLiteral("type the pair %1, %2").arg(a, b));
@@ -197,21 +196,26 @@ bool Part2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
 
 void Part2Monkey::tick()
 {
-    TForm_stend3 *w = Form_stend3;
+    TForm_stend3 *w = window3();
     QList<int> running;
-    if (w->Timer_Mig->isActive())
+    if (part1().Timer_Mig->isActive() || part2().Timer_Mig->isActive())
         running << 0;
-    if (w->Timer_Wait2->isActive())
+    if (part2().Timer_Wait2->isActive())
         running << 1;
-    if (w->Timer_D1->isActive())
+    if (part1().Timer_D1->isActive())
         running << 2;
     if (running.isEmpty())
         return;
     switch (pick(running)) {
     case 0:
-        note(QStringLiteral("tick Timer_Mig at state %1").arg(w->HighlightStep));
         count(QStringLiteral("highlight ticks"));
-        runTick([w] { tk::runHandler(w, [w] { w->Timer_MigTimer(); }); });
+        if (part1().Timer_Mig->isActive()) {
+            note(QStringLiteral("tick Timer_Mig at state %1").arg(part1().HighlightStep));
+            runTick([w] { tk::runHandler(w, [w] { w->Timer_MigTimer(); }); });
+        } else {
+            note(QStringLiteral("tick Timer_Mig2 at state %1").arg(part2().HighlightStep));
+            runTick([w] { tk::runHandler(w, [w] { w->Timer_Mig2Timer(); }); });
+        }
         break;
     case 1:
         note(QStringLiteral("end of the wait"));
@@ -228,7 +232,7 @@ void Part2Monkey::tick()
 
 void Part2Monkey::clickButton()
 {
-    const QList<QAbstractButton *> buttons = usable<QAbstractButton>({ Form_stend3 });
+    const QList<QAbstractButton *> buttons = usable<QAbstractButton>({ window3() });
     QList<QAbstractButton *> favoured;
     for (QAbstractButton *b : buttons) {
         if (favouredButtons().contains(b->objectName()))
@@ -259,9 +263,9 @@ void Part2Monkey::clickButton()
     }
     const QString name = b->objectName();
     note(QStringLiteral("click %1").arg(name));
-    const std::uint32_t step = Form_stend3->CalcStep;
+    const std::uint32_t step = part2().CalcStep;
     QTest::mouseClick(b, Qt::LeftButton);
-    if (b == stand3()->BitBtn2_Next && Form_stend3->CalcStep != step)
+    if (b == stand3()->BitBtn2_Next && part2().CalcStep != step)
         count(QStringLiteral("steps started"));
     if (resets.contains(name))
         expectReset();
@@ -269,14 +273,14 @@ void Part2Monkey::clickButton()
 
 void Part2Monkey::typeIntoField()
 {
-    QLineEdit *edit = pickAny(editableFields({ Form_stend3 }));
+    QLineEdit *edit = pickAny(editableFields({ window3() }));
     if (!edit)
         return;
     // Before a calculation's first step, its own inputs are the likely ones.
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     if (f->BitBtn2_Next->isEnabled() && chance(60))
-        edit = Form_stend3->CalcMode == 1 ? (chance(50) ? f->Edit2_4Um : f->Edit2_4fi)
-                                          : (chance(50) ? f->Edit2_1Uma : f->Edit2_1Ump);
+        edit = part2().CalcMode == 1 ? (chance(50) ? f->Edit2_4Um : f->Edit2_4fi)
+                                     : (chance(50) ? f->Edit2_1Uma : f->Edit2_1Ump);
     QString text = pick(typedTexts());
     if (chance(40)) {
         static const QStringList usable { "5", "30", "-4", "6,9282", "0", "120", "-1,5", "2,598", "9", "45" };
@@ -290,8 +294,10 @@ void Part2Monkey::typeIntoField()
 
 void Part2Monkey::checkInvariants()
 {
-    TForm_stend3 *w = Form_stend3;
-    Ui::Form_stend3 *f = stand3();
+    TForm_stend3 *w = window3();
+    const stend3::PartOne &one = part1();
+    const stend3::PartTwo &two = part2();
+    const Controls3 *f = stand3();
     if (!w->isVisible() && anyStandTimerRuns())
         fail(QStringLiteral("a timer runs in the closed window"));
 
@@ -299,13 +305,15 @@ void Part2Monkey::checkInvariants()
     if (!odd.isEmpty())
         fail(QStringLiteral("part two fields neither white nor blue: ") + odd.join(u' '));
 
-    if (w->Timer_Wait2->isActive() && !(w->Part2DemoActive && w->Demo2Waiting))
+    if (two.Timer_Wait2->isActive() && !(two.Part2DemoActive && two.Demo2Waiting))
         fail(QStringLiteral("the wait runs outside the demonstration's wait"));
-    if (w->Part2DemoActive) {
+    if (one.Timer_Mig->isActive() && two.Timer_Mig->isActive())
+        fail(QStringLiteral("the highlights of both parts run"));
+    if (two.Part2DemoActive) {
         if (f->BitBtn2_Next->isEnabled() || f->BitBtn2_reset->isEnabled())
             fail(QStringLiteral("the step or reset button is usable during the demonstration"));
         const bool paused = f->SpeedButton2_D_Pause->isChecked();
-        const int runs = int(w->Timer_Mig->isActive()) + int(w->Timer_Wait2->isActive());
+        const int runs = int(two.Timer_Mig->isActive()) + int(two.Timer_Wait2->isActive());
         if (paused && runs != 0)
             fail(QStringLiteral("the demonstration goes on while paused"));
         if (!paused && runs != 1)
@@ -316,12 +324,12 @@ void Part2Monkey::checkInvariants()
     if (f->BitBtn2_Build1->isEnabled()) {
         if (!partTwoBlue().isEmpty())
             fail(QStringLiteral("part two fields blue while part two is idle: ") + partTwoBlue().join(u' '));
-        if (w->Timer_Mig->isActive() && (w->HighlightStep < 1 || w->HighlightStep > 6))
-            fail(QStringLiteral("state %1 runs while part two is idle").arg(w->HighlightStep));
+        if (two.Timer_Mig->isActive())
+            fail(QStringLiteral("state %1 runs while part two is idle").arg(two.HighlightStep));
     }
     // Once part two has started, part one shows no highlight.
-    if (!f->BitBtn2_Build1->isEnabled() && !w->Timer_D1->isActive() && !f->SpeedButton1_D_Pause->isChecked()
-        && !w->Part1ExamActive && partOneColours() != QLatin1String("wwwwwwww"))
+    if (!f->BitBtn2_Build1->isEnabled() && !one.Timer_D1->isActive() && !f->SpeedButton1_D_Pause->isChecked()
+        && !one.Part1ExamActive && partOneColours() != QLatin1String("wwwwwwww"))
         fail(QStringLiteral("part one fields coloured during part two: ") + partOneColours());
 }
 

@@ -2,7 +2,7 @@
 // process, with the value transfer of every step, and builds of both kinds
 // in between. After a few warm-up rounds the memory in use must stay flat.
 
-#include "stands/stend3/unit_stend3.h"
+#include "tests/stend3_fixture.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
@@ -21,13 +21,13 @@ constexpr int kDemoSteps = 92; // φ2 from 90° by +10° a second: 1010° ends i
 // As for stand 1: a leak of 100 bytes per step comes to 150 KiB over the rounds.
 template<typename T = QPushButton> T *control(const char *name)
 {
-    return Form_stend3->findChild<T *>(QLatin1String(name));
+    return hstest::window3()->findChild<T *>(QLatin1String(name));
 }
 
 void tickHighlight()
 {
-    while (Form_stend3->Timer_Mig->isActive())
-        Form_stend3->Timer_MigTimer();
+    while (hstest::part1().Timer_Mig->isActive())
+        hstest::window3()->Timer_MigTimer();
 }
 
 } // namespace
@@ -46,12 +46,12 @@ private:
 
 void tst_SoakStend3::initTestCase()
 {
-    new TForm_stend3;
+    QVERIFY(hstest::window3());
 }
 
 void tst_SoakStend3::cleanupTestCase()
 {
-    delete Form_stend3;
+    DestroyForms();
 }
 
 void tst_SoakStend3::round(hstest::ScriptedBoxes &boxes)
@@ -62,11 +62,11 @@ void tst_SoakStend3::round(hstest::ScriptedBoxes &boxes)
     tickHighlight();
 
     QTest::mouseClick(control("BitBtn1_Demonstration"), Qt::LeftButton);
-    QVERIFY(Form_stend3->Timer_D1->isActive());
+    QVERIFY(hstest::part1().Timer_D1->isActive());
     int steps = 0;
-    while (Form_stend3->Timer_D1->isActive() && steps < 2 * kDemoSteps) {
+    while (hstest::part1().Timer_D1->isActive() && steps < 2 * kDemoSteps) {
         tickHighlight();
-        Form_stend3->Timer_D1Timer();
+        hstest::window3()->Timer_D1Timer();
         ++steps;
     }
     QCOMPARE(steps, kDemoSteps);
@@ -81,11 +81,11 @@ void tst_SoakStend3::demonstrationKeepsMemoryFlat()
     hstest::ScriptedBoxes boxes;
     QList<hstest::MemorySample> samples;
     for (int i = 0; i < kRounds; ++i) {
-        Form_stend3->show();
+        hstest::window3()->show();
         round(boxes);
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("round %1").arg(i + 1)));
-        Form_stend3->close();
+        hstest::window3()->close();
         QCoreApplication::processEvents();
         samples.append(hstest::sampleMemory());
     }

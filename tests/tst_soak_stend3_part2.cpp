@@ -38,21 +38,21 @@ private:
 void tst_SoakStend3Part2::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    new TForm_stend3;
+    QVERIFY(window3());
 }
 
 void tst_SoakStend3Part2::cleanupTestCase()
 {
-    delete Form_stend3;
+    DestroyForms();
 }
 
 void tst_SoakStend3Part2::demonstrationRound(ScriptedBoxes &boxes)
 {
     click(stand3()->BitBtn2_Demonstration);
-    QVERIFY(Form_stend3->Part2DemoActive);
+    QVERIFY(part2().Part2DemoActive);
     int ticks = 0;
     int waits = 0;
-    for (int guard = 0; guard < 2 * kDemoTicks && Form_stend3->Part2DemoActive; ++guard) {
+    for (int guard = 0; guard < 2 * kDemoTicks && part2().Part2DemoActive; ++guard) {
         if (tickMig())
             ++ticks;
         else if (tickWait())
@@ -67,7 +67,7 @@ void tst_SoakStend3Part2::demonstrationRound(ScriptedBoxes &boxes)
 
 void tst_SoakStend3Part2::calculationRound(ScriptedBoxes &boxes, int direction)
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(direction == 1 ? f->BitBtn2_Build1 : f->BitBtn2_Build2);
     runHighlight();
     // 5 V at 126,87° one way, -3 + j·4 the other.
@@ -87,7 +87,7 @@ void tst_SoakStend3Part2::repeatedRunsKeepMemoryFlat()
     ScriptedBoxes boxes;
     QList<hstest::MemorySample> samples;
     for (int round = 0; round < kRounds; ++round) {
-        Form_stend3->show();
+        window3()->show();
         demonstrationRound(boxes);
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("demonstration of round %1").arg(round + 1)));
@@ -96,7 +96,7 @@ void tst_SoakStend3Part2::repeatedRunsKeepMemoryFlat()
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("calculation %1 of round %2").arg(direction).arg(round + 1)));
         }
-        Form_stend3->close();
+        window3()->close();
         QCoreApplication::processEvents();
         samples.append(hstest::sampleMemory());
     }

@@ -2,7 +2,7 @@
 // their messages, and the timed transfer of the typed texts into the
 // complex amplitudes, tick by tick.
 
-#include "tests/stend3_fixture.h"
+#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
@@ -24,15 +24,10 @@ const QString kDegrees2 = QStringLiteral(
     "Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от -1000 до 1000");
 } // namespace
 
-class tst_Stend3Part1Build : public QObject {
+class tst_Stend3Part1Build : public Stand3TestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void oneSignalTransfer();
     void twoSignalTransfer();
     void copiesTheTextAtTheTick();
@@ -41,57 +36,31 @@ private slots:
     void buildOneIgnoresSignalTwo();
     void failedBuildChangesNothing();
     void secondClickRestartsTheSequence();
-
-private:
-    std::unique_ptr<ScriptedBoxes> m_boxes;
 };
-
-void tst_Stend3Part1Build::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    new TForm_stend3;
-}
-
-void tst_Stend3Part1Build::cleanupTestCase()
-{
-    delete Form_stend3;
-}
-
-void tst_Stend3Part1Build::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    Form_stend3->show();
-}
-
-void tst_Stend3Part1Build::cleanup()
-{
-    Form_stend3->close();
-    m_boxes.reset();
-}
 
 void tst_Stend3Part1Build::oneSignalTransfer()
 {
     // Fields: row 1 left Um, φ, right Um, φ; row 2 the same.
     typeInto(stand3()->Edit1_Um2_L, QString()); // read-only: typing does nothing
     click(stand3()->BitBtn1_Build1);
-    QCOMPARE(Form_stend3->HighlightStep, 1u);
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
+    QCOMPARE(part1().HighlightStep, 1u);
+    QVERIFY(part1().Timer_Mig->isActive());
     QCOMPARE(partOneColours(), QStringLiteral("wwbbwwww"));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("||8|0|||8|90"));
 
     QVERIFY(tickMig());
     QCOMPARE(partOneColours(), QStringLiteral("bbbbwwww"));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("8|0|8|0|||8|90"));
-    QCOMPARE(Form_stend3->HighlightStep, 2u);
+    QCOMPARE(part1().HighlightStep, 2u);
 
     QVERIFY(tickMig());
     QCOMPARE(partOneColours(), QStringLiteral("bbwwwwww"));
-    QCOMPARE(Form_stend3->HighlightStep, 3u);
+    QCOMPARE(part1().HighlightStep, 3u);
 
     QVERIFY(tickMig());
     QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
-    QCOMPARE(Form_stend3->HighlightStep, 3u);
+    QVERIFY(!part1().Timer_Mig->isActive());
+    QCOMPARE(part1().HighlightStep, 3u);
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("8|0|8|0|||8|90"));
     // Outside the knowledge check the sequence ends silently.
     QCOMPARE(m_boxes->count(), 0);
@@ -102,7 +71,7 @@ void tst_Stend3Part1Build::twoSignalTransfer()
 {
     typePartOne(QStringLiteral("5"), QStringLiteral("-30"), QStringLiteral("7,5"), QStringLiteral("120"));
     click(stand3()->BitBtn1_Build2);
-    QCOMPARE(Form_stend3->HighlightStep, 4u);
+    QCOMPARE(part1().HighlightStep, 4u);
     QCOMPARE(partOneColours(), QStringLiteral("wwbbwwrr"));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("||5|-30|||7,5|120"));
 
@@ -113,8 +82,8 @@ void tst_Stend3Part1Build::twoSignalTransfer()
     QCOMPARE(partOneColours(), QStringLiteral("bbwwrrww"));
     QVERIFY(tickMig());
     QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
-    QCOMPARE(Form_stend3->HighlightStep, 6u);
+    QVERIFY(!part1().Timer_Mig->isActive());
+    QCOMPARE(part1().HighlightStep, 6u);
     QCOMPARE(m_boxes->count(), 0);
 
     // Both signals drawn, signal 2 in red over signal 1 in blue.
@@ -134,8 +103,8 @@ void tst_Stend3Part1Build::copiesTheTextAtTheTick()
     QVERIFY(tickMig());
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("008,50|045,00|008,50|045,00|1e1| 90 |1e1| 90 "));
     // The drawing uses the values read at the click.
-    QCOMPARE(Form_stend3->fi1, 45.0);
-    QCOMPARE(Form_stend3->Um1, 8.5);
+    QCOMPARE(part1().fi1, 45.0);
+    QCOMPARE(part1().Um1, 8.5);
 }
 
 void tst_Stend3Part1Build::ranges_data()
@@ -175,7 +144,7 @@ void tst_Stend3Part1Build::ranges()
     QFETCH(int, button);
     QFETCH(QStringList, values);
     QFETCH(QString, message);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     // A long text arrives pasted.
     f->Edit1_Um1_R->setText(values[0]);
     f->Edit1_fi1_R->setText(values[1]);
@@ -184,7 +153,7 @@ void tst_Stend3Part1Build::ranges()
     click(button == 1 ? f->BitBtn1_Build1 : f->BitBtn1_Build2);
     if (message.isEmpty()) {
         QCOMPARE(m_boxes->count(), 0);
-        QVERIFY(Form_stend3->Timer_Mig->isActive());
+        QVERIFY(part1().Timer_Mig->isActive());
         QVERIFY(surfaceImage3() != resetPlots());
     } else {
         QCOMPARE(m_boxes->texts(), QStringList { message });
@@ -198,10 +167,10 @@ void tst_Stend3Part1Build::ranges()
 void tst_Stend3Part1Build::buildOneIgnoresSignalTwo()
 {
     typePartOne(QStringLiteral("6"), QStringLiteral("45"), QStringLiteral("nonsense"), QStringLiteral(""));
-    Form_stend3->Um2 = 123;
+    part1().Um2 = 123;
     click(stand3()->BitBtn1_Build1);
     QCOMPARE(m_boxes->count(), 0);
-    QCOMPARE(Form_stend3->Um2, 123.0);
+    QCOMPARE(part1().Um2, 123.0);
     // Signal 1 alone, in blue.
     QCOMPARE(countPixels(surfaceImage3(), kRedPixel), 0);
     QVERIFY(countPixels(surfaceImage3(), kBluePixel) > 500);
@@ -219,19 +188,18 @@ void tst_Stend3Part1Build::failedBuildChangesNothing()
     const QImage image = surfaceImage3();
     const QString colours = partOneColours();
     bool timersHeld = false;
-    m_boxes->setWhileOpen([&](const ShownBox &) {
-        timersHeld = !Form_stend3->Timer_Mig->isActive() && !Form_stend3->Timer_D1->isActive();
-    });
+    m_boxes->setWhileOpen(
+        [&](const ShownBox &) { timersHeld = !part1().Timer_Mig->isActive() && !part1().Timer_D1->isActive(); });
     typeInto(stand3()->Edit1_fi2_R, QStringLiteral("1001"));
     click(stand3()->BitBtn1_Build2);
     QCOMPARE(m_boxes->texts(), QStringList { kDegrees2 });
     QVERIFY(timersHeld);
     QVERIFY(surfaceImage3() == image);
     QCOMPARE(partOneColours(), colours);
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
-    QCOMPARE(Form_stend3->HighlightStep, 5u);
+    QVERIFY(part1().Timer_Mig->isActive());
+    QCOMPARE(part1().HighlightStep, 5u);
     // The rejected values are kept until the next read.
-    QCOMPARE(Form_stend3->fi2, 1001.0);
+    QCOMPARE(part1().fi2, 1001.0);
 }
 
 void tst_Stend3Part1Build::secondClickRestartsTheSequence()
@@ -241,15 +209,16 @@ void tst_Stend3Part1Build::secondClickRestartsTheSequence()
     QVERIFY(tickMig());
     typeInto(stand3()->Edit1_Um1_R, QStringLiteral("2"));
     click(stand3()->BitBtn1_Build1);
-    QCOMPARE(Form_stend3->HighlightStep, 1u);
+    QCOMPARE(part1().HighlightStep, 1u);
     QVERIFY(tickMig());
     QCOMPARE(stand3()->Edit1_Um1_L->text(), QStringLiteral("2"));
     QVERIFY(tickMig());
     QVERIFY(tickMig());
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
+    QVERIFY(!part1().Timer_Mig->isActive());
     // Row 2 keeps what the first sequence gave it.
     QCOMPARE(partOneColours(), QStringLiteral("wwwwrrww"));
 }
 
 QTEST_MAIN(tst_Stend3Part1Build)
+#include "moc_stend3_testcase.cpp"
 #include "tst_stend3_part1_build.moc"

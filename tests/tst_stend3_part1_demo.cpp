@@ -1,7 +1,7 @@
 // Part one of stand 3, demonstration: the four values stepped once a second
 // by their lists, the transfer at every step, pause, stop and the limit.
 
-#include "tests/stend3_fixture.h"
+#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
@@ -16,15 +16,10 @@ namespace {
 const QString kLimitMessage = QStringLiteral("Один из параметров достиг предела, демонстрация завершена.");
 }
 
-class tst_Stend3Part1Demo : public QObject {
+class tst_Stend3Part1Demo : public Stand3TestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void startState();
     void defaultsRunToTheLimit();
     void amplitudeStepEnds_data();
@@ -34,41 +29,15 @@ private slots:
     void listChangedDuringTheRun();
     void badValuesDoNotStart();
     void stopResets();
-
-private:
-    std::unique_ptr<ScriptedBoxes> m_boxes;
 };
-
-void tst_Stend3Part1Demo::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    new TForm_stend3;
-}
-
-void tst_Stend3Part1Demo::cleanupTestCase()
-{
-    delete Form_stend3;
-}
-
-void tst_Stend3Part1Demo::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    Form_stend3->show();
-}
-
-void tst_Stend3Part1Demo::cleanup()
-{
-    Form_stend3->close();
-    m_boxes.reset();
-}
 
 void tst_Stend3Part1Demo::startState()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn1_Demonstration);
-    QVERIFY(Form_stend3->Timer_D1->isActive());
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
-    QCOMPARE(Form_stend3->HighlightStep, 4u);
+    QVERIFY(part1().Timer_D1->isActive());
+    QVERIFY(part1().Timer_Mig->isActive());
+    QCOMPARE(part1().HighlightStep, 4u);
     QCOMPARE(partOneColours(), QStringLiteral("wwbbwwrr"));
     QVERIFY(f->SpeedButton1_D_Pause->isEnabled());
     QVERIFY(f->BitBtn1_D_exit->isEnabled());
@@ -88,18 +57,18 @@ void tst_Stend3Part1Demo::defaultsRunToTheLimit()
     QStringList underTheBox;
     m_boxes->setWhileOpen([&](const ShownBox &) {
         underTheBox = partOneTexts();
-        QVERIFY(!Form_stend3->Timer_D1->isActive());
-        QVERIFY(!Form_stend3->Timer_Mig->isActive());
+        QVERIFY(!part1().Timer_D1->isActive());
+        QVERIFY(!part1().Timer_Mig->isActive());
     });
     int ticks = 0;
     while (tickD1()) {
         ++ticks;
-        if (Form_stend3->Timer_D1->isActive()) {
+        if (part1().Timer_D1->isActive()) {
             seenFi2 << stand3()->Edit1_fi2_R->text();
             // Three highlight ticks fit into the second.
             for (int k = 0; k < 3; ++k)
                 QVERIFY(tickMig());
-            QVERIFY(!Form_stend3->Timer_Mig->isActive());
+            QVERIFY(!part1().Timer_Mig->isActive());
             QCOMPARE(stand3()->Edit1_fi2_L->text(), seenFi2.last());
         }
         QVERIFY(ticks < 200);
@@ -132,7 +101,7 @@ void tst_Stend3Part1Demo::amplitudeStepEnds()
     QFETCH(int, list);
     QFETCH(int, item);
     QFETCH(int, ticks);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     f->ComboBox_fi2->setCurrentIndex(4);
     (list == 0 ? f->ComboBox_Um1 : f->ComboBox_Um2)->setCurrentIndex(item);
     click(f->BitBtn1_Demonstration);
@@ -149,7 +118,7 @@ void tst_Stend3Part1Demo::amplitudeStepEnds()
 
 void tst_Stend3Part1Demo::everyStepTransfers()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     typePartOne(QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("0"));
     f->ComboBox_Um1->setCurrentIndex(5); // +0,1
     f->ComboBox_fi1->setCurrentIndex(0); // -45
@@ -161,7 +130,7 @@ void tst_Stend3Part1Demo::everyStepTransfers()
     // Written in the order φ1, φ2, Um1, Um2; coloured and handed over again.
     QCOMPARE(partOneTexts().mid(2, 2) + partOneTexts().mid(6, 2), QStringList({ "2,1", "-35", "101", "10" }));
     QCOMPARE(partOneColours(), QStringLiteral("wwbbwwrr"));
-    QCOMPARE(Form_stend3->HighlightStep, 4u);
+    QCOMPARE(part1().HighlightStep, 4u);
     QVERIFY(surfaceImage3() != first);
     // Now the scale is that of 101 V.
     QCOMPARE(labelMismatch(surfaceImage3(), 297, 30, QStringLiteral("400")), QString());
@@ -171,17 +140,17 @@ void tst_Stend3Part1Demo::everyStepTransfers()
 
 void tst_Stend3Part1Demo::pauseFreezes()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn1_Demonstration);
     QVERIFY(tickD1());
     QVERIFY(tickMig());
     QTest::mouseClick(f->SpeedButton1_D_Pause, Qt::LeftButton);
     QVERIFY(f->SpeedButton1_D_Pause->isChecked());
-    QVERIFY(!Form_stend3->Timer_D1->isActive());
+    QVERIFY(!part1().Timer_D1->isActive());
     // The transfer under way finishes.
     QVERIFY(tickMig());
     QVERIFY(tickMig());
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
+    QVERIFY(!part1().Timer_Mig->isActive());
     const QStringList texts = partOneTexts();
     const QImage image = surfaceImage3();
     QVERIFY(!tickD1());
@@ -190,16 +159,16 @@ void tst_Stend3Part1Demo::pauseFreezes()
 
     QTest::mouseClick(f->SpeedButton1_D_Pause, Qt::LeftButton);
     QVERIFY(!f->SpeedButton1_D_Pause->isChecked());
-    QVERIFY(Form_stend3->Timer_D1->isActive());
+    QVERIFY(part1().Timer_D1->isActive());
     // A full second from the resume to the next step.
-    QVERIFY(Form_stend3->Timer_D1->remainingTime() > 900);
+    QVERIFY(part1().Timer_D1->remainingTime() > 900);
     QVERIFY(tickD1());
     QCOMPARE(f->Edit1_fi2_R->text(), QStringLiteral("110"));
 }
 
 void tst_Stend3Part1Demo::listChangedDuringTheRun()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn1_Demonstration);
     QVERIFY(tickD1());
     QCOMPARE(f->Edit1_fi2_R->text(), QStringLiteral("100"));
@@ -212,13 +181,13 @@ void tst_Stend3Part1Demo::listChangedDuringTheRun()
 
 void tst_Stend3Part1Demo::badValuesDoNotStart()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     typeInto(f->Edit1_Um2_R, QStringLiteral("0"));
     click(f->BitBtn1_Demonstration);
     QCOMPARE(m_boxes->count(), 1);
     QVERIFY(m_boxes->texts().first().contains(QStringLiteral("вольт в функции U2")));
-    QVERIFY(!Form_stend3->Timer_D1->isActive());
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
+    QVERIFY(!part1().Timer_D1->isActive());
+    QVERIFY(!part1().Timer_Mig->isActive());
     QVERIFY(f->BitBtn1_Demonstration->isEnabled());
     QVERIFY(!f->BitBtn1_D_exit->isEnabled());
     QVERIFY(surfaceImage3() == resetPlots());
@@ -226,7 +195,7 @@ void tst_Stend3Part1Demo::badValuesDoNotStart()
 
 void tst_Stend3Part1Demo::stopResets()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn1_Demonstration);
     QVERIFY(tickD1());
     QTest::mouseClick(f->SpeedButton1_D_Pause, Qt::LeftButton);
@@ -236,4 +205,5 @@ void tst_Stend3Part1Demo::stopResets()
 }
 
 QTEST_MAIN(tst_Stend3Part1Demo)
+#include "moc_stend3_testcase.cpp"
 #include "tst_stend3_part1_demo.moc"

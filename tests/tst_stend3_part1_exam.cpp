@@ -2,7 +2,7 @@
 // shift, the student's builds beside it and the question after each.
 
 #include "signal/harmonics.h"
-#include "tests/stend3_fixture.h"
+#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/wholetext.h"
 #include "toolkit/platform.h"
@@ -21,14 +21,11 @@ const QString kExamStartMessage
 const QString kSatisfiedQuestion = QStringLiteral("Вы довольны результатом?");
 } // namespace
 
-class tst_Stend3Part1Exam : public QObject {
+class tst_Stend3Part1Exam : public Stand3TestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
-    void cleanup();
 
     void exercise_data();
     void exercise();
@@ -45,33 +42,12 @@ private:
     void setExercise(int Um, int fi);
     void startCheck();
     void buildAnswer(const QString &Um, const QString &fi);
-
-    std::unique_ptr<ScriptedBoxes> m_boxes;
 };
-
-void tst_Stend3Part1Exam::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    new TForm_stend3;
-}
-
-void tst_Stend3Part1Exam::cleanupTestCase()
-{
-    delete Form_stend3;
-    tk::setRandomSource(nullptr);
-}
 
 void tst_Stend3Part1Exam::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    Form_stend3->show();
+    Stand3TestCase::init();
     setExercise(7, 45);
-}
-
-void tst_Stend3Part1Exam::cleanup()
-{
-    Form_stend3->close();
-    m_boxes.reset();
 }
 
 void tst_Stend3Part1Exam::setExercise(int Um, int fi)
@@ -124,7 +100,7 @@ void tst_Stend3Part1Exam::exercise()
     buildAnswer(QStringLiteral("3"), QStringLiteral("10"));
     startCheck();
 
-    QVERIFY(Form_stend3->Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive);
     QCOMPARE(stand3()->GroupBox3->pos(), QPoint(352, 336));
     QCOMPARE(stand3()->Edit_Ex_T->text(), QStringLiteral("0,02"));
     QCOMPARE(stand3()->Edit_Ex_dT->text(), dT);
@@ -132,10 +108,10 @@ void tst_Stend3Part1Exam::exercise()
     QCOMPARE(wholeTextMismatch(stand3()->Edit_Ex_T, QStringLiteral("0,02")), QString());
     QCOMPARE(wholeTextMismatch(stand3()->Edit_Ex_dT, dT), QString());
     QCOMPARE(stand3()->Edit_Ex_dT->size(), QSize(47, 21));
-    QCOMPARE(Form_stend3->Um2, double(Um));
-    QCOMPARE(Form_stend3->fi2, double(fi));
+    QCOMPARE(part1().Um2, double(Um));
+    QCOMPARE(part1().fi2, double(fi));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("||8|0|||8|90"));
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
+    QVERIFY(!part1().Timer_Mig->isActive());
 
     // The exercise alone, in red, on its own scale.
     const QImage image = surfaceImage3();
@@ -150,7 +126,7 @@ void tst_Stend3Part1Exam::exercise()
 void tst_Stend3Part1Exam::buttonsDuringTheCheck()
 {
     startCheck();
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     for (QAbstractButton *b : { f->BitBtn1_Build2, f->BitBtn1_Demonstration, f->BitBtn1_examination, f->BitBtn2_Build1,
              f->BitBtn2_Build2, f->BitBtn2_Demonstration, f->BitBtn2_Examination })
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
@@ -184,12 +160,12 @@ void tst_Stend3Part1Exam::answerNoKeepsTheCheck()
     QVERIFY(tickMig());
     QCOMPARE(m_boxes->texts(), QStringList { kSatisfiedQuestion });
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Question);
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
+    QVERIFY(!part1().Timer_Mig->isActive());
 
-    QVERIFY(Form_stend3->Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive);
     QVERIFY(stand3()->GroupBox3->isVisible());
-    QCOMPARE(Form_stend3->Um2, 7.0);
-    QCOMPARE(Form_stend3->fi2, 45.0);
+    QCOMPARE(part1().Um2, 7.0);
+    QCOMPARE(part1().fi2, 45.0);
     const QImage image = surfaceImage3();
     QVERIFY(countPixels(image, kBluePixel) > 300);
     QVERIFY(countPixels(image, kRedPixel) > 300);
@@ -200,7 +176,7 @@ void tst_Stend3Part1Exam::answerNoKeepsTheCheck()
     buildAnswer(QStringLiteral("7"), QStringLiteral("40"));
     while (tickMig()) { }
     QCOMPARE(m_boxes->count(), 2);
-    QVERIFY(Form_stend3->Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive);
 }
 
 void tst_Stend3Part1Exam::answerYesResets()
@@ -248,9 +224,10 @@ void tst_Stend3Part1Exam::badAnswerValue()
     QCOMPARE(m_boxes->count(), 1);
     QVERIFY(m_boxes->texts().first().contains(QStringLiteral("градусов в функции U1")));
     QVERIFY(surfaceImage3() == image);
-    QVERIFY(Form_stend3->Part1ExamActive);
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
+    QVERIFY(part1().Part1ExamActive);
+    QVERIFY(!part1().Timer_Mig->isActive());
 }
 
 QTEST_MAIN(tst_Stend3Part1Exam)
+#include "moc_stend3_testcase.cpp"
 #include "tst_stend3_part1_exam.moc"

@@ -221,25 +221,25 @@ void tst_Stend3Part2Calc::readDirection1_data()
     QTest::newRow("highest degrees") << "1"
                                      << "1000" << 1.0 << 1000.0 << ok;
     QTest::newRow("below volts") << "0,00099"
-                                 << "0" << 0.00099 << 0.0 << kVoltsMessage2;
+                                 << "0" << 0.00099 << 0.0 << VoltsMessage2();
     QTest::newRow("above volts") << "10000,01"
-                                 << "0" << 10000.01 << 0.0 << kVoltsMessage2;
+                                 << "0" << 10000.01 << 0.0 << VoltsMessage2();
     QTest::newRow("negative volts") << "-5"
-                                    << "0" << -5.0 << 0.0 << kVoltsMessage2;
+                                    << "0" << -5.0 << 0.0 << VoltsMessage2();
     QTest::newRow("empty volts") << ""
-                                 << "0" << 0.0 << 0.0 << kVoltsMessage2;
+                                 << "0" << 0.0 << 0.0 << VoltsMessage2();
     QTest::newRow("volts not a number") << "5.5"
-                                        << "0" << 0.0 << 0.0 << kVoltsMessage2;
+                                        << "0" << 0.0 << 0.0 << VoltsMessage2();
     QTest::newRow("volts before degrees") << ""
-                                          << "" << 0.0 << -1001.0 << kVoltsMessage2;
+                                          << "" << 0.0 << -1001.0 << VoltsMessage2();
     QTest::newRow("above degrees") << "1"
-                                   << "1000,5" << 1.0 << 1000.5 << kDegreesMessage2;
+                                   << "1000,5" << 1.0 << 1000.5 << DegreesMessage2();
     QTest::newRow("below degrees") << "1"
-                                   << "-1000,5" << 1.0 << -1000.5 << kDegreesMessage2;
+                                   << "-1000,5" << 1.0 << -1000.5 << DegreesMessage2();
     QTest::newRow("empty degrees") << "1"
-                                   << "" << 1.0 << -1001.0 << kDegreesMessage2;
+                                   << "" << 1.0 << -1001.0 << DegreesMessage2();
     QTest::newRow("huge") << "1e4000"
-                          << "0" << DBL_MAX << 0.0 << kVoltsMessage2;
+                          << "0" << DBL_MAX << 0.0 << VoltsMessage2();
 }
 
 void tst_Stend3Part2Calc::readDirection1()

@@ -4,7 +4,9 @@
 // close box in a line and in a wait, and the buttons throughout.
 
 #include "tests/stend3_part2_fixture.h"
+#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
 
 #include <QTest>
@@ -23,15 +25,10 @@ struct Pause {
 
 } // namespace
 
-class tst_Stend3Part2Demo : public QObject {
+class tst_Stend3Part2Demo : public Stand3TestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void start();
     void fullRun();
     void pauseInALine();
@@ -39,47 +36,24 @@ private slots:
     void stop();
     void pauseInAWaitHolds();
     void waitRunsOnTheEventLoop();
+    void boxInAWaitHoldsIt_data();
+    void boxInAWaitHoldsIt();
 
 private:
     // Ticks the highlight timer until it stops, checking the buttons that
     // must stay disabled; the number of ticks.
     int runExample();
-
-    std::unique_ptr<ScriptedBoxes> m_boxes;
 };
-
-void tst_Stend3Part2Demo::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    new TForm_stend3;
-}
-
-void tst_Stend3Part2Demo::cleanupTestCase()
-{
-    delete Form_stend3;
-}
-
-void tst_Stend3Part2Demo::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    Form_stend3->show();
-}
-
-void tst_Stend3Part2Demo::cleanup()
-{
-    Form_stend3->close();
-    m_boxes.reset();
-}
 
 int tst_Stend3Part2Demo::runExample()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     int ticks = 0;
     while (tickMig() && ticks < 1000) {
         ++ticks;
         if (f->BitBtn2_Next->isEnabled() || f->BitBtn2_reset->isEnabled())
             return -ticks;
-        if (!enabledStartButtons().isEmpty() && Form_stend3->Part2DemoActive)
+        if (!enabledStartButtons().isEmpty() && part2().Part2DemoActive)
             return -ticks;
     }
     return ticks;
@@ -87,17 +61,17 @@ int tst_Stend3Part2Demo::runExample()
 
 void tst_Stend3Part2Demo::start()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     // Whatever was typed goes: the demonstration starts from a reset.
     typeInto(f->Edit2_1Uma, QStringLiteral("7"));
     click(f->BitBtn2_Demonstration);
 
-    QVERIFY(Form_stend3->Part2DemoActive);
-    QCOMPARE(Form_stend3->Timer_Mig->interval(), 500);
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
-    QCOMPARE(Form_stend3->HighlightStep, 10u);
-    QCOMPARE(Form_stend3->Demo2Step, std::uint8_t(2));
-    QCOMPARE(int(Form_stend3->CalcMode), 1);
+    QVERIFY(part2().Part2DemoActive);
+    QCOMPARE(part2().Timer_Mig->interval(), 500);
+    QVERIFY(part2().Timer_Mig->isActive());
+    QCOMPARE(part2().HighlightStep, 10u);
+    QCOMPARE(part2().Demo2Step, std::uint8_t(2));
+    QCOMPARE(int(part2().CalcMode), 1);
     QCOMPARE(enabledStartButtons(), QStringList());
     QVERIFY(f->BitBtn2_D_Exit->isEnabled());
     QVERIFY(f->SpeedButton2_D_Pause->isEnabled());
@@ -113,7 +87,7 @@ void tst_Stend3Part2Demo::start()
 
 void tst_Stend3Part2Demo::fullRun()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     QStringList underBox;
     bool timerUnderBox = true;
     m_boxes->setWhileOpen([&](const ShownBox &) {
@@ -136,8 +110,8 @@ void tst_Stend3Part2Demo::fullRun()
 
     // Example 1: 60 ticks, then the wait.
     QCOMPARE(runExample(), 60);
-    QVERIFY(Form_stend3->Timer_Wait2->isActive());
-    QCOMPARE(Form_stend3->Timer_Wait2->interval(), 1000);
+    QVERIFY(part2().Timer_Wait2->isActive());
+    QCOMPARE(part2().Timer_Wait2->interval(), 1000);
     QCOMPARE(partTwoTexts(), example1);
     QCOMPARE(partTwoBlue(), QStringList());
     QCOMPARE(countPixels(surfaceImage3(), kBluePixel, stend3::kVectorArea), 43); // 5 V at 30°, 2,5 V a step
@@ -146,7 +120,7 @@ void tst_Stend3Part2Demo::fullRun()
 
     // Example 2 comes when the wait is over, from empty fields.
     QVERIFY(tickWait());
-    QVERIFY(!Form_stend3->Timer_Wait2->isActive());
+    QVERIFY(!part2().Timer_Wait2->isActive());
     QCOMPARE(partTwoTexts(), (QStringList { "Edit2_4fi=45", "Edit2_4Um=9" }));
     QCOMPARE(partTwoBlue(), (QStringList { "Edit2_4fi", "Edit2_4Um" }));
     QCOMPARE(countPixels(surfaceImage3(), kBluePixel, stend3::kVectorArea), 0);
@@ -158,12 +132,12 @@ void tst_Stend3Part2Demo::fullRun()
     QVERIFY(tickWait());
     QCOMPARE(partTwoTexts(), (QStringList { "Edit2_1Uma=4", "Edit2_1Ump=6.9282" }));
     QCOMPARE(partTwoBlue(), (QStringList { "Edit2_1Uma", "Edit2_1Ump" }));
-    QCOMPARE(int(Form_stend3->CalcMode), 2);
-    QCOMPARE(Form_stend3->HighlightStep, 70u);
+    QCOMPARE(int(part2().CalcMode), 2);
+    QCOMPARE(part2().HighlightStep, 70u);
     QCOMPARE(countPixels(surfaceImage3(), kBluePixel, stend3::kTimeArea), 0);
     QCOMPARE(countPixels(surfaceImage3(), kBluePixel, stend3::kVectorArea),
-        std::max(std::abs(stend3::VectorEnd3(Form_stend3->Um1, Form_stend3->fi1, 2.5).x() - 110),
-            std::abs(stend3::VectorEnd3(Form_stend3->Um1, Form_stend3->fi1, 2.5).y() - 135)));
+        std::max(std::abs(stend3::VectorEnd3(part2().Um1, part2().fi1, 2.5).x() - 110),
+            std::abs(stend3::VectorEnd3(part2().Um1, part2().fi1, 2.5).y() - 135)));
     QCOMPARE(m_boxes->count(), 0);
     QCOMPARE(runExample(), 58);
 
@@ -172,36 +146,36 @@ void tst_Stend3Part2Demo::fullRun()
     QCOMPARE(underBox, example3);
     QVERIFY(!timerUnderBox);
     QCOMPARE(resetStateMismatch(), QString());
-    QVERIFY(!Form_stend3->Timer_Wait2->isActive());
+    QVERIFY(!part2().Timer_Wait2->isActive());
 }
 
 void tst_Stend3Part2Demo::pauseInALine()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn2_Demonstration);
     for (int t = 0; t < 17; ++t)
         QVERIFY(tickMig());
-    const std::uint32_t next = Form_stend3->HighlightStep;
+    const std::uint32_t next = part2().HighlightStep;
     const QStringList texts = partTwoTexts();
     const QStringList blue = partTwoBlue();
 
     click(f->SpeedButton2_D_Pause);
     QVERIFY(f->SpeedButton2_D_Pause->isChecked());
     QVERIFY(!anyStandTimerRuns());
-    QCOMPARE(Form_stend3->HighlightStep, next);
+    QCOMPARE(part2().HighlightStep, next);
     QCOMPARE(partTwoTexts(), texts);
     QCOMPARE(partTwoBlue(), blue);
 
     click(f->SpeedButton2_D_Pause);
     QVERIFY(!f->SpeedButton2_D_Pause->isChecked());
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
-    QCOMPARE(Form_stend3->Timer_Mig->interval(), 500);
-    QCOMPARE(Form_stend3->HighlightStep, next);
+    QVERIFY(part2().Timer_Mig->isActive());
+    QCOMPARE(part2().Timer_Mig->interval(), 500);
+    QCOMPARE(part2().HighlightStep, next);
     QVERIFY(tickMig());
-    QCOMPARE(Form_stend3->HighlightStep, next + 1);
+    QCOMPARE(part2().HighlightStep, next + 1);
     // The rest of example 1 runs as if nothing had happened.
     QCOMPARE(runExample(), 60 - 18);
-    QVERIFY(Form_stend3->Timer_Wait2->isActive());
+    QVERIFY(part2().Timer_Wait2->isActive());
 }
 
 void tst_Stend3Part2Demo::stop_data()
@@ -225,7 +199,7 @@ void tst_Stend3Part2Demo::stop()
     QFETCH(int, ticks);
     QFETCH(bool, paused);
     QFETCH(QString, how);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
 
     click(f->BitBtn2_Demonstration);
     if (ticks >= 0) {
@@ -237,7 +211,7 @@ void tst_Stend3Part2Demo::stop()
             QVERIFY(tickWait());
             QCOMPARE(runExample(), 60);
         }
-        QVERIFY(Form_stend3->Timer_Wait2->isActive());
+        QVERIFY(part2().Timer_Wait2->isActive());
     }
     if (paused)
         click(f->SpeedButton2_D_Pause);
@@ -247,11 +221,11 @@ void tst_Stend3Part2Demo::stop()
     else if (how == QLatin1String("exit"))
         click(f->BitBtn_Exit);
     else
-        Form_stend3->close();
+        window3()->close();
 
     QCOMPARE(resetStateMismatch(), QString());
     QVERIFY(!anyStandTimerRuns());
-    QVERIFY(!Form_stend3->Demo2Waiting);
+    QVERIFY(!part2().Demo2Waiting);
     // Nothing is left to fill in an example afterwards.
     QVERIFY(!tickMig());
     QVERIFY(!tickWait());
@@ -261,26 +235,26 @@ void tst_Stend3Part2Demo::stop()
 
 void tst_Stend3Part2Demo::pauseInAWaitHolds()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn2_Demonstration);
     QCOMPARE(runExample(), 60);
-    QVERIFY(Form_stend3->Timer_Wait2->isActive());
+    QVERIFY(part2().Timer_Wait2->isActive());
     const QStringList texts = partTwoTexts();
 
     click(f->SpeedButton2_D_Pause);
     QVERIFY(!anyStandTimerRuns());
     QVERIFY(!tickWait());
     QCOMPARE(partTwoTexts(), texts);
-    QCOMPARE(Form_stend3->Demo2Step, std::uint8_t(3));
+    QCOMPARE(part2().Demo2Step, std::uint8_t(3));
 
     // Released, the wait starts again; example 2 comes at its end.
     click(f->SpeedButton2_D_Pause);
-    QVERIFY(Form_stend3->Timer_Wait2->isActive());
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
+    QVERIFY(part2().Timer_Wait2->isActive());
+    QVERIFY(!part2().Timer_Mig->isActive());
     QCOMPARE(partTwoTexts(), texts);
     QVERIFY(tickWait());
     QCOMPARE(partTwoTexts(), (QStringList { "Edit2_4fi=45", "Edit2_4Um=9" }));
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
+    QVERIFY(part2().Timer_Mig->isActive());
     QCOMPARE(runExample(), 60);
 
     // A pause in the second wait, released: example 3 and the end.
@@ -296,17 +270,17 @@ void tst_Stend3Part2Demo::waitRunsOnTheEventLoop()
 {
     // The wait is a real timer: the event loop ends it after about a second,
     // and a pause keeps it from ending however long the loop runs.
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn2_Demonstration);
     QCOMPARE(runExample(), 60);
     click(f->SpeedButton2_D_Pause);
     QTest::qWait(1300);
-    QCOMPARE(Form_stend3->Demo2Step, std::uint8_t(3));
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
+    QCOMPARE(part2().Demo2Step, std::uint8_t(3));
+    QVERIFY(!part2().Timer_Mig->isActive());
     click(f->SpeedButton2_D_Pause);
-    QTRY_COMPARE_WITH_TIMEOUT(Form_stend3->Demo2Step, std::uint8_t(4), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(part2().Demo2Step, std::uint8_t(4), 3000);
     QCOMPARE(partTwoTexts(), (QStringList { "Edit2_4fi=45", "Edit2_4Um=9" }));
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
+    QVERIFY(part2().Timer_Mig->isActive());
 
     // Stopped in the next wait, the stand stays reset while the loop runs on.
     QCOMPARE(runExample(), 60);
@@ -315,5 +289,65 @@ void tst_Stend3Part2Demo::waitRunsOnTheEventLoop()
     QCOMPARE(resetStateMismatch(), QString());
 }
 
+void tst_Stend3Part2Demo::boxInAWaitHoldsIt_data()
+{
+    QTest::addColumn<QString>("underTheBox"); // what the student presses while the box is open
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("pause") << QStringLiteral("pause");
+    QTest::newRow("stop") << QStringLiteral("stop");
+}
+
+// A box of the window opened in the wait between two examples holds the
+// wait: it does not run out under the box, however long the box stays, and
+// afterwards it runs again unless what was pressed under the box says
+// otherwise.
+void tst_Stend3Part2Demo::boxInAWaitHoldsIt()
+{
+    QFETCH(QString, underTheBox);
+    const Controls3 *f = stand3();
+    click(f->BitBtn2_Demonstration);
+    QCOMPARE(runExample(), 60);
+    QVERIFY(part2().Timer_Wait2->isActive());
+    const QStringList texts = partTwoTexts();
+
+    bool timerUnderBox = true;
+    bool heldUnderBox = false;
+    m_boxes->setWhileOpen([&](const ShownBox &) {
+        timerUnderBox = anyStandTimerRuns();
+        heldUnderBox = part2().Timer_Wait2->held();
+        // A modal box runs the event loop: nothing of the stand may tick.
+        QCoreApplication::processEvents();
+        if (underTheBox == QLatin1String("pause"))
+            click(f->SpeedButton2_D_Pause);
+        else if (underTheBox == QLatin1String("stop"))
+            click(f->BitBtn2_D_Exit);
+    });
+    tk::informationOk(window3(), QStringLiteral("Окно поверх стенда"));
+    QVERIFY(!timerUnderBox);
+    QVERIFY(heldUnderBox);
+    QCOMPARE(m_boxes->count(), 1);
+
+    if (underTheBox == QLatin1String("stop")) {
+        QCOMPARE(resetStateMismatch(), QString());
+        QVERIFY(!anyStandTimerRuns());
+        return;
+    }
+    QCOMPARE(partTwoTexts(), texts);
+    QCOMPARE(part2().Demo2Step, std::uint8_t(3));
+    QVERIFY(part2().Demo2Waiting);
+    if (underTheBox == QLatin1String("pause")) {
+        // Paused under the box, the wait stays held after it.
+        QVERIFY(!anyStandTimerRuns());
+        click(f->SpeedButton2_D_Pause);
+    }
+    // The wait runs afresh and brings example 2 at its end.
+    QVERIFY(part2().Timer_Wait2->isActive());
+    QVERIFY(part2().Timer_Wait2->remainingTime() > 500);
+    QVERIFY(tickWait());
+    QCOMPARE(partTwoTexts(), (QStringList { "Edit2_4fi=45", "Edit2_4Um=9" }));
+    QVERIFY(part2().Timer_Mig->isActive());
+}
+
 QTEST_MAIN(tst_Stend3Part2Demo)
+#include "moc_stend3_testcase.cpp"
 #include "tst_stend3_part2_demo.moc"

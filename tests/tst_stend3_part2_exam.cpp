@@ -4,6 +4,7 @@
 
 #include "signal/harmonics.h"
 #include "tests/stend3_part2_fixture.h"
+#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
@@ -13,15 +14,10 @@
 
 using namespace hstest;
 
-class tst_Stend3Part2Exam : public QObject {
+class tst_Stend3Part2Exam : public Stand3TestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void start();
     void correctAnswerEndsOnTheTip();
     void nothingToDraw_data();
@@ -38,33 +34,7 @@ private:
     void startWith(int a, int b);
     // The surface while the question is open, after a build with these texts.
     QImage buildWith(const QString &Uma, const QString &Ump, tk::Answer answer = tk::Answer::No);
-
-    std::unique_ptr<ScriptedBoxes> m_boxes;
 };
-
-void tst_Stend3Part2Exam::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    new TForm_stend3;
-}
-
-void tst_Stend3Part2Exam::cleanupTestCase()
-{
-    delete Form_stend3;
-    tk::setRandomSource(nullptr);
-}
-
-void tst_Stend3Part2Exam::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    Form_stend3->show();
-}
-
-void tst_Stend3Part2Exam::cleanup()
-{
-    Form_stend3->close();
-    m_boxes.reset();
-}
 
 void tst_Stend3Part2Exam::startWith(int a, int b)
 {
@@ -87,7 +57,7 @@ QImage tst_Stend3Part2Exam::buildWith(const QString &Uma, const QString &Ump, tk
 
 void tst_Stend3Part2Exam::start()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     typeInto(f->Edit3_Uma, QStringLiteral("old"));
     bool frameUnderBox = false;
     m_boxes->setWhileOpen([&](const ShownBox &) { frameUnderBox = f->GroupBox4->isVisible(); });
@@ -106,8 +76,8 @@ void tst_Stend3Part2Exam::start()
     QVERIFY(f->Edit3_Ump->text().isEmpty());
     QCOMPARE(enabledStartButtons(), QStringList());
     QVERIFY(!anyStandTimerRuns());
-    QCOMPARE(Form_stend3->Um1, 3.0);
-    QCOMPARE(Form_stend3->fi1, 120.0);
+    QCOMPARE(part2().Um1, 3.0);
+    QCOMPARE(part2().fi1, 120.0);
 
     // The exercise in blue: 3 V at 120° at 1 V a step, and its curve.
     const QImage image = surfaceImage3();
@@ -197,7 +167,7 @@ void tst_Stend3Part2Exam::hugeAnswerStaysInTheDiagram()
 
 void tst_Stend3Part2Exam::answerNoRedrawsAndKeepsTexts()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     startWith(3, 0);
     const QImage exercise = surfaceImage3();
 
@@ -243,11 +213,12 @@ void tst_Stend3Part2Exam::smallestAmplitudeScale()
 {
     // 1 V is drawn at 0,25 V a step: four times the scale of 2 to 4 V.
     startWith(0, 0);
-    QCOMPARE(sig::AxisStep(Form_stend3->Um1), 0.25);
+    QCOMPARE(sig::AxisStep(part2().Um1), 0.25);
     const QImage answered = buildWith(QStringLiteral("1"), QStringLiteral("0"));
     QCOMPARE(countPixels(answered, kRedPixel, stend3::kVectorArea), 100);
     QCOMPARE(answered.pixel(209, 135) | 0xff000000u, kRedPixel);
 }
 
 QTEST_MAIN(tst_Stend3Part2Exam)
+#include "moc_stend3_testcase.cpp"
 #include "tst_stend3_part2_exam.moc"

@@ -6,6 +6,7 @@
 
 #include "signal/harmonics.h"
 #include "tests/stend3_part2_fixture.h"
+#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
@@ -42,15 +43,10 @@ QStringList inFieldOrder(const QStringList &pairs)
 
 Q_DECLARE_METATYPE(QList<Press>)
 
-class tst_Stend3Part2Steps : public QObject {
+class tst_Stend3Part2Steps : public Stand3TestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void starts_data();
     void starts();
     void directions_data();
@@ -69,33 +65,7 @@ private slots:
     void stopInTheMiddle();
     void startEndsPartOneHighlight_data();
     void startEndsPartOneHighlight();
-
-private:
-    std::unique_ptr<ScriptedBoxes> m_boxes;
 };
-
-void tst_Stend3Part2Steps::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    new TForm_stend3;
-}
-
-void tst_Stend3Part2Steps::cleanupTestCase()
-{
-    delete Form_stend3;
-}
-
-void tst_Stend3Part2Steps::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    Form_stend3->show();
-}
-
-void tst_Stend3Part2Steps::cleanup()
-{
-    Form_stend3->close();
-    m_boxes.reset();
-}
 
 void tst_Stend3Part2Steps::starts_data()
 {
@@ -107,7 +77,7 @@ void tst_Stend3Part2Steps::starts_data()
 void tst_Stend3Part2Steps::starts()
 {
     QFETCH(int, direction);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     QLineEdit *mine[]
         = { direction == 1 ? f->Edit2_4Um : f->Edit2_1Uma, direction == 1 ? f->Edit2_4fi : f->Edit2_1Ump };
     QLineEdit *other[]
@@ -132,10 +102,10 @@ void tst_Stend3Part2Steps::starts()
     QVERIFY(blueWhileOpen.contains(mine[0]->objectName()) && blueWhileOpen.contains(mine[1]->objectName()));
     QVERIFY(!timerWhileOpen);
 
-    QCOMPARE(int(Form_stend3->CalcMode), direction);
-    QCOMPARE(Form_stend3->CalcStep, direction == 1 ? 1u : 7u);
-    QCOMPARE(Form_stend3->HighlightStep, direction == 1 ? 10u : 70u);
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
+    QCOMPARE(int(part2().CalcMode), direction);
+    QCOMPARE(part2().CalcStep, direction == 1 ? 1u : 7u);
+    QCOMPARE(part2().HighlightStep, direction == 1 ? 10u : 70u);
+    QVERIFY(part2().Timer_Mig->isActive());
     QCOMPARE(enabledStartButtons(), QStringList());
     QVERIFY(f->BitBtn2_Next->isEnabled());
     QVERIFY(f->BitBtn2_reset->isEnabled());
@@ -153,8 +123,8 @@ void tst_Stend3Part2Steps::starts()
     QCOMPARE(runHighlight(), 1);
     QCOMPARE(partTwoBlue(), QStringList());
     QVERIFY(f->BitBtn2_Next->isEnabled());
-    QCOMPARE(Form_stend3->HighlightStep, direction == 1 ? 10u : 70u);
-    QCOMPARE(Form_stend3->CalcStep, direction == 1 ? 1u : 7u);
+    QCOMPARE(part2().HighlightStep, direction == 1 ? 10u : 70u);
+    QCOMPARE(part2().CalcStep, direction == 1 ? 1u : 7u);
     QCOMPARE(m_boxes->count(), 1);
 }
 
@@ -210,7 +180,7 @@ void tst_Stend3Part2Steps::directions()
     QFETCH(QString, second);
     QFETCH(QList<Press>, presses);
     QFETCH(QStringList, finalTexts);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
 
     click(direction == 1 ? f->BitBtn2_Build1 : f->BitBtn2_Build2);
     runHighlight();
@@ -222,9 +192,9 @@ void tst_Stend3Part2Steps::directions()
         const Press &p = presses[i];
         click(f->BitBtn2_Next);
         QVERIFY2(!f->BitBtn2_Next->isEnabled(), qPrintable(QString::number(i + 1)));
-        QVERIFY(Form_stend3->Timer_Mig->isActive());
-        QCOMPARE(Form_stend3->CalcStep, p.calcStep);
-        QCOMPARE(Form_stend3->HighlightStep, p.firstState);
+        QVERIFY(part2().Timer_Mig->isActive());
+        QCOMPARE(part2().CalcStep, p.calcStep);
+        QCOMPARE(part2().HighlightStep, p.firstState);
         QCOMPARE(runHighlight(), p.ticks);
         QCOMPARE(partTwoTexts(), p.texts);
         QCOMPARE(partTwoBlue(), QStringList());
@@ -243,14 +213,14 @@ void tst_Stend3Part2Steps::directions()
         timerUnderBox = anyStandTimerRuns();
     });
     click(f->BitBtn2_Next);
-    QCOMPARE(Form_stend3->CalcStep, direction == 1 ? 6u : 12u);
+    QCOMPARE(part2().CalcStep, direction == 1 ? 6u : 12u);
     QCOMPARE(runHighlight(), 12);
     QCOMPARE(m_boxes->texts(), QStringList { QStringLiteral("Расчет закончен.") });
     QCOMPARE(m_boxes->shown()[0].kind, tk::BoxKind::Information);
     QCOMPARE(textsUnderBox, finalTexts);
     QVERIFY(!timerUnderBox);
     QCOMPARE(resetStateMismatch(), QString());
-    QCOMPARE(Form_stend3->CalcStep, direction == 1 ? 6u : 12u);
+    QCOMPARE(part2().CalcStep, direction == 1 ? 6u : 12u);
 }
 
 void tst_Stend3Part2Steps::failedReads_data()
@@ -260,8 +230,8 @@ void tst_Stend3Part2Steps::failedReads_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("message");
 
-    const QString volts = stend3::kVoltsMessage2;
-    const QString degrees = stend3::kDegreesMessage2;
+    const QString volts = stend3::VoltsMessage2();
+    const QString degrees = stend3::DegreesMessage2();
     const QString bad = stend3::kBadParametersMessage2;
     QTest::newRow("Um empty") << 1 << ""
                               << "30" << volts;
@@ -301,7 +271,7 @@ void tst_Stend3Part2Steps::failedReads()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, message);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
 
     click(direction == 1 ? f->BitBtn2_Build1 : f->BitBtn2_Build2);
     runHighlight();
@@ -309,14 +279,14 @@ void tst_Stend3Part2Steps::failedReads()
     typeInto(direction == 1 ? f->Edit2_4fi : f->Edit2_1Ump, second);
     m_boxes->clear();
     const QImage before = surfaceImage3();
-    const std::uint32_t highlight = Form_stend3->HighlightStep;
+    const std::uint32_t highlight = part2().HighlightStep;
 
     click(f->BitBtn2_Next);
     QCOMPARE(m_boxes->texts(), QStringList { message });
     QCOMPARE(m_boxes->shown()[0].kind, tk::BoxKind::Warning);
     QVERIFY(f->BitBtn2_Next->isEnabled());
-    QCOMPARE(Form_stend3->CalcStep, direction == 1 ? 1u : 7u);
-    QCOMPARE(Form_stend3->HighlightStep, highlight);
+    QCOMPARE(part2().CalcStep, direction == 1 ? 1u : 7u);
+    QCOMPARE(part2().HighlightStep, highlight);
     QVERIFY(!anyStandTimerRuns());
     QCOMPARE(surfaceImage3(), before);
     QCOMPARE(partTwoBlue(), QStringList());
@@ -326,8 +296,8 @@ void tst_Stend3Part2Steps::failedReads()
     typeInto(direction == 1 ? f->Edit2_4fi : f->Edit2_1Ump, QStringLiteral("4"));
     click(f->BitBtn2_Next);
     QCOMPARE(m_boxes->count(), 1);
-    QCOMPARE(Form_stend3->CalcStep, direction == 1 ? 2u : 8u);
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
+    QCOMPARE(part2().CalcStep, direction == 1 ? 2u : 8u);
+    QVERIFY(part2().Timer_Mig->isActive());
 }
 
 void tst_Stend3Part2Steps::argumentOfDirection2_data()
@@ -353,7 +323,7 @@ void tst_Stend3Part2Steps::argumentOfDirection2()
     QFETCH(double, Um);
     QFETCH(double, fi);
     QFETCH(QPoint, tip);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
 
     click(f->BitBtn2_Build2);
     runHighlight();
@@ -367,9 +337,9 @@ void tst_Stend3Part2Steps::argumentOfDirection2()
         runHighlight();
         if (press == 0) {
             // The vector at once, in the quadrant of what was typed.
-            QVERIFY(std::fabs(Form_stend3->Um1 - Um) < 1e-4);
-            QVERIFY(std::fabs(Form_stend3->fi1 - fi) < 1e-4);
-            const QPoint end = stend3::VectorEnd3(Form_stend3->Um1, Form_stend3->fi1, sig::AxisStep(Form_stend3->Um1));
+            QVERIFY(std::fabs(part2().Um1 - Um) < 1e-4);
+            QVERIFY(std::fabs(part2().fi1 - fi) < 1e-4);
+            const QPoint end = stend3::VectorEnd3(part2().Um1, part2().fi1, sig::AxisStep(part2().Um1));
             QCOMPARE(end, tip);
             QCOMPARE(countPixels(surfaceImage3(), kBluePixel, stend3::kVectorArea),
                 std::max(std::abs(tip.x() - 110), std::abs(tip.y() - 135)));
@@ -403,7 +373,7 @@ void tst_Stend3Part2Steps::typedPhaseShown_data()
 void tst_Stend3Part2Steps::typedPhaseShown()
 {
     QFETCH(QString, fi);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn2_Build1);
     runHighlight();
     typeInto(f->Edit2_4Um, QStringLiteral("4"));
@@ -450,7 +420,7 @@ void tst_Stend3Part2Steps::productsWrittenInFull()
     QFETCH(QString, fi);
     QFETCH(QString, uma);
     QFETCH(QString, ump);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn2_Build1);
     runHighlight();
     typeInto(f->Edit2_4Um, Um);
@@ -466,7 +436,7 @@ void tst_Stend3Part2Steps::productsWrittenInFull()
 
 void tst_Stend3Part2Steps::editingUmAfterFirstPress()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn2_Build1);
     runHighlight();
     typeInto(f->Edit2_4Um, QStringLiteral("5"));
@@ -498,7 +468,7 @@ void tst_Stend3Part2Steps::editingUmAfterFirstPress()
 
 void tst_Stend3Part2Steps::projectionLines()
 {
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     click(f->BitBtn2_Build1);
     runHighlight();
     typeInto(f->Edit2_4Um, QStringLiteral("5"));
@@ -544,7 +514,7 @@ void tst_Stend3Part2Steps::projectionLines()
     QCOMPARE(countPixels(image, kBluePixel, stend3::kVectorArea), 43);
     QCOMPARE(image.pixel(110, 135) | 0xff000000u, kBluePixel);
     QCOMPARE(image.pixel(lineX - 1, lineY + 1) | 0xff000000u, kBluePixel); // the last step before the tip
-    QVERIFY(!Form_stend3->Timer_Mig->isActive());
+    QVERIFY(!part2().Timer_Mig->isActive());
     QVERIFY(f->BitBtn2_Next->isEnabled());
 }
 
@@ -569,7 +539,7 @@ void tst_Stend3Part2Steps::stopInTheMiddle()
     QFETCH(int, presses);
     QFETCH(int, ticks);
     QFETCH(QString, how);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
 
     click(direction == 1 ? f->BitBtn2_Build1 : f->BitBtn2_Build2);
     if (presses > 0) {
@@ -584,18 +554,18 @@ void tst_Stend3Part2Steps::stopInTheMiddle()
     }
     for (int t = 0; t < ticks; ++t)
         QVERIFY(tickMig());
-    const std::uint32_t highlight = Form_stend3->HighlightStep;
-    const std::uint32_t calcStep = Form_stend3->CalcStep;
+    const std::uint32_t highlight = part2().HighlightStep;
+    const std::uint32_t calcStep = part2().CalcStep;
 
     if (how == QLatin1String("reset"))
         click(f->BitBtn2_reset);
     else if (how == QLatin1String("exit"))
         click(f->BitBtn_Exit);
     else
-        Form_stend3->close();
+        window3()->close();
     QCOMPARE(resetStateMismatch(), QString());
-    QCOMPARE(Form_stend3->HighlightStep, highlight);
-    QCOMPARE(Form_stend3->CalcStep, calcStep);
+    QCOMPARE(part2().HighlightStep, highlight);
+    QCOMPARE(part2().CalcStep, calcStep);
     QVERIFY(!tickMig());
     QVERIFY(!anyStandTimerRuns());
 }
@@ -615,7 +585,7 @@ void tst_Stend3Part2Steps::startEndsPartOneHighlight()
 {
     QFETCH(QString, button);
     QFETCH(int, partOneTicks);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
 
     // Part one's build marks its fields and highlights them for three ticks;
     // a negative count builds both signals (blue and red).
@@ -623,7 +593,7 @@ void tst_Stend3Part2Steps::startEndsPartOneHighlight()
     click(partOneTicks > 0 ? f->BitBtn1_Build1 : f->BitBtn1_Build2);
     for (int t = 0; t < std::abs(partOneTicks); ++t)
         QVERIFY(tickMig());
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
+    QVERIFY(part1().Timer_Mig->isActive());
     QVERIFY(partOneColours().contains(u'b'));
 
     QString coloursUnderBox;
@@ -632,14 +602,14 @@ void tst_Stend3Part2Steps::startEndsPartOneHighlight()
         coloursUnderBox = partOneColours();
         timerUnderBox = anyStandTimerRuns();
     });
-    click(Form_stend3->findChild<QAbstractButton *>(button));
+    click(window3()->findChild<QAbstractButton *>(button));
     QCOMPARE(coloursUnderBox, QStringLiteral("wwwwwwww"));
     QVERIFY(!timerUnderBox);
     QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));
 
     // Whatever runs now is part two's own.
     while (tickMig()) {
-        QVERIFY2(Form_stend3->HighlightStep >= 10, qPrintable(QString::number(Form_stend3->HighlightStep)));
+        QVERIFY2(part2().HighlightStep >= 10, qPrintable(QString::number(part2().HighlightStep)));
         QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));
     }
     QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));
@@ -647,4 +617,5 @@ void tst_Stend3Part2Steps::startEndsPartOneHighlight()
 }
 
 QTEST_MAIN(tst_Stend3Part2Steps)
+#include "moc_stend3_testcase.cpp"
 #include "tst_stend3_part2_steps.moc"

@@ -3,7 +3,7 @@
 // the geometry of the vector diagram and the oscillogram.
 
 #include "signal/numbertext.h"
-#include "tests/stend3_fixture.h"
+#include "tests/stend3_testcase.h"
 #include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
@@ -16,22 +16,17 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 using namespace hstest;
 
-class tst_Stend3Window : public QObject {
+class tst_Stend3Window : public Stand3TestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void controls();
     void tabOrderAndFocus();
     void accessibleNames();
@@ -51,57 +46,38 @@ private slots:
     void ctrlPPauses();
     void boxClosingDoesNotReset();
     void realWarningBoxDoesNotReset();
-
-private:
-    std::unique_ptr<ScriptedBoxes> m_boxes;
 };
-
-void tst_Stend3Window::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    new TForm_stend3;
-}
-
-void tst_Stend3Window::cleanupTestCase()
-{
-    delete Form_stend3;
-}
-
-void tst_Stend3Window::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    // As the menu opens it, without the modal loop: the show resets the stand.
-    Form_stend3->show();
-}
-
-void tst_Stend3Window::cleanup()
-{
-    Form_stend3->close();
-    m_boxes.reset();
-}
 
 void tst_Stend3Window::controls()
 {
-    QCOMPARE(Form_stend3->windowTitle(), QStringLiteral("Символическое представление гармонических колебаний"));
-    QCOMPARE(Form_stend3->size(), QSize(837, 689));
+    QCOMPARE(window3()->windowTitle(), QStringLiteral("Символическое представление гармонических колебаний"));
+    QCOMPARE(window3()->size(), QSize(837, 689));
 
     // 68 controls: fields, lists, buttons, toggles, frames, labels and
-    // pictures, the drawing surfaces and the two timers.
-    const int count = int(Form_stend3->findChildren<QLineEdit *>().size())
-        + int(Form_stend3->findChildren<QComboBox *>().size()) + int(Form_stend3->findChildren<QPushButton *>().size())
-        + int(Form_stend3->findChildren<QToolButton *>().size()) + int(Form_stend3->findChildren<QGroupBox *>().size())
-        + int(Form_stend3->findChildren<QLabel *>().size())
-        + int(Form_stend3->findChildren<tk::SurfaceWidget *>().size())
-        + int(Form_stend3->findChildren<tk::Timer *>().size());
+    // pictures, the drawing surfaces and part one's two timers. Part two has
+    // a highlight timer of its own and the timer of its demonstration's
+    // wait, which are no controls.
+    QStringList timers;
+    for (const tk::Timer *t : window3()->findChildren<tk::Timer *>())
+        timers << t->objectName();
+    timers.sort();
+    QCOMPARE(timers, (QStringList { "Timer_D1", "Timer_Mig", "Timer_Mig2", "Timer_Wait2" }));
+    const int count = int(window3()->findChildren<QLineEdit *>().size())
+        + int(window3()->findChildren<QComboBox *>().size()) + int(window3()->findChildren<QPushButton *>().size())
+        + int(window3()->findChildren<QToolButton *>().size()) + int(window3()->findChildren<QGroupBox *>().size())
+        + int(window3()->findChildren<QLabel *>().size()) + int(window3()->findChildren<tk::SurfaceWidget *>().size())
+        + int(timers.size()) - 2;
     QCOMPARE(count, 68);
-    QCOMPARE(Form_stend3->findChildren<QLineEdit *>().size(), 30);
-    QCOMPARE(Form_stend3->Timer_D1->interval(), 1000);
-    QCOMPARE(Form_stend3->Timer_Mig->interval(), 250);
+    QCOMPARE(window3()->findChildren<QLineEdit *>().size(), 30);
+    QCOMPARE(part1().Timer_D1->interval(), 1000);
+    QCOMPARE(part1().Timer_Mig->interval(), 250);
+    QCOMPARE(part2().Timer_Mig->interval(), 250);
+    QCOMPARE(part2().Timer_Wait2->interval(), 1000);
 
-    for (QLineEdit *e : Form_stend3->findChildren<QLineEdit *>())
+    for (QLineEdit *e : window3()->findChildren<QLineEdit *>())
         QVERIFY2(e->maxLength() == 2147483647, qPrintable(e->objectName()));
 
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     QCOMPARE(f->GroupBox3->pos(), QPoint(352, 336));
     QCOMPARE(f->GroupBox4->pos(), QPoint(168, 472));
     QCOMPARE(f->GroupBox3->title(), QStringLiteral("проверка знаний"));
@@ -119,7 +95,7 @@ void tst_Stend3Window::controls()
         items << f->ComboBox_fi1->itemText(i);
     QCOMPARE(items.join(u' '), QStringLiteral("-45 -30 -10 -1 0 +1 +10 +30 +45"));
     // The frames of the checks lie above the part frames.
-    QVERIFY(Form_stend3->children().indexOf(f->GroupBox3) > Form_stend3->children().indexOf(f->GroupBox2));
+    QVERIFY(window3()->children().indexOf(f->GroupBox3) > window3()->children().indexOf(f->GroupBox2));
 }
 
 void tst_Stend3Window::tabOrderAndFocus()
@@ -140,14 +116,14 @@ void tst_Stend3Window::tabOrderAndFocus()
         w = w->nextInFocusChain();
     } while (w != stand3()->Edit1_Um1_L);
     QCOMPARE(chain, expected);
-    QCOMPARE(Form_stend3->focusWidget(), stand3()->Edit1_Um1_L);
+    QCOMPARE(window3()->focusWidget(), stand3()->Edit1_Um1_L);
 }
 
 void tst_Stend3Window::accessibleNames()
 {
     QSet<QString> names;
     QList<QWidget *> interactive;
-    for (QWidget *w : Form_stend3->findChildren<QWidget *>()) {
+    for (QWidget *w : window3()->findChildren<QWidget *>()) {
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractButton *>(w))
             interactive << w;
     }
@@ -167,7 +143,7 @@ void tst_Stend3Window::accessibleNames()
 void tst_Stend3Window::stepListsReadable()
 {
     // Every step is readable whole in the closed list at its fixed width.
-    for (QComboBox *list : Form_stend3->findChildren<QComboBox *>()) {
+    for (QComboBox *list : window3()->findChildren<QComboBox *>()) {
         QCOMPARE(list->width(), 51);
         for (int i = 0; i < list->count(); ++i) {
             list->setCurrentIndex(i);
@@ -190,7 +166,7 @@ void tst_Stend3Window::fieldsLieOnBlanks()
 {
     // Under every field its picture is blank: no ink of the formulas is hidden
     // by a field, and every field has a place made for it.
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     const struct {
         QLabel *picture;
         QSize size;
@@ -282,7 +258,7 @@ void tst_Stend3Window::reopeningResets_data()
 void tst_Stend3Window::reopeningResets()
 {
     QFETCH(int, activity);
-    Ui::Form_stend3 *f = stand3();
+    const Controls3 *f = stand3();
     typePartOne(QStringLiteral("3"), QStringLiteral("45"), QStringLiteral("2"), QStringLiteral("-30"));
     f->ComboBox_Um1->setCurrentIndex(6);
     switch (activity) {
@@ -307,26 +283,26 @@ void tst_Stend3Window::reopeningResets()
     if (activity == 4)
         click(f->BitBtn_Exit);
     else
-        Form_stend3->close();
-    QVERIFY(!Form_stend3->isVisible());
+        window3()->close();
+    QVERIFY(!window3()->isVisible());
     QCOMPARE(resetStateMismatch(), QString());
-    Form_stend3->show();
+    window3()->show();
     QCOMPARE(resetStateMismatch(), QString());
-    QCOMPARE(Form_stend3->focusWidget(), f->Edit1_Um1_L);
+    QCOMPARE(window3()->focusWidget(), f->Edit1_Um1_L);
 }
 
 void tst_Stend3Window::exitButtonResetsAndCloses()
 {
     click(stand3()->BitBtn1_Build1);
-    const quint32 step = Form_stend3->HighlightStep;
-    Form_stend3->Um2 = 42;
+    const quint32 step = part1().HighlightStep;
+    part1().Um2 = 42;
     click(stand3()->BitBtn_Exit);
-    QVERIFY(!Form_stend3->isVisible());
+    QVERIFY(!window3()->isVisible());
     QCOMPARE(resetStateMismatch(), QString());
     // The values and the state number stay for the next activity to set.
-    QCOMPARE(Form_stend3->HighlightStep, step);
-    QCOMPARE(Form_stend3->Um1, 8.0);
-    QCOMPARE(Form_stend3->Um2, 42.0);
+    QCOMPARE(part1().HighlightStep, step);
+    QCOMPARE(part1().Um1, 8.0);
+    QCOMPARE(part1().Um2, 42.0);
     QCOMPARE(m_boxes->count(), 0);
 }
 
@@ -345,11 +321,11 @@ void tst_Stend3Window::highlightStatesOutsideDoNothing()
     const QStringList texts = partOneTexts();
     const QString colours = partOneColours();
     const QImage image = surfaceImage3();
-    Form_stend3->HighlightStep = state;
+    part1().HighlightStep = state;
     for (int i = 0; i < 5; ++i)
         QVERIFY(tickMig());
-    QCOMPARE(Form_stend3->HighlightStep, state);
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
+    QCOMPARE(part1().HighlightStep, state);
+    QVERIFY(part1().Timer_Mig->isActive());
     QCOMPARE(partOneTexts(), texts);
     QCOMPARE(partOneColours(), colours);
     QVERIFY(surfaceImage3() == image);
@@ -439,20 +415,20 @@ void tst_Stend3Window::surfaceDescription()
 
 void tst_Stend3Window::ctrlPPauses()
 {
-    Ui::Form_stend3 *f = stand3();
-    Form_stend3->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form_stend3));
+    const Controls3 *f = stand3();
+    window3()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window3()));
     click(f->BitBtn1_Demonstration);
-    QVERIFY(Form_stend3->Timer_D1->isActive());
-    QTest::keyClick(Form_stend3, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(part1().Timer_D1->isActive());
+    QTest::keyClick(window3(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(f->SpeedButton1_D_Pause->isChecked());
-    QVERIFY(!Form_stend3->Timer_D1->isActive());
-    QTest::keyClick(Form_stend3, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!part1().Timer_D1->isActive());
+    QTest::keyClick(window3(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(!f->SpeedButton1_D_Pause->isChecked());
-    QVERIFY(Form_stend3->Timer_D1->isActive());
+    QVERIFY(part1().Timer_D1->isActive());
     click(f->BitBtn1_D_exit);
     // Outside a demonstration the keys do nothing.
-    QTest::keyClick(Form_stend3, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(window3(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(resetStateMismatch(), QString());
 }
 
@@ -486,20 +462,21 @@ void tst_Stend3Window::realWarningBoxDoesNotReset()
     const hstest::RealBoxAnswer answering(QMessageBox::Yes, [&](QMessageBox *box) {
         seenText = box->text();
         // The stand's timers hold while the box is open.
-        QVERIFY(!Form_stend3->Timer_Mig->isActive());
+        QVERIFY(!part1().Timer_Mig->isActive());
     });
     typeInto(stand3()->Edit1_Um1_R, QStringLiteral("0"));
     click(stand3()->BitBtn1_Build1);
 
     QVERIFY(seenText.startsWith(QStringLiteral("Вы неправильно ввели количество вольт в функции U1")));
-    QVERIFY(Form_stend3->isVisible());
+    QVERIFY(window3()->isVisible());
     QCoreApplication::processEvents();
     QCOMPARE(stand3()->Edit1_Um1_R->text(), QStringLiteral("0"));
     QVERIFY(surfaceImage3() == before);
     // The highlight of the first build goes on after the box.
-    QVERIFY(Form_stend3->Timer_Mig->isActive());
-    QCOMPARE(Form_stend3->HighlightStep, 1u);
+    QVERIFY(part1().Timer_Mig->isActive());
+    QCOMPARE(part1().HighlightStep, 1u);
 }
 
 QTEST_MAIN(tst_Stend3Window)
+#include "moc_stend3_testcase.cpp"
 #include "tst_stend3_window.moc"

@@ -1,7 +1,11 @@
 #include "stands/stend3/calc2.h"
 
+#include "stands/stend3/plots3.h"
+
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "signal/range.h"
+#include "toolkit/texts.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -11,8 +15,6 @@
 namespace stend3 {
 
 namespace {
-
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 using F = Field2;
 
@@ -90,12 +92,12 @@ const std::vector<State2> &Table2()
 
 bool AmplitudeOutOfRange(double Um)
 {
-    return Um > 10000 || Um < 0.001;
+    return !sig::kAmplitudeRange.contains(Um);
 }
 
 bool PhaseOutOfRange(double fi)
 {
-    return fi > 1000 || fi < -1000;
+    return !sig::kPhaseRange.contains(fi);
 }
 
 double StoredDouble(long double value)
@@ -165,15 +167,27 @@ StepRow2 StepRowOf2(std::uint32_t calcStep)
     return { true, r.read, r.after, r.first };
 }
 
+const QString &VoltsMessage2()
+{
+    static const QString message = tk::RangeMessage(QStringLiteral("вольт"), QString(), sig::kAmplitudeRange);
+    return message;
+}
+
+const QString &DegreesMessage2()
+{
+    static const QString message = tk::RangeMessage(QStringLiteral("градусов"), QString(), sig::kPhaseRange);
+    return message;
+}
+
 Reading2 ReadDirection1(const QString &UmText, const QString &fiText)
 {
     Reading2 r;
     r.Um = sig::TextToNumberDef(UmText, 0);
     r.fi = sig::TextToNumberDef(fiText, -1001);
     if (AmplitudeOutOfRange(r.Um))
-        r.message = kVoltsMessage2;
+        r.message = VoltsMessage2();
     else if (PhaseOutOfRange(r.fi))
-        r.message = kDegreesMessage2;
+        r.message = DegreesMessage2();
     return r;
 }
 

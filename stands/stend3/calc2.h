@@ -99,17 +99,16 @@ StepRow2 StepRowOf2(std::uint32_t calcStep);
 
 inline const QString kPromptMessage2 = QStringLiteral(
     "Введите исходные значения параметров в поля, помеченые цветом, и нажмите \"Следующий шаг рассчетов.\"");
-inline const QString kVoltsMessage2
-    = QStringLiteral("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от 0,001 до 10000");
-inline const QString kDegreesMessage2
-    = QStringLiteral("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000");
+// The warnings of direction 1 for Um and for φ out of range.
+const QString &VoltsMessage2();
+const QString &DegreesMessage2();
 inline const QString kBadParametersMessage2 = QStringLiteral("Вы ввели некорректные параметры.");
 inline const QString kCalcDoneMessage2 = QStringLiteral("Расчет закончен.");
 inline const QString kDemoDoneMessage2 = QStringLiteral("Демонстрация завершена.");
-inline const QString kExamMessage2
+// Both parts' knowledge checks start with it.
+inline const QString kExamStartMessage3
     = QStringLiteral("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
                      "Посмотрите насколько Ваш график отличается от исходного.");
-inline const QString kSatisfiedMessage2 = QStringLiteral("Вы довольны результатом?");
 
 // Um and φ of the calculation, and the warning to show (empty when both are
 // usable). Both values are kept even when the warning shows.

@@ -8,7 +8,7 @@
 
 namespace stend3 {
 
-std::vector<Segment> VectorAxisLines3()
+std::vector<tk::Segment> VectorAxisLines3()
 {
     return {
         { { 110, 5 }, { 110, 265 } },
@@ -20,7 +20,7 @@ std::vector<Segment> VectorAxisLines3()
     };
 }
 
-std::vector<Label> VectorAxisLabels3()
+std::vector<tk::Label> VectorAxisLabels3()
 {
     return {
         { { 120, 5 }, QStringLiteral("90°") },
@@ -30,9 +30,9 @@ std::vector<Label> VectorAxisLabels3()
     };
 }
 
-std::vector<Segment> TimeAxisLines3()
+std::vector<tk::Segment> TimeAxisLines3()
 {
-    std::vector<Segment> lines {
+    std::vector<tk::Segment> lines {
         { { 320, 5 }, { 320, 265 } },
         { { 315, 15 }, { 320, 5 } },
         { { 325, 15 }, { 320, 5 } },
@@ -51,10 +51,10 @@ std::vector<Segment> TimeAxisLines3()
     return lines;
 }
 
-std::vector<Label> TimeAxisLabels3(double amplitude)
+std::vector<tk::Label> TimeAxisLabels3(double amplitude)
 {
     const double step = sig::AxisStep(amplitude);
-    std::vector<Label> labels {
+    std::vector<tk::Label> labels {
         { { 330, 5 }, QStringLiteral("U(t),вольт") },
         { { 790, 140 }, QStringLiteral("t, мc") }, // a Latin c, as on the other scales
     };
@@ -109,7 +109,6 @@ std::array<int, kCurvePoints> CurvePoints3(double Um, double fi, double step)
 }
 
 namespace {
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 int ProjectionOffset3(long double component, double step)
 {

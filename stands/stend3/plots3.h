@@ -4,6 +4,7 @@
 // on the left, the 50 Hz oscillogram on the right. The drawing routines only
 // walk what these functions return.
 
+#include "toolkit/canvas.h"
 #include "toolkit/export.h"
 
 #include <QPoint>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace stend3 {
+
+// π at the extended precision of the stand's arithmetic.
+inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 inline constexpr int kSurfaceWidth = 820;
 inline constexpr int kSurfaceHeight = 270;
@@ -29,23 +33,23 @@ inline constexpr double kFrequency = 50;
 inline constexpr int kCurveFirstX = 270;
 inline constexpr int kCurvePoints = 511;
 
-struct Segment {
-    QPoint from;
-    QPoint to;
-};
-struct Label {
-    QPoint at;
-    QString text;
+// The signals one drawing shows, as the part that draws them holds them.
+struct Signals3 {
+    double Um1 = 0;
+    double fi1 = 0;
+    double Um2 = 0;
+    double fi2 = 0;
+    bool exercise = false; // signal 1 drawn alone is part one's red exercise
 };
 
 // The axes of the vector diagram with their arrow heads, and the angle labels.
-std::vector<Segment> VectorAxisLines3();
-std::vector<Label> VectorAxisLabels3();
+std::vector<tk::Segment> VectorAxisLines3();
+std::vector<tk::Label> VectorAxisLabels3();
 
 // The axes, arrow heads and ticks of the oscillogram, and its labels for the
 // volt step of an amplitude.
-std::vector<Segment> TimeAxisLines3();
-std::vector<Label> TimeAxisLabels3(double amplitude);
+std::vector<tk::Segment> TimeAxisLines3();
+std::vector<tk::Label> TimeAxisLabels3(double amplitude);
 
 // The amplitude both signals are scaled by: the larger of the two when two
 // are drawn.
@@ -67,8 +71,8 @@ std::array<int, kCurvePoints> CurvePoints3(double Um, double fi, double step);
 // the imaginary part Ump as a horizontal line, the real part Uma as a
 // vertical one, each with its label.
 struct Projection {
-    Segment line;
-    Label label;
+    tk::Segment line;
+    tk::Label label;
 };
 Projection ProjectionUmp3(double Um, double fi, double step);
 Projection ProjectionUma3(double Um, double fi, double step);

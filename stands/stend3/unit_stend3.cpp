@@ -1,12 +1,12 @@
 #include "stands/stend3/unit_stend3.h"
 
-#include "stands/stend3/plots3.h"
 #include "ui_form_stend3.h"
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/canvas.h"
+#include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
@@ -17,66 +17,34 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <vector>
-
-TForm_stend3 *Form_stend3 = nullptr;
 
 namespace {
-
-Ui::Form_stend3 *form3()
-{
-    return Form_stend3->form();
-}
-
-tk::Canvas &surface3()
-{
-    return form3()->Image->canvas();
-}
 
 void setPicture(QLabel *label, const char *path)
 {
     label->setPixmap(QPixmap::fromImage(tk::loadPicture(QLatin1String(path), label->size())));
 }
 
-// What the surface shows, for a screen reader: the scale and the signals drawn.
-QString ScaleDescription3 = {};
-QString SignalsDescription3 = {};
-
-// The curves on the oscillogram since its last erase, for the exported data:
-// the values they were drawn from, taken when drawn.
-std::vector<stend3::ShownCurve3> ShownCurves3;
-
-// Whether the window shows part two's Uma or Ump: in the fields of the
-// conversion, outside its knowledge check, whose answer they are.
-bool PartTwoShows3(std::initializer_list<const QLineEdit *> fields)
-{
-    if (!form3()->GroupBox4->isHidden())
-        return false;
-    return std::any_of(fields.begin(), fields.end(), [](const QLineEdit *e) { return !e->text().isEmpty(); });
-}
-
-tk::PlotData ShownData3()
-{
-    const Ui::Form_stend3 *f = form3();
-    return stend3::ShownData3(ShownCurves3,
-        PartTwoShows3({ f->Edit2_1Uma, f->Edit2_2Uma, f->Edit2_3Uma, f->Edit2_5Uma }),
-        PartTwoShows3({ f->Edit2_1Ump, f->Edit2_2Ump, f->Edit2_3Ump, f->Edit2_6Ump }));
-}
-
-void DescribeSurface3()
-{
-    QString text = QStringLiteral("Слева векторная диаграмма, справа осциллограмма напряжений частотой 50 Гц");
-    if (!ScaleDescription3.isEmpty())
-        text += QStringLiteral(", ") + ScaleDescription3;
-    text += SignalsDescription3.isEmpty() ? QStringLiteral(". Сигналы не построены.")
-                                          : QStringLiteral(". ") + SignalsDescription3;
-    form3()->Image->setAccessibleDescription(text);
-}
-
 QString SignalText3(const char *name, double Um, double fi, const char *colour)
 {
     return QStringLiteral("%1: амплитуда %2 В, начальная фаза %3°, %4")
         .arg(QLatin1String(name), sig::NumberToText(Um), sig::NumberToText(fi), QString::fromUtf8(colour));
+}
+
+// Whether the window shows part two's Uma or Ump: in the fields of the
+// conversion, outside its knowledge check, whose answer they are.
+bool PartTwoShows3(const QWidget *check, std::initializer_list<const QLineEdit *> fields)
+{
+    if (!check->isHidden())
+        return false;
+    return std::any_of(fields.begin(), fields.end(), [](const QLineEdit *e) { return !e->text().isEmpty(); });
+}
+
+// Signal 1 is blue, except alone as part one's exercise, where it is red;
+// signal 2 is always red.
+QColor FirstSignalColour3(int signalCount, const stend3::Signals3 &s)
+{
+    return s.exercise && signalCount == 1 ? stend3::kRed : stend3::kBlue;
 }
 
 } // namespace
@@ -97,24 +65,14 @@ QColor FieldColor(const QLineEdit *edit)
     return edit->palette().color(QPalette::Base);
 }
 
-void SetFieldText(QLineEdit *edit, const QString &text)
-{
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
-
-tk::Answer ShowBox(tk::BoxKind kind, const QString &text)
-{
-    return tk::showBox(kind, Form_stend3, text);
-}
-
 } // namespace stend3
 
 TForm_stend3::TForm_stend3(QWidget *parent)
     : tk::StandWindow(parent)
     , ui(std::make_unique<Ui::Form_stend3>())
+    , m_partOne(this)
+    , m_partTwo(this)
 {
-    Form_stend3 = this;
     ui->setupUi(this);
     tk::setUpWindow(this, 837, 689, QApplication::palette().color(QPalette::Button));
     tk::showWholeText(ui->Edit_Ex_T);
@@ -126,14 +84,6 @@ TForm_stend3::TForm_stend3(QWidget *parent)
     setPicture(ui->Image4, ":/pictures/stend3_exam2.jpg");
     ui->GroupBox3->hide();
     ui->GroupBox4->hide();
-
-    Timer_D1 = new tk::Timer(1000, this);
-    Timer_D1->setObjectName(QStringLiteral("Timer_D1"));
-    Timer_Mig = new tk::Timer(250, this);
-    Timer_Mig->setObjectName(QStringLiteral("Timer_Mig"));
-    Timer_Wait2 = new QTimer(this);
-    Timer_Wait2->setObjectName(QStringLiteral("Timer_Wait2"));
-    Timer_Wait2->setSingleShot(true);
 
     auto on = [this](QAbstractButton *button, void (TForm_stend3::*method)()) {
         connect(button, &QAbstractButton::clicked, this, tk::handler(this, method));
@@ -159,10 +109,11 @@ TForm_stend3::TForm_stend3(QWidget *parent)
     on(ui->BitBtn3_build, &TForm_stend3::BitBtn3_buildClick);
     on(ui->BitBtn3_exit, &TForm_stend3::BitBtn3_exitClick);
 
-    connect(Timer_D1, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_D1Timer));
-    connect(Timer_Mig, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_MigTimer));
-    connect(Timer_Wait2, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_Wait2Timer));
-    ui->Image->setPlotDataSource([] { return ShownData3(); });
+    connect(m_partOne.Timer_Mig, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_MigTimer));
+    connect(m_partOne.Timer_D1, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_D1Timer));
+    connect(m_partTwo.Timer_Mig, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_Mig2Timer));
+    connect(m_partTwo.Timer_Wait2, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_Wait2Timer));
+    ui->Image->setPlotDataSource([this] { return ShownData3(); });
 
     // The pause toggles take no focus; Ctrl+P presses the one that is usable
     // (the two demonstrations never run together).
@@ -175,11 +126,7 @@ TForm_stend3::TForm_stend3(QWidget *parent)
     });
 }
 
-TForm_stend3::~TForm_stend3()
-{
-    if (Form_stend3 == this)
-        Form_stend3 = nullptr;
-}
+TForm_stend3::~TForm_stend3() = default;
 
 void TForm_stend3::FormActivate()
 {
@@ -215,51 +162,62 @@ void TForm_stend3::BitBtn_ExitClick()
     close();
 }
 
-void TForm_stend3::Timer_MigTimer()
+void TForm_stend3::EnableStarts3()
 {
-    if (HighlightStep >= 1 && HighlightStep <= 6)
-        HighlightPart1();
-    else if (HighlightStep >= 10 && HighlightStep <= 79)
-        HighlightPart2();
+    // Both parts draw on the one surface, and part two's steps rely on
+    // nothing else touching the plots between its first press and its end:
+    // while one part runs, the other part's starts are disabled. Part one's
+    // own check leaves only its first build usable, its demonstration its
+    // other buttons but the start.
+    const bool oneRuns = m_partOne.busy();
+    const bool twoRuns = m_partTwo.busy();
+    const bool oneChecks = m_partOne.ExamShown1;
+    ui->BitBtn1_Build1->setEnabled(!twoRuns);
+    ui->BitBtn1_Build2->setEnabled(!twoRuns && !oneChecks);
+    ui->BitBtn1_Demonstration->setEnabled(!twoRuns && !oneRuns);
+    ui->BitBtn1_examination->setEnabled(!twoRuns && !oneChecks);
+    for (QWidget *b : { ui->BitBtn2_Build1, ui->BitBtn2_Build2, ui->BitBtn2_Demonstration, ui->BitBtn2_Examination })
+        b->setEnabled(!oneRuns && !twoRuns);
 }
 
-void ResetStand3()
+void TForm_stend3::EndPartOneHighlight()
+{
+    m_partOne.endHighlight();
+    for (QLineEdit *e : { ui->Edit1_Um1_L, ui->Edit1_Um1_R, ui->Edit1_fi1_L, ui->Edit1_fi2_L, ui->Edit1_fi1_R,
+             ui->Edit1_fi2_R, ui->Edit1_Um2_L, ui->Edit1_Um2_R })
+        stend3::SetFieldColor(e, stend3::kWhite);
+}
+
+void TForm_stend3::ResetStand3()
 {
     using namespace stend3;
-    TForm_stend3 *w = Form_stend3;
-    Ui::Form_stend3 *f = form3();
+    Ui::Form_stend3 *f = ui.get();
 
     DrawVectorAxes3();
     DrawTimeAxes3(8.0);
-    SignalsDescription3.clear();
+    m_signalsDescription.clear();
     DescribeSurface3();
 
-    w->Part1ExamActive = false;
-    w->Part2DemoActive = false;
-
-    w->Timer_D1->setEnabled(false);
-    w->Timer_Mig->setEnabled(false);
-    w->Timer_Mig->setInterval(250);
-    w->Timer_Wait2->stop();
-    w->Demo2Waiting = false;
+    m_partOne.reset();
+    m_partTwo.reset();
 
     f->GroupBox3->hide();
     f->GroupBox4->hide();
 
-    SetFieldText(f->Edit1_Um1_L, QString());
-    SetFieldText(f->Edit1_Um1_R, QStringLiteral("8"));
-    SetFieldText(f->Edit1_fi1_L, QString());
-    SetFieldText(f->Edit1_fi2_L, QString());
-    SetFieldText(f->Edit1_fi1_R, QStringLiteral("0"));
-    SetFieldText(f->Edit1_fi2_R, QStringLiteral("90"));
-    SetFieldText(f->Edit1_Um2_L, QString());
-    SetFieldText(f->Edit1_Um2_R, QStringLiteral("8"));
+    tk::setFieldText(f->Edit1_Um1_L, QString());
+    tk::setFieldText(f->Edit1_Um1_R, QStringLiteral("8"));
+    tk::setFieldText(f->Edit1_fi1_L, QString());
+    tk::setFieldText(f->Edit1_fi2_L, QString());
+    tk::setFieldText(f->Edit1_fi1_R, QStringLiteral("0"));
+    tk::setFieldText(f->Edit1_fi2_R, QStringLiteral("90"));
+    tk::setFieldText(f->Edit1_Um2_L, QString());
+    tk::setFieldText(f->Edit1_Um2_R, QStringLiteral("8"));
 
     QLineEdit *const part2[] = { f->Edit2_1Uma, f->Edit2_1Ump, f->Edit2_2Um, f->Edit2_2Uma, f->Edit2_2Ump, f->Edit2_3fi,
         f->Edit2_3Uma, f->Edit2_3Ump, f->Edit2_4fi, f->Edit2_4Um, f->Edit2_5fi, f->Edit2_5Um, f->Edit2_5Uma,
         f->Edit2_6fi, f->Edit2_6Um, f->Edit2_6Ump };
     for (QLineEdit *e : part2)
-        SetFieldText(e, QString());
+        tk::setFieldText(e, QString());
 
     QLineEdit *const part1[] = { f->Edit1_Um1_L, f->Edit1_Um1_R, f->Edit1_fi1_L, f->Edit1_fi2_L, f->Edit1_fi1_R,
         f->Edit1_fi2_R, f->Edit1_Um2_L, f->Edit1_Um2_R };
@@ -276,18 +234,11 @@ void ResetStand3()
     f->ComboBox_fi1->setCurrentIndex(4);
     f->ComboBox_fi2->setCurrentIndex(6);
 
-    f->BitBtn1_Build1->setEnabled(true);
-    f->BitBtn1_Build2->setEnabled(true);
-    f->BitBtn1_Demonstration->setEnabled(true);
-    f->BitBtn1_examination->setEnabled(true);
+    EnableStarts3();
     f->BitBtn1_D_exit->setEnabled(false);
     f->SpeedButton1_D_Pause->setEnabled(false);
     f->SpeedButton1_D_Pause->setChecked(false);
 
-    f->BitBtn2_Build1->setEnabled(true);
-    f->BitBtn2_Build2->setEnabled(true);
-    f->BitBtn2_Demonstration->setEnabled(true);
-    f->BitBtn2_Examination->setEnabled(true);
     f->BitBtn2_D_Exit->setEnabled(false);
     f->BitBtn2_reset->setEnabled(false);
     f->SpeedButton2_D_Pause->setEnabled(false);
@@ -295,101 +246,96 @@ void ResetStand3()
     f->BitBtn2_Next->setEnabled(false);
 }
 
-void DrawVectorAxes3()
+void TForm_stend3::DescribeSurface3()
 {
-    tk::Canvas &c = surface3();
+    QString text = QStringLiteral("Слева векторная диаграмма, справа осциллограмма напряжений частотой 50 Гц");
+    if (!m_scaleDescription.isEmpty())
+        text += QStringLiteral(", ") + m_scaleDescription;
+    text += m_signalsDescription.isEmpty() ? QStringLiteral(". Сигналы не построены.")
+                                           : QStringLiteral(". ") + m_signalsDescription;
+    ui->Image->setAccessibleDescription(text);
+}
+
+tk::PlotData TForm_stend3::ShownData3() const
+{
+    const Ui::Form_stend3 *f = ui.get();
+    return stend3::ShownData3(m_shownCurves,
+        PartTwoShows3(f->GroupBox4, { f->Edit2_1Uma, f->Edit2_2Uma, f->Edit2_3Uma, f->Edit2_5Uma }),
+        PartTwoShows3(f->GroupBox4, { f->Edit2_1Ump, f->Edit2_2Ump, f->Edit2_3Ump, f->Edit2_6Ump }));
+}
+
+void TForm_stend3::DrawVectorAxes3()
+{
+    tk::Canvas &c = ui->Image->canvas();
     c.setLineClip(stend3::kVectorArea);
     c.setPenStyle(tk::PenStyle::Solid);
     c.setPenColor(Qt::white);
     c.setBrushColor(Qt::white);
     c.rectangle(0, 0, 221, 270);
     c.setPenColor(Qt::black);
-    for (const stend3::Segment &s : stend3::VectorAxisLines3()) {
-        c.moveTo(s.from.x(), s.from.y());
-        c.lineTo(s.to.x(), s.to.y());
-    }
-    for (const stend3::Label &l : stend3::VectorAxisLabels3())
-        c.textOut(l.at.x(), l.at.y(), l.text);
+    c.drawSegments(stend3::VectorAxisLines3());
+    c.drawLabels(stend3::VectorAxisLabels3());
 }
 
-void DrawTimeAxes3(double amplitude)
+void TForm_stend3::DrawTimeAxes3(double amplitude)
 {
-    tk::Canvas &c = surface3();
+    tk::Canvas &c = ui->Image->canvas();
     c.setLineClip(stend3::kTimeArea);
     c.setPenStyle(tk::PenStyle::Solid);
     c.setPenColor(Qt::white);
     c.rectangle(221, 0, 820, 270);
     c.setPenColor(Qt::black);
-    for (const stend3::Segment &s : stend3::TimeAxisLines3()) {
-        c.moveTo(s.from.x(), s.from.y());
-        c.lineTo(s.to.x(), s.to.y());
-    }
-    for (const stend3::Label &l : stend3::TimeAxisLabels3(amplitude))
-        c.textOut(l.at.x(), l.at.y(), l.text);
-    ShownCurves3.clear();
+    c.drawSegments(stend3::TimeAxisLines3());
+    c.drawLabels(stend3::TimeAxisLabels3(amplitude));
+    m_shownCurves.clear();
 
-    ScaleDescription3 = QStringLiteral("шкала напряжений до %1 В").arg(sig::NumberToText(4 * sig::AxisStep(amplitude)));
-    SignalsDescription3.clear();
+    m_scaleDescription
+        = QStringLiteral("шкала напряжений до %1 В").arg(sig::NumberToText(4 * sig::AxisStep(amplitude)));
+    m_signalsDescription.clear();
     DescribeSurface3();
 }
 
-namespace {
-
-// Signal 1 is blue, except alone during part one's knowledge check, where it
-// is the red exercise; signal 2 is always red.
-QColor FirstSignalColour3(int signalCount)
+void TForm_stend3::DescribeSignals3(int signalCount, const stend3::Signals3 &s)
 {
-    return Form_stend3->Part1ExamActive && signalCount == 1 ? stend3::kRed : stend3::kBlue;
-}
-
-void DescribeSignals3(int signalCount)
-{
-    const TForm_stend3 *w = Form_stend3;
-    const bool red = FirstSignalColour3(signalCount) == stend3::kRed;
-    QString text = SignalText3("U1", w->Um1, w->fi1, red ? "красный" : "синий");
+    const bool red = FirstSignalColour3(signalCount, s) == stend3::kRed;
+    QString text = SignalText3("U1", s.Um1, s.fi1, red ? "красный" : "синий");
     if (signalCount == 2)
-        text += QStringLiteral("; ") + SignalText3("U2", w->Um2, w->fi2, "красный");
-    SignalsDescription3 = text + QStringLiteral(".");
+        text += QStringLiteral("; ") + SignalText3("U2", s.Um2, s.fi2, "красный");
+    m_signalsDescription = text + QStringLiteral(".");
     DescribeSurface3();
 }
 
-} // namespace
-
-void DrawVectors3(int signalCount)
+void TForm_stend3::DrawVectors3(int signalCount, const stend3::Signals3 &s)
 {
-    const TForm_stend3 *w = Form_stend3;
-    const double step = sig::AxisStep(stend3::ReferenceAmplitude3(signalCount, w->Um1, w->Um2));
-    tk::Canvas &c = surface3();
+    const double step = sig::AxisStep(stend3::ReferenceAmplitude3(signalCount, s.Um1, s.Um2));
+    tk::Canvas &c = ui->Image->canvas();
     c.setLineClip(stend3::kVectorArea);
     c.setPenStyle(tk::PenStyle::Solid);
 
-    c.setPenColor(FirstSignalColour3(signalCount));
+    c.setPenColor(FirstSignalColour3(signalCount, s));
     c.moveTo(stend3::kVectorOrigin.x(), stend3::kVectorOrigin.y());
-    const QPoint end1 = stend3::VectorEnd3(w->Um1, w->fi1, step);
+    const QPoint end1 = stend3::VectorEnd3(s.Um1, s.fi1, step);
     c.lineTo(end1.x(), end1.y());
     if (signalCount == 2) {
         c.setPenColor(stend3::kRed);
         c.moveTo(stend3::kVectorOrigin.x(), stend3::kVectorOrigin.y());
-        const QPoint end2 = stend3::VectorEnd3(w->Um2, w->fi2, step);
+        const QPoint end2 = stend3::VectorEnd3(s.Um2, s.fi2, step);
         c.lineTo(end2.x(), end2.y());
     }
-    DescribeSignals3(signalCount);
+    DescribeSignals3(signalCount, s);
 }
 
-namespace {
-
-void RecordCurve3(const stend3::ShownCurve3 &curve)
+void TForm_stend3::RecordCurve3(const stend3::ShownCurve3 &curve)
 {
     // A curve drawn again over itself is still one curve.
-    if (std::find(ShownCurves3.begin(), ShownCurves3.end(), curve) == ShownCurves3.end())
-        ShownCurves3.push_back(curve);
+    if (std::find(m_shownCurves.begin(), m_shownCurves.end(), curve) == m_shownCurves.end())
+        m_shownCurves.push_back(curve);
 }
 
-void DrawCurvesOf3(int signalCount, bool complexAmplitude)
+void TForm_stend3::DrawCurvesOf3(int signalCount, const stend3::Signals3 &s, bool complexAmplitude)
 {
-    const TForm_stend3 *w = Form_stend3;
-    const double step = sig::AxisStep(stend3::ReferenceAmplitude3(signalCount, w->Um1, w->Um2));
-    tk::Canvas &c = surface3();
+    const double step = sig::AxisStep(stend3::ReferenceAmplitude3(signalCount, s.Um1, s.Um2));
+    tk::Canvas &c = ui->Image->canvas();
     c.setLineClip(stend3::kTimeArea);
     c.setPenStyle(tk::PenStyle::Solid);
 
@@ -400,35 +346,30 @@ void DrawCurvesOf3(int signalCount, bool complexAmplitude)
         for (int i = 0; i < stend3::kCurvePoints; ++i)
             c.lineTo(stend3::kCurveFirstX + i, ys[size_t(i)]);
     };
-    curve(w->Um1, w->fi1, FirstSignalColour3(signalCount));
+    curve(s.Um1, s.fi1, FirstSignalColour3(signalCount, s));
     if (signalCount == 2)
-        curve(w->Um2, w->fi2, stend3::kRed);
-    DescribeSignals3(signalCount);
+        curve(s.Um2, s.fi2, stend3::kRed);
+    DescribeSignals3(signalCount, s);
 
     // The red curve of part one's knowledge check is its exercise.
-    const bool exam = w->Part1ExamActive;
-    RecordCurve3({ w->Um1, w->fi1, 1, exam && signalCount == 1, complexAmplitude });
+    RecordCurve3({ s.Um1, s.fi1, 1, s.exercise && signalCount == 1, complexAmplitude });
     if (signalCount == 2)
-        RecordCurve3({ w->Um2, w->fi2, 2, exam, false });
+        RecordCurve3({ s.Um2, s.fi2, 2, s.exercise, false });
 }
 
-} // namespace
-
-void DrawCurves3(int signalCount)
+void TForm_stend3::DrawCurves3(int signalCount, const stend3::Signals3 &drawn)
 {
-    DrawCurvesOf3(signalCount, false);
+    DrawCurvesOf3(signalCount, drawn, false);
 }
 
-void DrawComplexAmplitudeCurve3()
+void TForm_stend3::DrawComplexAmplitudeCurve3()
 {
-    DrawCurvesOf3(1, true);
+    DrawCurvesOf3(1, m_partTwo.signals3(), true);
 }
 
-namespace {
-
-void DrawProjection3(const stend3::Projection &p)
+void TForm_stend3::DrawProjection3(const stend3::Projection &p)
 {
-    tk::Canvas &c = surface3();
+    tk::Canvas &c = ui->Image->canvas();
     c.setLineClip(stend3::kVectorArea);
     c.setPenColor(Qt::black);
     c.setPenStyle(tk::PenStyle::Dot);
@@ -436,18 +377,4 @@ void DrawProjection3(const stend3::Projection &p)
     c.lineTo(p.line.to.x(), p.line.to.y());
     c.setPenStyle(tk::PenStyle::Solid);
     c.textOut(p.label.at.x(), p.label.at.y(), p.label.text);
-}
-
-} // namespace
-
-void DrawProjectionUmp3()
-{
-    const TForm_stend3 *w = Form_stend3;
-    DrawProjection3(stend3::ProjectionUmp3(w->Um1, w->fi1, sig::AxisStep(w->Um1)));
-}
-
-void DrawProjectionUma3()
-{
-    const TForm_stend3 *w = Form_stend3;
-    DrawProjection3(stend3::ProjectionUma3(w->Um1, w->fi1, sig::AxisStep(w->Um1)));
 }

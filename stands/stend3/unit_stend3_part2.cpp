@@ -1,19 +1,20 @@
-// Part two of stand 3: a complex amplitude converted step by step between
-// its exponential and its algebraic form, the demonstration of three
-// examples, and the knowledge check of the conversion. What each state and
-// phase does is the table of calc2.h; this file shows it in the window.
+// Part two of stand 3 in the window: a complex amplitude converted step by
+// step between its exponential and its algebraic form, the demonstration of
+// three examples, and the knowledge check of the conversion. What each state
+// and phase does is the table of calc2.h, played by part2model.h; this file
+// shows it.
 
 #include "stands/stend3/unit_stend3.h"
 
-#include "stands/stend3/calc2.h"
-#include "stands/stend3/plots3.h"
 #include "ui_form_stend3.h"
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "toolkit/canvas.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/fields.h"
 #include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "toolkit/texts.h"
 
 #include <array>
 
@@ -22,18 +23,10 @@ using stend3::kBlue;
 using stend3::kRed;
 using stend3::kWhite;
 using stend3::SetFieldColor;
-using stend3::SetFieldText;
 
-namespace {
-
-Ui::Form_stend3 *form3()
+QLineEdit *TForm_stend3::Edit2(Field2 field) const
 {
-    return Form_stend3->form();
-}
-
-QLineEdit *Edit2(Field2 field)
-{
-    Ui::Form_stend3 *f = form3();
+    Ui::Form_stend3 *f = ui.get();
     switch (field) {
     case Field2::Uma1:
         return f->Edit2_1Uma;
@@ -73,122 +66,29 @@ QLineEdit *Edit2(Field2 field)
     return nullptr;
 }
 
-void EnableStarts(bool on)
-{
-    Ui::Form_stend3 *f = form3();
-    for (QWidget *b : std::initializer_list<QWidget *> { f->BitBtn1_Build1, f->BitBtn1_Build2, f->BitBtn1_Demonstration,
-             f->BitBtn1_examination, f->BitBtn2_Build1, f->BitBtn2_Build2, f->BitBtn2_Demonstration,
-             f->BitBtn2_Examination })
-        b->setEnabled(on);
-}
-
-// Part one's highlight may still run a few ticks after its build; part two
-// takes the timer over, so that highlight ends here and leaves no field of
-// part one coloured.
-void EndPartOneHighlight()
-{
-    Form_stend3->Timer_Mig->setEnabled(false);
-    Ui::Form_stend3 *f = form3();
-    for (QLineEdit *e : { f->Edit1_Um1_L, f->Edit1_Um1_R, f->Edit1_fi1_L, f->Edit1_fi2_L, f->Edit1_fi1_R,
-             f->Edit1_fi2_R, f->Edit1_Um2_L, f->Edit1_Um2_R })
-        SetFieldColor(e, kWhite);
-}
-
 // The chosen pair marked for typing, the other pair emptied and locked.
-void StartDirection(int direction)
+void TForm_stend3::StartDirection(int direction)
 {
-    TForm_stend3 *w = Form_stend3;
-    Ui::Form_stend3 *f = form3();
     EndPartOneHighlight();
-    w->CalcMode = std::uint8_t(direction);
-    EnableStarts(false);
-    f->BitBtn2_Next->setEnabled(true);
-    f->BitBtn2_reset->setEnabled(true);
+    m_partTwo.startDirection(direction);
+    EnableStarts3();
+    ui->BitBtn2_Next->setEnabled(true);
+    ui->BitBtn2_reset->setEnabled(true);
 
     const bool fromExponential = direction == 1;
-    const std::array<QLineEdit *, 2> exponential { f->Edit2_4fi, f->Edit2_4Um };
-    const std::array<QLineEdit *, 2> algebraic { f->Edit2_1Uma, f->Edit2_1Ump };
+    const std::array<QLineEdit *, 2> exponential { ui->Edit2_4fi, ui->Edit2_4Um };
+    const std::array<QLineEdit *, 2> algebraic { ui->Edit2_1Uma, ui->Edit2_1Ump };
     for (QLineEdit *e : fromExponential ? algebraic : exponential) {
-        SetFieldText(e, QString());
+        tk::setFieldText(e, QString());
         SetFieldColor(e, kWhite);
         e->setReadOnly(true);
     }
     for (QLineEdit *e : fromExponential ? exponential : algebraic)
         SetFieldColor(e, kBlue);
 
-    stend3::ShowBox(tk::BoxKind::Information, stend3::kPromptMessage2);
-
-    w->HighlightStep = fromExponential ? 10 : 70;
-    w->Timer_Mig->setEnabled(true);
-    w->CalcStep = fromExponential ? 1 : 7;
+    tk::informationOk(this, stend3::kPromptMessage2);
+    m_partTwo.directionPrompted();
 }
-
-void DrawPlot2(stend3::Plot2 plot)
-{
-    switch (plot) {
-    case stend3::Plot2::ProjectionUmp:
-        DrawProjectionUmp3();
-        break;
-    case stend3::Plot2::ProjectionUma:
-        DrawProjectionUma3();
-        break;
-    case stend3::Plot2::Vector:
-        DrawVectors3(1);
-        break;
-    case stend3::Plot2::Curve:
-        DrawComplexAmplitudeCurve3();
-        break;
-    case stend3::Plot2::None:
-        break;
-    }
-}
-
-void ClearPartTwoFields()
-{
-    for (int i = int(Field2::Uma1); i <= int(Field2::Ump6); ++i)
-        SetFieldText(Edit2(Field2(i)), QString());
-}
-
-void SetUpExample(const stend3::Example2 &example)
-{
-    TForm_stend3 *w = Form_stend3;
-    QLineEdit *first = Edit2(example.first);
-    QLineEdit *second = Edit2(example.second);
-    SetFieldColor(first, kBlue);
-    SetFieldColor(second, kBlue);
-    SetFieldText(first, example.firstText);
-    SetFieldText(second, example.secondText);
-    w->Um1 = example.Um1;
-    w->fi1 = example.fi1;
-    if (example.direction == 1) {
-        DrawVectorAxes3();
-        DrawTimeAxes3(w->Um1);
-        DrawComplexAmplitudeCurve3();
-    } else {
-        DrawVectors3(1);
-    }
-    w->CalcMode = std::uint8_t(example.direction);
-}
-
-// The part of a phase after its wait (the whole phase when it has none).
-void CompletePhase(std::uint32_t number)
-{
-    TForm_stend3 *w = Form_stend3;
-    const stend3::Phase2 *phase = stend3::FindPhase2(number);
-    if (phase->redrawAxes) {
-        DrawVectorAxes3();
-        DrawTimeAxes3(w->Um1);
-    }
-    if (phase->clearFields)
-        ClearPartTwoFields();
-    if (phase->example != 0)
-        SetUpExample(stend3::DemoExamples2()[size_t(phase->example - 1)]);
-    w->Demo2Step = std::uint8_t(number + 1);
-    w->HighlightStep = phase->firstState;
-    w->Timer_Mig->setEnabled(true);
-}
-
-} // namespace
 
 void TForm_stend3::BitBtn2_Build1Click()
 {
@@ -202,31 +102,23 @@ void TForm_stend3::BitBtn2_Build2Click()
 
 void TForm_stend3::BitBtn2_NextClick()
 {
-    const stend3::StepRow2 row = stend3::StepRowOf2(CalcStep);
-    if (!row.valid)
+    const stend3::NextStep2 step = m_partTwo.next(
+        { ui->Edit2_4Um->text(), ui->Edit2_4fi->text(), ui->Edit2_1Uma->text(), ui->Edit2_1Ump->text() });
+    if (!step.message.isEmpty()) {
+        tk::warningYes(this, step.message);
         return;
-    if (row.read != stend3::Read2::None) {
-        const bool direction1 = row.read == stend3::Read2::Direction1;
-        const stend3::Reading2 reading = direction1
-            ? stend3::ReadDirection1(ui->Edit2_4Um->text(), ui->Edit2_4fi->text())
-            : stend3::ReadDirection2(ui->Edit2_1Uma->text(), ui->Edit2_1Ump->text());
-        Um1 = reading.Um;
-        fi1 = reading.fi;
-        if (!reading.message.isEmpty()) {
-            stend3::ShowBox(tk::BoxKind::Warning, reading.message);
-            return;
-        }
+    }
+    if (!step.runs)
+        return;
+    if (step.read != stend3::Read2::None) {
         DrawVectorAxes3();
-        DrawTimeAxes3(Um1);
-        if (direction1)
+        DrawTimeAxes3(m_partTwo.Um1);
+        if (step.read == stend3::Read2::Direction1)
             DrawComplexAmplitudeCurve3();
         else
-            DrawVectors3(1);
+            DrawVectors3(1, m_partTwo.signals3());
     }
     ui->BitBtn2_Next->setEnabled(false);
-    CalcStep = row.calcStepAfter;
-    HighlightStep = row.firstState;
-    Timer_Mig->setEnabled(true);
 }
 
 void TForm_stend3::BitBtn2_resetClick()
@@ -234,9 +126,31 @@ void TForm_stend3::BitBtn2_resetClick()
     ResetStand3();
 }
 
-void TForm_stend3::HighlightPart2()
+void TForm_stend3::DrawPlot2(stend3::Plot2 plot)
 {
-    const stend3::State2 *state = stend3::FindState2(HighlightStep);
+    const double step = sig::AxisStep(m_partTwo.Um1);
+    switch (plot) {
+    case stend3::Plot2::ProjectionUmp:
+        DrawProjection3(stend3::ProjectionUmp3(m_partTwo.Um1, m_partTwo.fi1, step));
+        break;
+    case stend3::Plot2::ProjectionUma:
+        DrawProjection3(stend3::ProjectionUma3(m_partTwo.Um1, m_partTwo.fi1, step));
+        break;
+    case stend3::Plot2::Vector:
+        DrawVectors3(1, m_partTwo.signals3());
+        break;
+    case stend3::Plot2::Curve:
+        DrawComplexAmplitudeCurve3();
+        break;
+    case stend3::Plot2::None:
+        break;
+    }
+}
+
+void TForm_stend3::Timer_Mig2Timer()
+{
+    const stend3::Tick2 tick = m_partTwo.highlightTick();
+    const stend3::State2 *state = tick.state;
     if (!state)
         return;
     for (Field2 f : state->white) {
@@ -249,90 +163,99 @@ void TForm_stend3::HighlightPart2()
     }
     // A carry takes the text as it stands now, character for character.
     if (state->carryFrom != Field2::None)
-        SetFieldText(Edit2(state->blue[0]), Edit2(state->carryFrom)->text());
+        tk::setFieldText(Edit2(state->blue[0]), Edit2(state->carryFrom)->text());
     if (state->result != stend3::Result2::None)
-        SetFieldText(Edit2(state->blue[0]), stend3::ResultText2(state->result, Um1, fi1));
+        tk::setFieldText(Edit2(state->blue[0]), m_partTwo.resultText(state->result));
     DrawPlot2(state->plot);
 
-    const stend3::Successor2 next = stend3::SuccessorOf2(*state, Part2DemoActive, CalcMode);
-    switch (next.action) {
+    switch (tick.next.action) {
     case stend3::Action2::Continue:
-        HighlightStep = next.next;
+    case stend3::Action2::Halt:
         break;
     case stend3::Action2::Stop:
-        Timer_Mig->setEnabled(false);
         ui->BitBtn2_Next->setEnabled(true);
         break;
     case stend3::Action2::Finish:
-        Timer_Mig->setEnabled(false);
-        stend3::ShowBox(tk::BoxKind::Information, stend3::kCalcDoneMessage2);
+        tk::informationOk(this, stend3::kCalcDoneMessage2);
         ResetStand3();
         break;
-    case stend3::Action2::Halt:
-        Timer_Mig->setEnabled(false);
-        break;
     case stend3::Action2::HandOver:
-        Timer_Mig->setEnabled(false);
         RunDemo2Step();
         break;
     }
 }
 
+void TForm_stend3::ClearPartTwoFields()
+{
+    for (int i = int(Field2::Uma1); i <= int(Field2::Ump6); ++i)
+        tk::setFieldText(Edit2(Field2(i)), QString());
+}
+
 void TForm_stend3::BitBtn2_DemonstrationClick()
 {
     ResetStand3();
-    EnableStarts(false);
+    m_partTwo.startDemonstration();
+    EnableStarts3();
     ui->BitBtn2_D_Exit->setEnabled(true);
     ui->SpeedButton2_D_Pause->setEnabled(true);
-    Demo2Step = 1;
-    Part2DemoActive = true;
-    Timer_Mig->setInterval(stend3::kDemoIntervalMs2);
     RunDemo2Step();
 }
 
 void TForm_stend3::RunDemo2Step()
 {
-    const stend3::Phase2 *phase = stend3::FindPhase2(Demo2Step);
-    if (!phase)
-        return;
-    Timer_Mig->setEnabled(false);
-    if (phase->finish) {
-        stend3::ShowBox(tk::BoxKind::Information, stend3::kDemoDoneMessage2);
+    switch (m_partTwo.RunDemo2Step(ui->SpeedButton2_D_Pause->isChecked())) {
+    case stend3::DemoAction2::Nothing:
+    case stend3::DemoAction2::Wait:
+        break;
+    case stend3::DemoAction2::Finish:
+        tk::informationOk(this, stend3::kDemoDoneMessage2);
         ResetStand3();
-        return;
+        break;
+    case stend3::DemoAction2::Complete:
+        CompletePhase();
+        break;
     }
-    if (phase->wait) {
-        // The rest of the phase runs when the wait is over; a pause already
-        // down holds the wait until it is released.
-        Demo2Waiting = true;
-        if (!ui->SpeedButton2_D_Pause->isChecked())
-            Timer_Wait2->start(stend3::kDemoWaitMs2);
-        return;
+}
+
+// The part of a phase after its wait (the whole phase when it has none).
+void TForm_stend3::CompletePhase()
+{
+    const stend3::Phase2 *phase = m_partTwo.currentPhase();
+    if (phase->redrawAxes) {
+        DrawVectorAxes3();
+        DrawTimeAxes3(m_partTwo.Um1);
     }
-    CompletePhase(Demo2Step);
+    if (phase->clearFields)
+        ClearPartTwoFields();
+    if (phase->example != 0) {
+        const stend3::Example2 &example = stend3::DemoExamples2()[size_t(phase->example - 1)];
+        QLineEdit *first = Edit2(example.first);
+        QLineEdit *second = Edit2(example.second);
+        SetFieldColor(first, kBlue);
+        SetFieldColor(second, kBlue);
+        tk::setFieldText(first, example.firstText);
+        tk::setFieldText(second, example.secondText);
+        m_partTwo.setUpExample(example);
+        if (example.direction == 1) {
+            DrawVectorAxes3();
+            DrawTimeAxes3(m_partTwo.Um1);
+            DrawComplexAmplitudeCurve3();
+        } else {
+            DrawVectors3(1, m_partTwo.signals3());
+        }
+    }
+    m_partTwo.phaseCompleted();
 }
 
 void TForm_stend3::Timer_Wait2Timer()
 {
-    Timer_Wait2->stop();
-    if (!Demo2Waiting)
-        return;
-    Demo2Waiting = false;
-    CompletePhase(Demo2Step);
+    if (m_partTwo.waitOver())
+        CompletePhase();
 }
 
 void TForm_stend3::SpeedButton2_D_PauseClick()
 {
-    const bool run = !ui->SpeedButton2_D_Pause->isChecked();
-    // A wait released from a pause lasts its full second again.
-    if (Demo2Waiting) {
-        if (run)
-            Timer_Wait2->start(stend3::kDemoWaitMs2);
-        else
-            Timer_Wait2->stop();
-    } else {
-        Timer_Mig->setEnabled(run);
-    }
+    m_partTwo.pause(ui->SpeedButton2_D_Pause->isChecked());
 }
 
 void TForm_stend3::BitBtn2_D_ExitClick()
@@ -343,28 +266,31 @@ void TForm_stend3::BitBtn2_D_ExitClick()
 void TForm_stend3::BitBtn2_ExaminationClick()
 {
     EndPartOneHighlight();
-    EnableStarts(false);
-    SetFieldText(ui->Edit3_Uma, QString());
-    SetFieldText(ui->Edit3_Ump, QString());
+    m_partTwo.showCheck();
+    EnableStarts3();
+    tk::setFieldText(ui->Edit3_Uma, QString());
+    tk::setFieldText(ui->Edit3_Ump, QString());
     ui->GroupBox4->show();
-    stend3::ShowBox(tk::BoxKind::Information, stend3::kExamMessage2);
+    tk::informationOk(this, stend3::kExamStartMessage3);
 
     tk::randomize();
-    Um1 = tk::random(4) + 1;
-    fi1 = tk::random(361);
-    DrawTimeAxes3(Um1);
+    const int drawUm = tk::random(4);
+    const int drawFi = tk::random(361);
+    m_partTwo.startCheck(drawUm, drawFi);
+    DrawTimeAxes3(m_partTwo.Um1);
     DrawVectorAxes3();
     DrawComplexAmplitudeCurve3();
-    DrawVectors3(1);
-    SetFieldText(ui->Edit3_Um, sig::NumberToText(Um1));
-    SetFieldText(ui->Edit3_fi, sig::NumberToText(fi1));
+    DrawVectors3(1, m_partTwo.signals3());
+    tk::setFieldText(ui->Edit3_Um, sig::NumberToText(m_partTwo.Um1));
+    tk::setFieldText(ui->Edit3_fi, sig::NumberToText(m_partTwo.fi1));
 }
 
 void TForm_stend3::BitBtn3_buildClick()
 {
+    // Unreadable answers count as 0; there is nothing to refuse.
     const double Ump = sig::TextToNumberDef(ui->Edit3_Ump->text(), 0);
     const double Uma = sig::TextToNumberDef(ui->Edit3_Uma->text(), 0);
-    const QPoint end = stend3::AnswerEnd2(Uma, Ump, sig::AxisStep(Um1));
+    const QPoint end = m_partTwo.answerEnd(Uma, Ump);
     tk::Canvas &c = ui->Image->canvas();
     c.setLineClip(stend3::kVectorArea);
     c.setPenStyle(tk::PenStyle::Solid);
@@ -372,13 +298,13 @@ void TForm_stend3::BitBtn3_buildClick()
     c.moveTo(stend3::kVectorOrigin.x(), stend3::kVectorOrigin.y());
     c.lineTo(end.x(), end.y());
 
-    if (stend3::ShowBox(tk::BoxKind::Question, stend3::kSatisfiedMessage2) == tk::Answer::Yes) {
+    if (tk::askYesNo(this, tk::kSatisfiedQuestion)) {
         ResetStand3();
         return;
     }
     DrawVectorAxes3();
-    DrawVectors3(1);
-    DrawTimeAxes3(Um1);
+    DrawVectors3(1, m_partTwo.signals3());
+    DrawTimeAxes3(m_partTwo.Um1);
     DrawComplexAmplitudeCurve3();
 }
 

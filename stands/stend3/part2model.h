@@ -1,0 +1,118 @@
+#pragma once
+
+// Part two of stand 3 without a window: the complex amplitude of the
+// calculation, the step the step button performs next, the state of the
+// highlight that plays each step, the demonstration's phase and wait, and
+// the knowledge check's exercise; with its two timers. What each state and
+// phase does is the table of calc2.h; the window shows it.
+
+#include "stands/stend3/calc2.h"
+#include "stands/stend3/plots3.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QObject;
+namespace tk {
+class Timer;
+}
+
+namespace stend3 {
+
+// The texts of the four input fields, as typed.
+struct PartTwoInput {
+    QString Um; // Edit2_4Um
+    QString fi; // Edit2_4fi
+    QString Uma; // Edit2_1Uma
+    QString Ump; // Edit2_1Ump
+};
+
+// What the step button does.
+struct NextStep2 {
+    bool runs = false; // a step starts: the step button waits, the timer runs
+    Read2 read = Read2::None; // the first step of a direction read its inputs
+    QString message; // the warning of a refused reading
+};
+
+// One tick of the highlight: the state to show (nullptr: nothing), and what
+// follows it; the timer is already switched as that says.
+struct Tick2 {
+    const State2 *state = nullptr;
+    Successor2 next;
+};
+
+// What a phase of the demonstration asks of the window.
+enum class DemoAction2 : std::uint8_t {
+    Nothing, // no such phase
+    Finish, // "Демонстрация завершена." and the reset
+    Wait, // the wait has begun; the rest of the phase follows it
+    Complete, // the rest of the phase follows at once
+};
+
+class PartTwo {
+public:
+    // The timers belong to owner, whose boxes hold them.
+    explicit PartTwo(QObject *owner);
+
+    double Um1 = 0;
+    double fi1 = 0;
+    std::uint32_t HighlightStep = 0;
+    bool Part2DemoActive = false;
+    std::uint32_t CalcStep = 0;
+    std::uint8_t CalcMode = 0;
+    std::uint8_t Demo2Step = 0;
+    bool Demo2Waiting = false; // the demonstration waits between two examples
+    // A calculation was started, or the knowledge check was, and the reset
+    // has not come yet.
+    bool CalcActive = false;
+    bool ExamActive2 = false;
+
+    tk::Timer *Timer_Mig = nullptr; // the highlight, 250 ms (500 ms in the demonstration)
+    tk::Timer *Timer_Wait2 = nullptr; // the demonstration's wait between two examples
+
+    // Part two is running something that part one must not disturb.
+    bool busy() const { return CalcActive || Part2DemoActive || ExamActive2; }
+
+    // The complex amplitude as the drawing routines take it.
+    Signals3 signals3() const { return { Um1, fi1, 0, 0, false }; }
+
+    // The state part of ResetStand3: the timers off, the interval back to
+    // 250 ms, the demonstration and the check over; the values, CalcStep,
+    // CalcMode, Demo2Step and HighlightStep stay.
+    void reset();
+
+    // A start button: the direction chosen (1 from Um and φ, 2 from Uma and
+    // Ump), and once its prompt is closed, the highlight that unmarks the
+    // inputs and the first step.
+    void startDirection(int direction);
+    void directionPrompted();
+
+    // The step button: performs step CalcStep, reading the inputs first at
+    // the first step of a direction.
+    NextStep2 next(const PartTwoInput &input);
+
+    // One tick of the highlight.
+    Tick2 highlightTick();
+    // The text the state's result field shows.
+    QString resultText(Result2 result) const { return ResultText2(result, Um1, fi1); }
+
+    // The demonstration: started, then its phases one by one (paused: the
+    // pause toggle is down), each completed by the window through
+    // setUpExample and phaseCompleted; the end of a wait; the pause toggle.
+    void startDemonstration();
+    DemoAction2 RunDemo2Step(bool paused);
+    const Phase2 *currentPhase() const { return FindPhase2(Demo2Step); }
+    void setUpExample(const Example2 &example);
+    void phaseCompleted();
+    bool waitOver();
+    void pause(bool down);
+
+    // The knowledge check: shown, then the exercise from the draws R(4) and
+    // R(361); the end of the student's vector for the typed Uma and Ump.
+    void showCheck() { ExamActive2 = true; }
+    void startCheck(int drawUm, int drawFi);
+    QPoint answerEnd(double Uma, double Ump) const;
+};
+
+} // namespace stend3
