@@ -45,6 +45,7 @@ TForm1::TForm1(QWidget *parent)
 TForm1::~TForm1()
 {
     m_stand2.reset();
+    m_stand1.reset();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -52,7 +53,7 @@ TForm1::~TForm1()
 void TForm1::BitBtn_stend1Click()
 {
     CreateStandForms();
-    Form_stend1->exec();
+    m_stand1->exec();
 }
 
 void TForm1::BitBtn_stend2Click()
@@ -67,10 +68,21 @@ void TForm1::BitBtn_stend3Click()
     Form_stend3->exec();
 }
 
+void TForm1::createStand1()
+{
+    if (!m_stand1)
+        m_stand1 = std::make_unique<TForm_stend1>();
+}
+
 void TForm1::createStand2()
 {
     if (!m_stand2)
         m_stand2 = std::make_unique<TForm_stend2>();
+}
+
+void TForm1::destroyStand1()
+{
+    m_stand1.reset();
 }
 
 void TForm1::destroyStand2()
@@ -129,10 +141,10 @@ void CreateMainForms()
 
 void CreateStandForms()
 {
-    if (!Form_stend1)
-        new TForm_stend1;
-    if (Form1)
+    if (Form1) {
+        Form1->createStand1();
         Form1->createStand2();
+    }
     if (!Form_stend3)
         new TForm_stend3;
 }
@@ -146,9 +158,10 @@ void CreateForms()
 void DestroyForms()
 {
     delete Form_stend3;
-    if (Form1)
+    if (Form1) {
         Form1->destroyStand2();
-    delete Form_stend1;
+        Form1->destroyStand1();
+    }
     delete Form1;
     delete Form2;
 }

@@ -12,6 +12,7 @@ class Form1;
 namespace tk {
 class LinkLabel;
 }
+class TForm_stend1;
 class TForm_stend2;
 
 class TForm1 : public QWidget {
@@ -32,8 +33,11 @@ public:
 
     Ui::Form1 *form() const { return ui.get(); }
     // The stand windows the menu owns; null until CreateStandForms.
+    TForm_stend1 *stand1() const { return m_stand1.get(); }
     TForm_stend2 *stand2() const { return m_stand2.get(); }
+    void createStand1();
     void createStand2();
+    void destroyStand1();
     void destroyStand2();
 
 protected:
@@ -43,6 +47,7 @@ protected:
 private:
     std::unique_ptr<Ui::Form1> ui;
     tk::LinkLabel *m_link = nullptr;
+    std::unique_ptr<TForm_stend1> m_stand1;
     std::unique_ptr<TForm_stend2> m_stand2;
 };
 

@@ -39,26 +39,31 @@
 
 namespace {
 
+TForm_stend1 *window1()
+{
+    return Form1->stand1();
+}
+
 template<typename T> T *control(const char *name)
 {
-    return Form_stend1->findChild<T *>(QString::fromLatin1(name));
+    return window1()->findChild<T *>(QString::fromLatin1(name));
 }
 
 int stand2Runs(QApplication &app, int runs)
 {
     tk::setBoxHandler([](tk::BoxKind, QWidget *, const QString &) { return tk::Answer::Ok; });
     CreateForms();
-    Form_stend2->show();
+    Form1->stand2()->show();
     QCoreApplication::processEvents();
-    auto *build = Form_stend2->findChild<QPushButton *>(QStringLiteral("BitBtn_Build_G1"));
+    auto *build = Form1->stand2()->findChild<QPushButton *>(QStringLiteral("BitBtn_Build_G1"));
 
     QElapsedTimer clock;
     int ticks = 0;
-    QObject::connect(Form_stend2->Timer_Build, &QTimer::timeout, &app, [&] {
+    QObject::connect(Form1->stand2()->Timer_Build, &QTimer::timeout, &app, [&] {
         // Connected after the stand's own handler: the tick (or the ticks,
         // when the stand caught up with the wall clock) has been drawn.
         ++ticks;
-        if (!Form_stend2->Timer_Build->isActive())
+        if (!Form1->stand2()->Timer_Build->isActive())
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); }); // quit() would close the stand
     });
     QStringList measured;
@@ -75,9 +80,10 @@ int stand2Runs(QApplication &app, int runs)
         build->click();
         app.exec();
         const double ms = double(clock.nsecsElapsed()) / 1e6;
-        if (stend2::BuildStep != stend2::kTicksPerRun + 1 || Form_stend2->Timer_Build->isActive()) {
+        if (Form1->stand2()->model().BuildStep != stend2::kTicksPerRun + 1
+            || Form1->stand2()->Timer_Build->isActive()) {
             std::fprintf(stderr, "bench_animation: stand 2 run %d did not end (%d timeouts, tick %d)\n", run + 1, ticks,
-                stend2::BuildStep);
+                Form1->stand2()->model().BuildStep);
             DestroyForms();
             return 1;
         }
@@ -115,7 +121,7 @@ int main(int argc, char *argv[])
     });
 
     CreateForms();
-    Form_stend1->show();
+    window1()->show();
     control<QPushButton>("BitBtn_demonstration")->click();
     control<QLineEdit>("Edit_D_Um")->setText(QString::number(10000 - drawn));
     control<QComboBox>("ComboBox_D_dUm")->setCurrentIndex(6); // "1"
@@ -124,8 +130,8 @@ int main(int argc, char *argv[])
 
     std::vector<qint64> tickNs;
     QObject::connect(
-        Form_stend1->Timer_demonstration, &QTimer::timeout, &app, [&] { tickNs.push_back(clock.nsecsElapsed()); });
-    const int intervalMs = Form_stend1->Timer_demonstration->interval();
+        window1()->Timer_demonstration, &QTimer::timeout, &app, [&] { tickNs.push_back(clock.nsecsElapsed()); });
+    const int intervalMs = window1()->Timer_demonstration->interval();
     QTimer::singleShot(3 * ticks * intervalMs + 5000, &app, &QCoreApplication::quit);
 
     clock.start();

@@ -25,28 +25,33 @@ namespace {
 constexpr int kWidth = 609;
 constexpr int kHeight = 270;
 
+TForm_stend1 *window1()
+{
+    return Form1->stand1();
+}
+
 template<typename T> T *control(const char *name)
 {
-    return Form_stend1->findChild<T *>(QString::fromLatin1(name));
+    return window1()->findChild<T *>(QString::fromLatin1(name));
 }
 
 // ---- stand 1 --------------------------------------------------------------
 
 void BM_DrawSignal1(benchmark::State &state)
 {
-    ResetStand1();
+    window1()->ResetStand1();
     for (auto _ : state)
-        DrawSignal1(0, QColor(0, 0, 255), 1, 1, 0);
+        window1()->DrawSignal1(0, QColor(0, 0, 255), 1, 1, 0);
 }
 BENCHMARK(BM_DrawSignal1)->Unit(benchmark::kMicrosecond);
 
 // The redraw together with the repaint of the surface on the screen.
 void BM_DrawSignal1WithRepaint(benchmark::State &state)
 {
-    ResetStand1();
+    window1()->ResetStand1();
     auto *surface = control<tk::SurfaceWidget>("Image");
     for (auto _ : state) {
-        DrawSignal1(0, QColor(0, 0, 255), 1, 1, 0);
+        window1()->DrawSignal1(0, QColor(0, 0, 255), 1, 1, 0);
         surface->repaint();
     }
 }
@@ -54,9 +59,9 @@ BENCHMARK(BM_DrawSignal1WithRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawOscillogramAxes1(benchmark::State &state)
 {
-    ResetStand1();
+    window1()->ResetStand1();
     for (auto _ : state)
-        DrawOscillogramAxes1(0, 0.1, 0.25);
+        window1()->DrawOscillogramAxes1(0, 0.1, 0.25);
 }
 BENCHMARK(BM_DrawOscillogramAxes1)->Unit(benchmark::kMicrosecond);
 
@@ -73,16 +78,16 @@ BENCHMARK(BM_CurvePoints1)->Unit(benchmark::kMicrosecond);
 // One tick of a demonstration whose steps are all zero, so it never ends.
 void BM_DemonstrationTick(benchmark::State &state)
 {
-    ResetStand1();
-    Form_stend1->BitBtn_demonstrationClick();
+    window1()->ResetStand1();
+    window1()->BitBtn_demonstrationClick();
     for (const char *step : { "ComboBox_D_dUm", "ComboBox_D_dF", "ComboBox_D_dfi" })
         control<QComboBox>(step)->setCurrentIndex(4); // "0"
-    Form_stend1->BitBtn_D_GoClick();
+    window1()->BitBtn_D_GoClick();
     for (auto _ : state)
-        Form_stend1->Timer_demonstrationTimer();
+        window1()->Timer_demonstrationTimer();
     if (control<QLineEdit>("Edit_B_Um")->text() != QStringLiteral("1"))
         state.SkipWithError("the demonstration did not keep its values");
-    Form_stend1->BitBtn_D_exitClick();
+    window1()->BitBtn_D_exitClick();
 }
 BENCHMARK(BM_DemonstrationTick)->Unit(benchmark::kMicrosecond);
 
@@ -181,7 +186,7 @@ int main(int argc, char *argv[])
     });
     CreateForms();
     // Shown, so that the surface's repaint requests cost what they cost on screen.
-    Form_stend1->show();
+    window1()->show();
     QCoreApplication::processEvents(); // the first expose
 
     benchmark::Initialize(&argc, argv);

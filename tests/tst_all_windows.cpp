@@ -24,7 +24,7 @@ namespace {
 // The program's windows, in start-up order.
 QList<QWidget *> programWindows()
 {
-    return { Form2, Form1, Form_stend1, Form1->stand2(), Form_stend3 };
+    return { Form2, Form1, Form1->stand1(), Form1->stand2(), Form_stend3 };
 }
 
 QWidget *windowNamed(const QString &name)

@@ -6,8 +6,6 @@
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
 #include "toolkit/platform.h"
-#include "ui_form1.h"
-#include "ui_form2.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -16,9 +14,9 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
@@ -398,7 +396,7 @@ void tst_AppXvfb::inProcessMenuAndStand()
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     for (int tick = 0; tick < 3; ++tick)
         Form2->Timer1Timer();
-    QTest::mouseClick(Form2->form()->Button1, Qt::LeftButton);
+    QTest::mouseClick(Form2->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(!Form2->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 
@@ -410,11 +408,11 @@ void tst_AppXvfb::inProcessMenuAndStand()
     QTimer findStand;
     findStand.setInterval(10);
     connect(&findStand, &QTimer::timeout, this, [&] {
-        if (QApplication::activeModalWidget() != Form_stend1 || !Form_stend1->isVisible())
+        if (QApplication::activeModalWidget() != window1() || !window1()->isVisible())
             return;
         findStand.stop();
         standOpened = true;
-        standExposed = QTest::qWaitForWindowExposed(Form_stend1);
+        standExposed = QTest::qWaitForWindowExposed(window1());
         standState = startingStateMismatch();
         QTest::mouseClick(stand1()->BitBtn_exit, Qt::LeftButton);
     });
@@ -429,9 +427,9 @@ void tst_AppXvfb::inProcessMenuAndStand()
     QTimer::singleShot(0, this, [&] {
         findStand.start();
         // Returns when the stand is closed again.
-        QTest::mouseClick(Form1->form()->BitBtn_stend1, Qt::LeftButton);
-        standClosed = !Form_stend1->isVisible();
-        QTest::mouseClick(Form1->form()->BitBtn_exit, Qt::LeftButton);
+        QTest::mouseClick(Form1->findChild<QPushButton *>(QStringLiteral("BitBtn_stend1")), Qt::LeftButton);
+        standClosed = !window1()->isVisible();
+        QTest::mouseClick(Form1->findChild<QPushButton *>(QStringLiteral("BitBtn_exit")), Qt::LeftButton);
     });
     watchdog.start(15000);
     const int code = QCoreApplication::exec();

@@ -12,8 +12,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <optional>
@@ -109,7 +109,7 @@ void tst_HidpiXvfb::cleanupTestCase()
 
 void tst_HidpiXvfb::defaultOscillogramInBlocks()
 {
-    ResetStand1();
+    window1()->ResetStand1();
     const QImage canvas = surfaceImage1();
     QCOMPARE(canvas.size(), kSurface.size());
 

@@ -14,8 +14,6 @@
 #include "toolkit/canvas.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
-#include "ui_form1.h"
-#include "ui_form2.h"
 #include "ui_form_stend3.h"
 
 #include <QAccessible>
@@ -25,9 +23,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTest>
 
 #include <functional>
 
@@ -79,7 +77,7 @@ bool openFromMenu(QPushButton *button, QWidget *stand, const std::function<void(
 
 void scenarioStand1()
 {
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     ScriptedBoxes boxes;
     QCOMPARE(startingStateMismatch(), QString());
     // Every opening starts at tab order 0, wherever an earlier visit ended.
@@ -112,22 +110,22 @@ void scenarioStand1()
     QCOMPARE(f->ComboBox_D_dUm->currentText(), QStringLiteral("10"));
     QVERIFY(tabTo(f->BitBtn_D_Go));
     press(Qt::Key_Return);
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
     QVERIFY(!f->BitBtn_D_Go->isEnabled());
     QVERIFY(f->SpeedButton_D_Pause->isEnabled());
     QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("1"));
-    Form_stend1->Timer_demonstrationTimer();
+    window1()->Timer_demonstrationTimer();
     QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("11"));
 
     // The pause takes no focus; Ctrl+P presses it wherever the focus is.
     QWidget *const focusedBefore = focused();
     press(Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(f->SpeedButton_D_Pause->isChecked());
-    QVERIFY(!Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(!window1()->Timer_demonstration->isActive());
     QCOMPARE(focused(), focusedBefore);
     press(Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(!f->SpeedButton_D_Pause->isChecked());
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
 
     QVERIFY(tabTo(f->BitBtn_D_exit));
     press(Qt::Key_Space);
@@ -140,8 +138,8 @@ void scenarioStand1()
     QVERIFY(tabTo(f->BitBtn_examination));
     press(Qt::Key_Return);
     tk::setRandomSource(nullptr);
-    QVERIFY(ExamActive1);
-    QCOMPARE(ExamF1, 50.0);
+    QVERIFY(model1().ExamActive1);
+    QCOMPARE(model1().ExamF1, 50.0);
     QCOMPARE(boxes.count(), 1);
     QVERIFY(tabTo(f->Edit_E_T)); // the figures can be read from the keyboard
     QCOMPARE(f->Edit_E_T->text(), QStringLiteral("0,02"));
@@ -155,7 +153,7 @@ void scenarioStand1()
     QVERIFY(tabTo(f->BitBtn_BuildDiagram));
     press(Qt::Key_Return);
     QCOMPARE(boxes.shown().last().text, QStringLiteral("Вы довольны результатом?"));
-    QVERIFY(ExamActive1);
+    QVERIFY(model1().ExamActive1);
     QVERIFY(tabTo(f->BitBtn_Ex_exit));
     press(Qt::Key_Return);
     QCOMPARE(startingStateMismatch(), QString());
@@ -163,7 +161,7 @@ void scenarioStand1()
     // Leave the stand.
     QVERIFY(tabTo(f->BitBtn_exit));
     press(Qt::Key_Return);
-    QVERIFY(!Form_stend1->isVisible());
+    QVERIFY(!window1()->isVisible());
 }
 
 // ---------------------------------------------------------------------------
@@ -292,7 +290,7 @@ struct Scenario {
 };
 
 const Scenario kScenarios[] = {
-    { "stand 1", "BitBtn_stend1", [] { return static_cast<QWidget *>(Form_stend1); }, scenarioStand1 },
+    { "stand 1", "BitBtn_stend1", [] { return static_cast<QWidget *>(window1()); }, scenarioStand1 },
     { "stand 2", "BitBtn_stend2", [] { return static_cast<QWidget *>(window2()); }, scenarioStand2 },
     { "stand 3, part one", "BitBtn_stend3", [] { return static_cast<QWidget *>(Form_stend3); }, scenarioStand3PartOne },
     { "stand 3, part two", "BitBtn_stend3", [] { return static_cast<QWidget *>(Form_stend3); }, scenarioStand3PartTwo },
@@ -355,7 +353,7 @@ void tst_Keyboard::tabOrder_data()
                           << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit" }
                           << QStringList();
     // The window's buttons, then the frames: build, demonstration, check.
-    QTest::newRow("stand 1") << static_cast<QWidget *>(Form_stend1)
+    QTest::newRow("stand 1") << static_cast<QWidget *>(window1())
                              << QStringList { "BitBtn_demonstration", "BitBtn_examination", "BitBtn_exit",
                                     "BitBtn_BuildDiagram", "Edit_B_fi", "Edit_B_F", "Edit_B_Um", "ComboBox_Build_Hz",
                                     "ComboBox_demo_Hz", "Edit_D_Um", "Edit_D_F", "Edit_D_fi", "BitBtn_D_Go",
@@ -439,29 +437,29 @@ void tst_Keyboard::enterAndSpacePressTheFocusedButton()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    Form_stend1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form_stend1));
+    window1()->show();
+    QVERIFY(QTest::qWaitForWindowActive(window1()));
     stand1()->BitBtn_demonstration->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form_stend1->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(window1()->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!stand1()->BitBtn_demonstration->isEnabled());
     QVERIFY(stand1()->BitBtn_D_Go->isEnabled());
-    Form_stend1->hide();
+    window1()->hide();
 }
 
 void tst_Keyboard::enterInAFieldPressesNothing()
 {
     // The buttons are no "default" buttons: Enter in a field builds nothing.
     ScriptedBoxes boxes;
-    Form_stend1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form_stend1));
+    window1()->show();
+    QVERIFY(QTest::qWaitForWindowActive(window1()));
     const QImage before = surfaceImage1();
     QVERIFY(tabTo(stand1()->Edit_B_Um));
     typeText(QStringLiteral("7"));
     press(Qt::Key_Return);
     QCOMPARE(surfaceImage1(), before);
     QCOMPARE(boxes.count(), 0);
-    QVERIFY(Form_stend1->isVisible());
-    Form_stend1->hide();
+    QVERIFY(window1()->isVisible());
+    window1()->hide();
 }
 
 void tst_Keyboard::enterInAStandFieldPressesNothing_data()
@@ -509,14 +507,14 @@ void tst_Keyboard::pauseAnswersCtrlP()
                 .contains(QStringLiteral("Ctrl+P")));
 
     // Outside the demonstration the pause is disabled, and so is its key.
-    Form_stend1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form_stend1));
-    QTest::keyClick(Form_stend1->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    window1()->show();
+    QVERIFY(QTest::qWaitForWindowActive(window1()));
+    QTest::keyClick(window1()->windowHandle(), Qt::Key_P, Qt::ControlModifier);
     // A shortcut that fires holds the button down for its press animation.
     QVERIFY(!pause->isDown());
     QVERIFY(!pause->isChecked());
     QCOMPARE(startingStateMismatch(), QString());
-    Form_stend1->hide();
+    window1()->hide();
 }
 
 void tst_Keyboard::pauseTogglesNameTheirKey_data()
@@ -570,7 +568,7 @@ void tst_Keyboard::splashNextByKeysLeadsToTheMenu()
     QVERIFY(activate(Form2));
     for (int i = 0; i < 3; ++i)
         Form2->Timer1Timer(); // the slides until "далее" shows
-    QPushButton *const next = Form2->form()->Button1;
+    QPushButton *const next = Form2->findChild<QPushButton *>(QStringLiteral("Button1"));
     QVERIFY(next->isVisible());
     QCOMPARE(focused(), next);
     press(Qt::Key(key));

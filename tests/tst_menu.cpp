@@ -8,12 +8,12 @@
 #include "tests/stend1_fixture.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
-#include "ui_form1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -108,19 +108,19 @@ void tst_Menu::windowsCreatedAtStartUp()
 {
     QVERIFY(Form2);
     QVERIFY(Form1);
-    QVERIFY(Form_stend1);
+    QVERIFY(window1());
     QVERIFY(Form1->stand2());
     QVERIFY(Form_stend3);
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Гармонические колебания"));
     QCOMPARE(Form1->size(), QSize(357, 244));
-    QCOMPARE(Form_stend1->windowTitle(), QStringLiteral("Знакомство с гармоническими колебаниями"));
-    QCOMPARE(Form_stend1->size(), QSize(629, 632));
+    QCOMPARE(window1()->windowTitle(), QStringLiteral("Знакомство с гармоническими колебаниями"));
+    QCOMPARE(window1()->size(), QSize(629, 632));
     // Every window is its own top level, and the stands wait hidden.
-    for (QWidget *w : std::initializer_list<QWidget *> { Form2, Form1, Form_stend1, Form1->stand2(), Form_stend3 }) {
+    for (QWidget *w : std::initializer_list<QWidget *> { Form2, Form1, window1(), Form1->stand2(), Form_stend3 }) {
         QVERIFY(w->isWindow());
         QVERIFY(QApplication::topLevelWidgets().contains(w));
     }
-    QVERIFY(!Form_stend1->isVisible());
+    QVERIFY(!window1()->isVisible());
     QVERIFY(!Form1->stand2()->isVisible());
     QVERIFY(!Form_stend3->isVisible());
 
@@ -147,7 +147,7 @@ void tst_Menu::standButtonOpensStandModally()
 {
     QFETCH(QString, button);
     QFETCH(int, stand);
-    QWidget *const stands[] = { Form_stend1, Form1->stand2(), Form_stend3 };
+    QWidget *const stands[] = { window1(), Form1->stand2(), Form_stend3 };
     QWidget *const window = stands[stand - 1];
 
     bool menuVisible = false;
@@ -165,14 +165,14 @@ void tst_Menu::menuBlockedWhileStandOpen()
 {
     bool blocked = false;
     bool secondStandOpened = false;
-    ModalWatch watch(Form_stend1, [&] {
+    ModalWatch watch(window1(), [&] {
         // A click on the menu's second stand button, as the window system delivers it.
         QPushButton *other = menuButton("BitBtn_stend2");
         const QPoint at = other->mapTo(Form1, other->rect().center());
         ModalWatch stray(Form1->stand2(), [&] { secondStandOpened = true; });
         QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
-        blocked = QApplication::activeModalWidget() == Form_stend1 && !Form1->stand2()->isVisible();
+        blocked = QApplication::activeModalWidget() == window1() && !Form1->stand2()->isVisible();
     });
     click(menuButton("BitBtn_stend1"));
     QVERIFY(watch.seen);
@@ -183,9 +183,9 @@ void tst_Menu::menuBlockedWhileStandOpen()
 void tst_Menu::reopenedStandIsTheSameWindowReset()
 {
     ScriptedBoxes boxes;
-    TForm_stend1 *const first = Form_stend1;
+    TForm_stend1 *const first = window1();
     QString fieldWhileOpen;
-    ModalWatch change(Form_stend1, [&] {
+    ModalWatch change(window1(), [&] {
         build1(QStringLiteral("7"), QStringLiteral("300"), QStringLiteral("45"), 1);
         click(stand1()->BitBtn_demonstration);
         fieldWhileOpen = stand1()->Edit_B_Um->text();
@@ -196,8 +196,8 @@ void tst_Menu::reopenedStandIsTheSameWindowReset()
 
     QString stateOnReopen = QStringLiteral("not opened");
     TForm_stend1 *second = nullptr;
-    ModalWatch reopen(Form_stend1, [&] {
-        second = Form_stend1;
+    ModalWatch reopen(window1(), [&] {
+        second = window1();
         stateOnReopen = startingStateMismatch();
     });
     click(menuButton("BitBtn_stend1"));
@@ -209,7 +209,7 @@ void tst_Menu::reopenedStandIsTheSameWindowReset()
 
 void tst_Menu::linkLabelUnderline()
 {
-    QLabel *label = Form1->form()->Label2;
+    auto *label = Form1->findChild<QLabel *>(QStringLiteral("Label2"));
     QCOMPARE(label->text(), QString::fromUtf16(tk::kMakerAddress));
     QVERIFY(label->font().underline());
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
@@ -241,7 +241,7 @@ void tst_Menu::linkLabelOpensMakerPage()
 {
     QStringList opened;
     tk::setWebOpener([&](const QString &address) { opened << address; });
-    QTest::mouseClick(Form1->form()->Label2, Qt::LeftButton);
+    QTest::mouseClick(Form1->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
     tk::setWebOpener(nullptr);
     QCOMPARE(opened, QStringList { QString::fromUtf16(tk::kMakerAddress) });
     QVERIFY(Form1->isVisible());
