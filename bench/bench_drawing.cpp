@@ -3,6 +3,8 @@
 // they lean on. Runs on the offscreen platform unless told otherwise.
 
 #include "app/unit1.h"
+#include "app/windows.h"
+#include "bench/benchmenu.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "stands/stend1/oscillogram1.h"
@@ -25,9 +27,12 @@ namespace {
 constexpr int kWidth = 609;
 constexpr int kHeight = 270;
 
+// The windows main() creates.
+Windows *g_windows = nullptr;
+
 TForm_stend1 *window1()
 {
-    return Form1->stand1();
+    return benchMenu()->stand1();
 }
 
 template<typename T> T *control(const char *name)
@@ -174,6 +179,11 @@ BENCHMARK(BM_HarmonicValue);
 
 } // namespace
 
+TForm1 *benchMenu()
+{
+    return g_windows->menu();
+}
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -184,7 +194,9 @@ int main(int argc, char *argv[])
     tk::setBoxHandler([](tk::BoxKind kind, QWidget *, const QString &) {
         return kind == tk::BoxKind::Warning || kind == tk::BoxKind::Question ? tk::Answer::Yes : tk::Answer::Ok;
     });
-    CreateForms();
+    Windows windows;
+    windows.createStands();
+    g_windows = &windows;
     // Shown, so that the surface's repaint requests cost what they cost on screen.
     window1()->show();
     QCoreApplication::processEvents(); // the first expose
@@ -195,6 +207,6 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    DestroyForms();
+    g_windows = nullptr;
     return 0;
 }

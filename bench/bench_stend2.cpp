@@ -4,6 +4,7 @@
 // under 50 us.
 
 #include "app/unit1.h"
+#include "bench/benchmenu.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
 #include "toolkit/surface.h"
@@ -18,7 +19,7 @@ namespace {
 
 TForm_stend2 *window2()
 {
-    return Form1->stand2();
+    return benchMenu()->stand2();
 }
 
 void startBothGraphs()

@@ -7,6 +7,7 @@
 #include "stands/stend1/model1.h"
 #include "stands/stend1/oscillogram1.h"
 #include "stands/stend1/unit_stend1.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/input.h"
 #include "tests/support/pixels.h"
 #include "tests/support/wholetext.h"
@@ -33,7 +34,7 @@ namespace hstest {
 // The stand 1 window the menu owns.
 inline TForm_stend1 *window1()
 {
-    return Form1->stand1();
+    return menu()->stand1();
 }
 
 inline const stend1::Model1 &model1()

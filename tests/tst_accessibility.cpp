@@ -6,6 +6,7 @@
 
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
@@ -15,6 +16,8 @@
 #include <QMap>
 #include <QSet>
 #include <QTest>
+
+#include <memory>
 
 #include <vector>
 
@@ -124,13 +127,14 @@ private slots:
     void knowledgeCheckHidesItsValues();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     void addWindowRows();
 };
 
 void tst_Accessibility::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     qApp->setQuitOnLastWindowClosed(false);
 }
 
@@ -138,7 +142,7 @@ void tst_Accessibility::cleanupTestCase()
 {
     tk::setRandomSource(nullptr);
     window1()->hide();
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Accessibility::addWindowRows()
@@ -153,7 +157,7 @@ void tst_Accessibility::everyWindowIsWalked()
     // The checks below cover whatever windows start-up creates; the menu and
     // the stands must be among them, each with a tree to walk.
     const QList<QWidget *> windows = programWindows();
-    QVERIFY(windows.contains(Form1));
+    QVERIFY(windows.contains(menu()));
     QVERIFY(windows.contains(window1()));
     for (QWidget *w : windows) {
         QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());

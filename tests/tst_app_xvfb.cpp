@@ -5,6 +5,7 @@
 #include "app/banner.h"
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -15,8 +16,10 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+
 #include <QThread>
 #include <QTimer>
+#include <memory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -201,6 +204,7 @@ private slots:
     void programStartsWithSplash();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     // Starts the program; its process id, or 0.
     qint64 startProgram();
     QProcess m_program;
@@ -212,7 +216,7 @@ void tst_AppXvfb::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
         "xdotool is missing (tools/install-deps installs it)");
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
 }
 
 void tst_AppXvfb::cleanupTestCase()
@@ -221,7 +225,7 @@ void tst_AppXvfb::cleanupTestCase()
         m_program.kill();
         m_program.waitForFinished(2000);
     }
-    DestroyForms();
+    m_windows.reset();
 }
 
 qint64 tst_AppXvfb::startProgram()
@@ -392,13 +396,13 @@ void tst_AppXvfb::inProcessMenuAndStand()
     qApp->setQuitOnLastWindowClosed(false); // the menu's close alone must end the loop
 
     // From the splash window, as at start-up.
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    splash()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash()));
     for (int tick = 0; tick < 3; ++tick)
-        Form2->Timer1Timer();
-    QTest::mouseClick(Form2->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        splash()->Timer1Timer();
+    QTest::mouseClick(splash()->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(!splash()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
 
     bool standOpened = false;
     bool standExposed = false;
@@ -427,9 +431,9 @@ void tst_AppXvfb::inProcessMenuAndStand()
     QTimer::singleShot(0, this, [&] {
         findStand.start();
         // Returns when the stand is closed again.
-        QTest::mouseClick(Form1->findChild<QPushButton *>(QStringLiteral("BitBtn_stend1")), Qt::LeftButton);
+        QTest::mouseClick(menu()->findChild<QPushButton *>(QStringLiteral("BitBtn_stend1")), Qt::LeftButton);
         standClosed = !window1()->isVisible();
-        QTest::mouseClick(Form1->findChild<QPushButton *>(QStringLiteral("BitBtn_exit")), Qt::LeftButton);
+        QTest::mouseClick(menu()->findChild<QPushButton *>(QStringLiteral("BitBtn_exit")), Qt::LeftButton);
     });
     watchdog.start(15000);
     const int code = QCoreApplication::exec();
@@ -442,7 +446,7 @@ void tst_AppXvfb::inProcessMenuAndStand()
     QVERIFY(standExposed);
     QCOMPARE(standState, QString());
     QVERIFY(standClosed);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!menu()->isVisible());
 }
 
 void tst_AppXvfb::programStartsWithSplash_data()

@@ -6,6 +6,7 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/export.h"
 #include "toolkit/platform.h"
@@ -107,6 +108,7 @@ private slots:
     void surfaceWithoutDataOffersNoCsv();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     std::unique_ptr<ScriptedBoxes> m_boxes;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_nextPath;
@@ -117,13 +119,13 @@ private:
 void tst_Export::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window1());
 }
 
 void tst_Export::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Export::init()

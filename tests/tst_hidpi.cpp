@@ -5,11 +5,14 @@
 
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
+
+#include <memory>
 
 #include <cmath>
 #include <optional>
@@ -89,13 +92,14 @@ private slots:
     void blocksAtFactorTwo();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     double m_ratio = 1;
 };
 
 void tst_Hidpi::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     window1()->show();
     QVERIFY(QTest::qWaitForWindowExposed(window1()));
     m_ratio = window1()->devicePixelRatioF();
@@ -106,7 +110,7 @@ void tst_Hidpi::initTestCase()
 void tst_Hidpi::cleanupTestCase()
 {
     window1()->close();
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Hidpi::layoutKeepsItsPixels()

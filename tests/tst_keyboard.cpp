@@ -10,6 +10,7 @@
 #include "tests/keyboard_keys.h"
 #include "tests/stend1_fixture.h"
 #include "tests/stend2_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/canvas.h"
 #include "toolkit/platform.h"
@@ -24,8 +25,10 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 #include <functional>
 
@@ -35,7 +38,7 @@ namespace {
 
 QPushButton *menuButton(const char *name)
 {
-    return Form1->findChild<QPushButton *>(QLatin1String(name));
+    return menu()->findChild<QPushButton *>(QLatin1String(name));
 }
 
 // Presses Return on `button` of the menu and runs `steps` once `stand` is
@@ -320,26 +323,29 @@ private slots:
     void splashNextByKeysLeadsToTheMenu();
     void standByKeysAlone_data();
     void standByKeysAlone();
+
+private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
 };
 
 void tst_Keyboard::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     qApp->setQuitOnLastWindowClosed(false);
 }
 
 void tst_Keyboard::cleanupTestCase()
 {
     tk::setRandomSource(nullptr);
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Keyboard::init()
 {
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QVERIFY(activate(Form1));
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    QVERIFY(activate(menu()));
 }
 
 void tst_Keyboard::tabOrder_data()
@@ -349,7 +355,7 @@ void tst_Keyboard::tabOrder_data()
     // Controls hidden until an activity shows them, shown for the walk.
     QTest::addColumn<QStringList>("reveal");
 
-    QTest::newRow("menu") << static_cast<QWidget *>(Form1)
+    QTest::newRow("menu") << static_cast<QWidget *>(menu())
                           << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit" }
                           << QStringList();
     // The window's buttons, then the frames: build, demonstration, check.
@@ -384,7 +390,8 @@ void tst_Keyboard::tabOrder_data()
                                     "Edit3_Um", "Edit3_Uma", "Edit3_fi", "Edit3_Ump", "BitBtn3_build", "BitBtn3_exit" }
                              << QStringList { "GroupBox3", "GroupBox4" };
     // The progress bar is no stop: "далее" alone takes the focus.
-    QTest::newRow("splash") << static_cast<QWidget *>(Form2) << QStringList { "Button1" } << QStringList { "Button1" };
+    QTest::newRow("splash") << static_cast<QWidget *>(splash()) << QStringList { "Button1" }
+                            << QStringList { "Button1" };
 }
 
 void tst_Keyboard::tabOrder()
@@ -420,7 +427,7 @@ void tst_Keyboard::tabOrder()
         backward.prepend(focusName());
     }
     QCOMPARE(backward, order + QStringList { order.first() });
-    if (window != Form1)
+    if (window != menu())
         window->hide();
 }
 
@@ -560,20 +567,20 @@ void tst_Keyboard::splashNextByKeysLeadsToTheMenu_data()
 void tst_Keyboard::splashNextByKeysLeadsToTheMenu()
 {
     QFETCH(int, key);
-    // A splash window just created, as at start-up.
-    delete Form2;
-    new TForm2;
-    Form1->hide();
-    Form2->show();
-    QVERIFY(activate(Form2));
+    // A splash window just created, as at start-up, leading to the menu.
+    TForm2 fresh;
+    fresh.setMenu(menu());
+    menu()->hide();
+    fresh.show();
+    QVERIFY(activate(&fresh));
     for (int i = 0; i < 3; ++i)
-        Form2->Timer1Timer(); // the slides until "далее" shows
-    QPushButton *const next = Form2->findChild<QPushButton *>(QStringLiteral("Button1"));
+        fresh.Timer1Timer(); // the slides until "далее" shows
+    QPushButton *const next = fresh.findChild<QPushButton *>(QStringLiteral("Button1"));
     QVERIFY(next->isVisible());
     QCOMPARE(focused(), next);
     press(Qt::Key(key));
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(Form1->isVisible());
+    QVERIFY(!fresh.isVisible());
+    QVERIFY(menu()->isVisible());
 }
 
 void tst_Keyboard::standByKeysAlone_data()
@@ -596,9 +603,9 @@ void tst_Keyboard::standByKeysAlone()
         return;
     QVERIFY(!stand->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(Form1->isVisible());
+    QVERIFY(menu()->isVisible());
     // Back on the menu, the keys go to it again.
-    QVERIFY(activate(Form1));
+    QVERIFY(activate(menu()));
     QVERIFY(tabTo(menuButton("BitBtn_exit")));
 }
 

@@ -6,6 +6,7 @@
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
 #include <QTimer>
+#include <memory>
 
 #include <functional>
 
@@ -23,7 +26,7 @@ namespace {
 
 QPushButton *menuButton(const char *name)
 {
-    return Form1->findChild<QPushButton *>(QLatin1String(name));
+    return menu()->findChild<QPushButton *>(QLatin1String(name));
 }
 
 // Runs `whileOpen` once `window` is the modal window of a nested loop,
@@ -82,12 +85,15 @@ private slots:
     void linkLabelOpensMakerPage();
     void closingTheMenuEndsTheProgram_data();
     void closingTheMenuEndsTheProgram();
+
+private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
 };
 
 void tst_Menu::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     // Only the menu's own close may end the loop, not the last window going away.
     qApp->setQuitOnLastWindowClosed(false);
 }
@@ -95,33 +101,33 @@ void tst_Menu::initTestCase()
 void tst_Menu::cleanupTestCase()
 {
     tk::setWebOpener(nullptr);
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Menu::init()
 {
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
 }
 
 void tst_Menu::windowsCreatedAtStartUp()
 {
-    QVERIFY(Form2);
-    QVERIFY(Form1);
+    QVERIFY(splash());
+    QVERIFY(menu());
     QVERIFY(window1());
-    QVERIFY(Form1->stand2());
+    QVERIFY(menu()->stand2());
     QVERIFY(Form_stend3);
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Гармонические колебания"));
-    QCOMPARE(Form1->size(), QSize(357, 244));
+    QCOMPARE(menu()->windowTitle(), QStringLiteral("Гармонические колебания"));
+    QCOMPARE(menu()->size(), QSize(357, 244));
     QCOMPARE(window1()->windowTitle(), QStringLiteral("Знакомство с гармоническими колебаниями"));
     QCOMPARE(window1()->size(), QSize(629, 632));
     // Every window is its own top level, and the stands wait hidden.
-    for (QWidget *w : std::initializer_list<QWidget *> { Form2, Form1, window1(), Form1->stand2(), Form_stend3 }) {
+    for (QWidget *w : std::initializer_list<QWidget *> { splash(), menu(), window1(), menu()->stand2(), Form_stend3 }) {
         QVERIFY(w->isWindow());
         QVERIFY(QApplication::topLevelWidgets().contains(w));
     }
     QVERIFY(!window1()->isVisible());
-    QVERIFY(!Form1->stand2()->isVisible());
+    QVERIFY(!menu()->stand2()->isVisible());
     QVERIFY(!Form_stend3->isVisible());
 
     QCOMPARE(menuButton("BitBtn_stend1")->text(), QStringLiteral("Знакомство с гармоническими колебаниями"));
@@ -147,17 +153,17 @@ void tst_Menu::standButtonOpensStandModally()
 {
     QFETCH(QString, button);
     QFETCH(int, stand);
-    QWidget *const stands[] = { window1(), Form1->stand2(), Form_stend3 };
+    QWidget *const stands[] = { window1(), menu()->stand2(), Form_stend3 };
     QWidget *const window = stands[stand - 1];
 
     bool menuVisible = false;
-    ModalWatch watch(window, [&] { menuVisible = Form1->isVisible(); });
+    ModalWatch watch(window, [&] { menuVisible = menu()->isVisible(); });
     // The click returns only when the stand is closed again.
     click(menuButton(qPrintable(button)));
     QVERIFY(watch.seen);
     QVERIFY(menuVisible);
     QVERIFY(!window->isVisible());
-    QVERIFY(Form1->isVisible());
+    QVERIFY(menu()->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -168,11 +174,11 @@ void tst_Menu::menuBlockedWhileStandOpen()
     ModalWatch watch(window1(), [&] {
         // A click on the menu's second stand button, as the window system delivers it.
         QPushButton *other = menuButton("BitBtn_stend2");
-        const QPoint at = other->mapTo(Form1, other->rect().center());
-        ModalWatch stray(Form1->stand2(), [&] { secondStandOpened = true; });
-        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, at);
+        const QPoint at = other->mapTo(menu(), other->rect().center());
+        ModalWatch stray(menu()->stand2(), [&] { secondStandOpened = true; });
+        QTest::mouseClick(menu()->windowHandle(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
-        blocked = QApplication::activeModalWidget() == window1() && !Form1->stand2()->isVisible();
+        blocked = QApplication::activeModalWidget() == window1() && !menu()->stand2()->isVisible();
     });
     click(menuButton("BitBtn_stend1"));
     QVERIFY(watch.seen);
@@ -209,14 +215,14 @@ void tst_Menu::reopenedStandIsTheSameWindowReset()
 
 void tst_Menu::linkLabelUnderline()
 {
-    auto *label = Form1->findChild<QLabel *>(QStringLiteral("Label2"));
+    auto *label = menu()->findChild<QLabel *>(QStringLiteral("Label2"));
     QCOMPARE(label->text(), QString::fromUtf16(tk::kMakerAddress));
     QVERIFY(label->font().underline());
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
 
     // Through the window, as the pointer moves over the label and off it.
-    QWindow *window = Form1->windowHandle();
-    const QPoint inside = label->mapTo(Form1, label->rect().center());
+    QWindow *window = menu()->windowHandle();
+    const QPoint inside = label->mapTo(menu(), label->rect().center());
     const QPoint outside = QPoint(4, 4);
     QTest::mouseMove(window, outside);
     QVERIFY(label->font().underline());
@@ -241,10 +247,10 @@ void tst_Menu::linkLabelOpensMakerPage()
 {
     QStringList opened;
     tk::setWebOpener([&](const QString &address) { opened << address; });
-    QTest::mouseClick(Form1->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
+    QTest::mouseClick(menu()->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
     tk::setWebOpener(nullptr);
     QCOMPARE(opened, QStringList { QString::fromUtf16(tk::kMakerAddress) });
-    QVERIFY(Form1->isVisible());
+    QVERIFY(menu()->isVisible());
 }
 
 void tst_Menu::closingTheMenuEndsTheProgram_data()
@@ -266,12 +272,12 @@ void tst_Menu::closingTheMenuEndsTheProgram()
         if (byButton)
             click(menuButton("BitBtn_exit"));
         else
-            Form1->windowHandle()->close(); // what the title bar's close box does
+            menu()->windowHandle()->close(); // what the title bar's close box does
     });
     const int code = QCoreApplication::exec();
     watchdog.stop();
     QCOMPARE(code, 0);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!menu()->isVisible());
 }
 
 QTEST_MAIN(tst_Menu)

@@ -21,6 +21,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
 
+#include "tests/support/appwindows.h"
 #include "tests/support/monkey.h"
 
 #include <QAbstractButton>
@@ -31,7 +32,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
 #include <QToolButton>
+#include <memory>
 
 #include <optional>
 
@@ -92,7 +95,7 @@ const QStringList &typedTexts()
 // The stand 1 window the menu owns; null once the windows are gone.
 TForm_stend1 *window1()
 {
-    return Form1 ? Form1->stand1() : nullptr;
+    return hstest::menu() ? hstest::menu()->stand1() : nullptr;
 }
 
 QString fieldText(const char *name)
@@ -164,11 +167,11 @@ public:
     Stand1Monkey(quint64 seed, int actions)
         : Monkey(seed, actions)
     {
-        CreateForms();
+        m_windows = std::make_unique<hstest::AppWindows>();
         watchTimer(window1()->Timer_demonstration);
-        Form2->show();
+        hstest::splash()->show();
     }
-    ~Stand1Monkey() override { DestroyForms(); }
+    ~Stand1Monkey() override { m_windows.reset(); }
 
 protected:
     QList<Action> actions() override;
@@ -180,6 +183,7 @@ protected:
     void beforeTick() override;
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     void tick();
     void clickButton();
     void typeIntoField();
@@ -193,7 +197,7 @@ private:
     // not among them: its close ends the program, and once left it never shows.
     // Stands 2 and 3 have monkeys of their own (tst_monkey_stend2,
     // tst_monkey_stend3), which know their boxes.
-    QList<QWidget *> windows() const { return { Form1, window1() }; }
+    QList<QWidget *> windows() const { return { hstest::menu(), window1() }; }
     bool m_splashLeft = false;
     std::optional<QString> m_lastReportedText; // last text the sweep reported as not a number
 };
@@ -222,7 +226,7 @@ QList<hstest::Monkey::Action> Stand1Monkey::actions()
 bool Stand1Monkey::actFirst()
 {
     // As in the program, everything starts once the splash window is left.
-    if (Form2->isVisible()) {
+    if (hstest::splash()->isVisible()) {
         actOnSplash();
         return true;
     }
@@ -327,22 +331,22 @@ void Stand1Monkey::whileBoxOpen(tk::BoxKind, const QString &)
 
 void Stand1Monkey::checkSplash()
 {
-    auto *bar = Form2->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    auto *bar = hstest::splash()->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
     if (bar->value() < 0 || bar->value() > 100)
         fail(QStringLiteral("the progress bar shows %1").arg(bar->value()));
-    if (bar->value() == 100 && Form2->Timer2->isActive())
+    if (bar->value() == 100 && hstest::splash()->Timer2->isActive())
         fail(QStringLiteral("the progress bar's timer runs on at 100"));
     if (m_splashLeft) {
-        if (Form2->isVisible())
+        if (hstest::splash()->isVisible())
             fail(QStringLiteral("the splash window shows again"));
-        if (Form2->Timer1->isActive())
+        if (hstest::splash()->Timer1->isActive())
             fail(QStringLiteral("the slideshow runs on after \"далее\""));
-    } else if (!Form2->isVisible()) {
-        if (!Form1->isVisible())
+    } else if (!hstest::splash()->isVisible()) {
+        if (!hstest::menu()->isVisible())
             fail(QStringLiteral("the splash window went without showing the menu"));
         m_splashLeft = true;
         count(QStringLiteral("splash left"));
-    } else if (Form1->isVisible()) {
+    } else if (hstest::menu()->isVisible()) {
         fail(QStringLiteral("the menu shows beside the splash window"));
     }
 }
@@ -384,10 +388,10 @@ QString Stand1Monkey::randomText()
 void Stand1Monkey::clickButton()
 {
     QList<QAbstractButton *> buttons;
-    for (QAbstractButton *b : usable<QAbstractButton>(windows() + QList<QWidget *> { Form2 })) {
+    for (QAbstractButton *b : usable<QAbstractButton>(windows() + QList<QWidget *> { hstest::splash() })) {
         // The menu's stand buttons open a stand with exec(); stands are opened
         // here by show() instead.
-        if (b->window() == Form1 && b->objectName().startsWith(QLatin1String("BitBtn_stend")))
+        if (b->window() == hstest::menu() && b->objectName().startsWith(QLatin1String("BitBtn_stend")))
             continue;
         buttons.append(b);
     }
@@ -405,7 +409,7 @@ void Stand1Monkey::clickButton()
 
 void Stand1Monkey::typeIntoField()
 {
-    QLineEdit *edit = pickAny(editableFields(windows() + QList<QWidget *> { Form2 }));
+    QLineEdit *edit = pickAny(editableFields(windows() + QList<QWidget *> { hstest::splash() }));
     if (!edit)
         return;
     const QString text = randomText();
@@ -415,7 +419,7 @@ void Stand1Monkey::typeIntoField()
 
 void Stand1Monkey::chooseListItem()
 {
-    QComboBox *list = pickAny(usable<QComboBox>(windows() + QList<QWidget *> { Form2 }));
+    QComboBox *list = pickAny(usable<QComboBox>(windows() + QList<QWidget *> { hstest::splash() }));
     if (!list)
         return;
     const int index = below(list->count());
@@ -446,17 +450,17 @@ void Stand1Monkey::closeOrOpenWindow(bool open)
 void Stand1Monkey::actOnSplash()
 {
     const int roll = below(100);
-    if (roll < 45 && Form2->Timer1->isActive()) {
+    if (roll < 45 && hstest::splash()->Timer1->isActive()) {
         note(QStringLiteral("slideshow tick"));
         count(QStringLiteral("splash ticks"));
-        tk::runHandler(Form2, [] { Form2->Timer1Timer(); });
-    } else if (roll < 80 && Form2->Timer2->isActive()) {
+        tk::runHandler(hstest::splash(), [] { hstest::splash()->Timer1Timer(); });
+    } else if (roll < 80 && hstest::splash()->Timer2->isActive()) {
         note(QStringLiteral("progress tick"));
         count(QStringLiteral("splash ticks"));
-        tk::runHandler(Form2, [] { Form2->Timer2Timer(); });
+        tk::runHandler(hstest::splash(), [] { hstest::splash()->Timer2Timer(); });
     } else if (roll < 85) {
         note(QStringLiteral("click the address"));
-        QTest::mouseClick(Form2->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
+        QTest::mouseClick(hstest::splash()->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
     } else if (roll < 97) {
         count(QStringLiteral("clicks"));
         clickButton();

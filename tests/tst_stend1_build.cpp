@@ -4,6 +4,7 @@
 #include "app/unit1.h"
 #include "signal/numbertext.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
@@ -47,19 +48,20 @@ private slots:
     void focusStartsOnFirstControl();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     std::unique_ptr<ScriptedBoxes> m_boxes;
 };
 
 void tst_Stend1Build::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window1());
 }
 
 void tst_Stend1Build::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Stend1Build::init()

@@ -5,6 +5,7 @@
 #include "app/unit1.h"
 #include "signal/numbertext.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
@@ -56,6 +57,7 @@ private slots:
     void fieldNotANumberSkipsTicks();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     // Demonstration button, the start values typed, play.
     void startSweep(const QString &Um, const QString &F, const QString &fi, int unit = 0);
 
@@ -66,7 +68,7 @@ private:
 void tst_Stend1Demo::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window1());
     QCOMPARE(window1()->Timer_demonstration->interval(), 1000);
     QVERIFY(!window1()->Timer_demonstration->isActive());
@@ -74,7 +76,7 @@ void tst_Stend1Demo::initTestCase()
 
 void tst_Stend1Demo::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Stend1Demo::init()

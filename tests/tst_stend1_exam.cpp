@@ -4,6 +4,7 @@
 
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
@@ -46,6 +47,7 @@ private slots:
     void wildAnswerLeavesNothingBehind();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     // The draws of the next start: amplitude 0..9, frequency 0..998, phase 0..360.
     void fixDraws(int um, int f, int fi);
     void startCheck();
@@ -58,14 +60,14 @@ private:
 void tst_Stend1Exam::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window1());
 }
 
 void tst_Stend1Exam::cleanupTestCase()
 {
     tk::setRandomSource(nullptr);
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Stend1Exam::init()
