@@ -2,7 +2,6 @@
 
 #include "ui_form2.h"
 
-#include "app/unit1.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/linklabel.h"
@@ -12,8 +11,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
-
-TForm2 *Form2 = nullptr;
 
 namespace {
 
@@ -32,7 +29,6 @@ TForm2::TForm2(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form2>())
 {
-    Form2 = this;
     ui->setupUi(this);
     tk::setUpWindow(this, 399, 317, QApplication::palette().color(QPalette::Button));
 
@@ -69,11 +65,7 @@ TForm2::TForm2(QWidget *parent)
     Timer2->setEnabled(true);
 }
 
-TForm2::~TForm2()
-{
-    if (Form2 == this)
-        Form2 = nullptr;
-}
+TForm2::~TForm2() = default;
 
 void TForm2::FormCreate()
 {
@@ -129,7 +121,8 @@ void TForm2::Button1Click()
 {
     Timer1->setEnabled(false);
     hide();
-    Form1->show();
+    if (m_menu)
+        m_menu->show();
 }
 
 void TForm2::Label2Click()

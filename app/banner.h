@@ -4,6 +4,7 @@
 // progress bar; "далее" leads to the main menu. It is the program's main
 // window: closing it ends the program.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -22,6 +23,9 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
+
+    // The window "далее" leads to: the main menu, created after the splash.
+    void setMenu(QWidget *menu) { m_menu = menu; }
 
     void FormCreate();
     void Timer1Timer();
@@ -46,7 +50,6 @@ private:
 
     std::unique_ptr<Ui::Form2> ui;
     tk::LinkLabel *m_link = nullptr;
+    QPointer<QWidget> m_menu;
     bool m_slideLoaded[3] = {};
 };
-
-extern TForm2 *Form2;

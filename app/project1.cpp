@@ -2,7 +2,7 @@
 // run the message loop.
 
 #include "app/banner.h"
-#include "app/unit1.h"
+#include "app/windows.h"
 #include "toolkit/fonts.h"
 #include "toolkit/platform.h"
 
@@ -14,14 +14,12 @@ int main(int argc, char *argv[])
     tk::useOwnFontConfiguration();
     QApplication app(argc, argv);
     tk::setUpApplicationLook(app);
-    CreateMainForms();
-    Form2->show();
+    Windows windows;
+    windows.splash()->show();
     // What the first window does not need waits until it is on the screen.
-    QTimer::singleShot(0, &app, [&app] {
+    QTimer::singleShot(0, &app, [&app, &windows] {
         tk::installTranslations(app);
-        CreateStandForms();
+        windows.createStands();
     });
-    const int code = app.exec();
-    DestroyForms();
-    return code;
+    return app.exec();
 }

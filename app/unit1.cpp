@@ -2,7 +2,6 @@
 
 #include "ui_form1.h"
 
-#include "app/banner.h"
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
@@ -14,13 +13,11 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
-TForm1 *Form1 = nullptr;
-
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(QWidget *mainWindow, QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
+    , m_mainWindow(mainWindow)
 {
-    Form1 = this;
     ui->setupUi(this);
     tk::setUpWindow(this, 357, 244, tk::kWindowColor);
 
@@ -44,50 +41,42 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
-    m_stand3.reset();
-    m_stand2.reset();
-    if (Form1 == this)
-        Form1 = nullptr;
+    destroyStands();
 }
 
 void TForm1::BitBtn_stend1Click()
 {
-    CreateStandForms();
-    Form_stend1->exec();
+    createStands();
+    m_stand1->exec();
 }
 
 void TForm1::BitBtn_stend2Click()
 {
-    CreateStandForms();
+    createStands();
     m_stand2->exec();
 }
 
 void TForm1::BitBtn_stend3Click()
 {
-    CreateStandForms();
+    createStands();
     m_stand3->exec();
 }
 
-void TForm1::createStand2()
+void TForm1::createStands()
 {
+    if (!m_stand1)
+        m_stand1 = std::make_unique<TForm_stend1>();
     if (!m_stand2)
         m_stand2 = std::make_unique<TForm_stend2>();
-}
-
-void TForm1::destroyStand2()
-{
-    m_stand2.reset();
-}
-
-void TForm1::createStand3()
-{
     if (!m_stand3)
         m_stand3 = std::make_unique<TForm_stend3>();
 }
 
-void TForm1::destroyStand3()
+void TForm1::destroyStands()
 {
     m_stand3.reset();
+    m_stand2.reset();
+    m_stand1.reset();
 }
 
 void TForm1::BitBtn_exitClick()
@@ -99,8 +88,8 @@ void TForm1::FormClose()
 {
     // The splash window is the main window, hidden by now: its close ends
     // the program.
-    if (Form2)
-        Form2->close();
+    if (m_mainWindow)
+        m_mainWindow->close();
 }
 
 void TForm1::Label2Click()
@@ -129,39 +118,4 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!event->spontaneous())
         tk::centreOnDesktop(this);
-}
-
-void CreateMainForms()
-{
-    if (!Form2)
-        new TForm2;
-    if (!Form1)
-        new TForm1;
-}
-
-void CreateStandForms()
-{
-    if (!Form_stend1)
-        new TForm_stend1;
-    if (Form1)
-        Form1->createStand2();
-    if (Form1)
-        Form1->createStand3();
-}
-
-void CreateForms()
-{
-    CreateMainForms();
-    CreateStandForms();
-}
-
-void DestroyForms()
-{
-    if (Form1) {
-        Form1->destroyStand3();
-        Form1->destroyStand2();
-    }
-    delete Form_stend1;
-    delete Form1;
-    delete Form2;
 }

@@ -2,6 +2,7 @@
 
 // The main menu: opens the three stands modally and ends the program.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -12,6 +13,7 @@ class Form1;
 namespace tk {
 class LinkLabel;
 }
+class TForm_stend1;
 class TForm_stend2;
 class TForm_stend3;
 
@@ -19,7 +21,9 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // mainWindow: the splash window, which the menu closes when it closes
+    // itself, so ending the program.
+    explicit TForm1(QWidget *mainWindow, QWidget *parent = nullptr);
     ~TForm1() override;
 
     void BitBtn_stend1Click();
@@ -32,35 +36,24 @@ public:
     void Label2MouseLeave();
 
     Ui::Form1 *form() const { return ui.get(); }
-    // The stand windows the menu owns; null until CreateStandForms.
+    // The stand windows the menu owns; null until createStands.
+    TForm_stend1 *stand1() const { return m_stand1.get(); }
     TForm_stend2 *stand2() const { return m_stand2.get(); }
-    void createStand2();
-    void destroyStand2();
     TForm_stend3 *stand3() const { return m_stand3.get(); }
-    void createStand3();
-    void destroyStand3();
+    // Those not created yet, in the order of the menu's buttons.
+    void createStands();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void destroyStands();
+
     std::unique_ptr<Ui::Form1> ui;
+    QPointer<QWidget> m_mainWindow;
     tk::LinkLabel *m_link = nullptr;
+    std::unique_ptr<TForm_stend1> m_stand1;
     std::unique_ptr<TForm_stend2> m_stand2;
     std::unique_ptr<TForm_stend3> m_stand3;
 };
-
-extern TForm1 *Form1;
-
-// Creates the windows once, in start-up order: the splash window, the menu,
-// the stands. The first one created, the splash window, is the main window:
-// closing it ends the program.
-// The program creates the splash window and the menu, shows the splash, and
-// creates the stands as soon as the message loop runs; CreateForms() does
-// all at once.
-void CreateMainForms();
-void CreateStandForms(); // only those not created yet
-void CreateForms();
-// Destroys them again, in reverse order (the end of the program, and tests).
-void DestroyForms();

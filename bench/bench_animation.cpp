@@ -16,6 +16,7 @@
 // timeouts=<per run>" (fewer timeouts than ticks: the stand caught up with the wall clock)
 
 #include "app/unit1.h"
+#include "app/windows.h"
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
@@ -39,26 +40,28 @@
 
 namespace {
 
-template<typename T> T *control(const char *name)
+template<typename T> T *control(QWidget *window, const char *name)
 {
-    return Form_stend1->findChild<T *>(QString::fromLatin1(name));
+    return window->findChild<T *>(QString::fromLatin1(name));
 }
 
 int stand2Runs(QApplication &app, int runs)
 {
     tk::setBoxHandler([](tk::BoxKind, QWidget *, const QString &) { return tk::Answer::Ok; });
-    CreateForms();
-    Form_stend2->show();
+    Windows windows;
+    windows.createStands();
+    TForm_stend2 *const stand2 = windows.menu()->stand2();
+    stand2->show();
     QCoreApplication::processEvents();
-    auto *build = Form_stend2->findChild<QPushButton *>(QStringLiteral("BitBtn_Build_G1"));
+    auto *build = stand2->findChild<QPushButton *>(QStringLiteral("BitBtn_Build_G1"));
 
     QElapsedTimer clock;
     int ticks = 0;
-    QObject::connect(Form_stend2->Timer_Build, &QTimer::timeout, &app, [&] {
+    QObject::connect(stand2->Timer_Build, &QTimer::timeout, &app, [&] {
         // Connected after the stand's own handler: the tick (or the ticks,
         // when the stand caught up with the wall clock) has been drawn.
         ++ticks;
-        if (!Form_stend2->Timer_Build->isActive())
+        if (!stand2->Timer_Build->isActive())
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); }); // quit() would close the stand
     });
     QStringList measured;
@@ -75,17 +78,15 @@ int stand2Runs(QApplication &app, int runs)
         build->click();
         app.exec();
         const double ms = double(clock.nsecsElapsed()) / 1e6;
-        if (stend2::BuildStep != stend2::kTicksPerRun + 1 || Form_stend2->Timer_Build->isActive()) {
+        if (stand2->model().BuildStep != stend2::kTicksPerRun + 1 || stand2->Timer_Build->isActive()) {
             std::fprintf(stderr, "bench_animation: stand 2 run %d did not end (%d timeouts, tick %d)\n", run + 1, ticks,
-                stend2::BuildStep);
-            DestroyForms();
+                stand2->model().BuildStep);
             return 1;
         }
         measured << QString::number(ms, 'f', 1);
         timeouts << QString::number(ticks);
         worst = std::max(worst, std::abs(ms / nominalMs - 1));
     }
-    DestroyForms();
     std::printf("runs=%d ticks=%d nominal_ms=%.0f measured_ms=%s worst_ratio=%.4f timeouts=%s\n", runs,
         stend2::kTicksPerRun, nominalMs, qPrintable(measured.join(u',')), 1 + worst, qPrintable(timeouts.join(u',')));
     return 0;
@@ -114,24 +115,25 @@ int main(int argc, char *argv[])
         return kind == tk::BoxKind::Warning || kind == tk::BoxKind::Question ? tk::Answer::Yes : tk::Answer::Ok;
     });
 
-    CreateForms();
-    Form_stend1->show();
-    control<QPushButton>("BitBtn_demonstration")->click();
-    control<QLineEdit>("Edit_D_Um")->setText(QString::number(10000 - drawn));
-    control<QComboBox>("ComboBox_D_dUm")->setCurrentIndex(6); // "1"
-    control<QComboBox>("ComboBox_D_dF")->setCurrentIndex(4); // "0"
-    control<QComboBox>("ComboBox_D_dfi")->setCurrentIndex(4); // "0"
+    Windows windows;
+    windows.createStands();
+    TForm_stend1 *const stand1 = windows.menu()->stand1();
+    stand1->show();
+    control<QPushButton>(stand1, "BitBtn_demonstration")->click();
+    control<QLineEdit>(stand1, "Edit_D_Um")->setText(QString::number(10000 - drawn));
+    control<QComboBox>(stand1, "ComboBox_D_dUm")->setCurrentIndex(6); // "1"
+    control<QComboBox>(stand1, "ComboBox_D_dF")->setCurrentIndex(4); // "0"
+    control<QComboBox>(stand1, "ComboBox_D_dfi")->setCurrentIndex(4); // "0"
 
     std::vector<qint64> tickNs;
     QObject::connect(
-        Form_stend1->Timer_demonstration, &QTimer::timeout, &app, [&] { tickNs.push_back(clock.nsecsElapsed()); });
-    const int intervalMs = Form_stend1->Timer_demonstration->interval();
+        stand1->Timer_demonstration, &QTimer::timeout, &app, [&] { tickNs.push_back(clock.nsecsElapsed()); });
+    const int intervalMs = stand1->Timer_demonstration->interval();
     QTimer::singleShot(3 * ticks * intervalMs + 5000, &app, &QCoreApplication::quit);
 
     clock.start();
-    control<QPushButton>("BitBtn_D_Go")->click();
+    control<QPushButton>(stand1, "BitBtn_D_Go")->click();
     app.exec();
-    DestroyForms();
 
     if (endedNs < 0) {
         std::fprintf(

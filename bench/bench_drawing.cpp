@@ -3,6 +3,8 @@
 // they lean on. Runs on the offscreen platform unless told otherwise.
 
 #include "app/unit1.h"
+#include "app/windows.h"
+#include "bench/benchmenu.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "stands/stend1/oscillogram1.h"
@@ -25,28 +27,36 @@ namespace {
 constexpr int kWidth = 609;
 constexpr int kHeight = 270;
 
+// The windows main() creates.
+Windows *g_windows = nullptr;
+
+TForm_stend1 *window1()
+{
+    return benchMenu()->stand1();
+}
+
 template<typename T> T *control(const char *name)
 {
-    return Form_stend1->findChild<T *>(QString::fromLatin1(name));
+    return window1()->findChild<T *>(QString::fromLatin1(name));
 }
 
 // ---- stand 1 --------------------------------------------------------------
 
 void BM_DrawSignal1(benchmark::State &state)
 {
-    ResetStand1();
+    window1()->ResetStand1();
     for (auto _ : state)
-        DrawSignal1(0, QColor(0, 0, 255), 1, 1, 0);
+        window1()->DrawSignal1(0, QColor(0, 0, 255), 1, 1, 0);
 }
 BENCHMARK(BM_DrawSignal1)->Unit(benchmark::kMicrosecond);
 
 // The redraw together with the repaint of the surface on the screen.
 void BM_DrawSignal1WithRepaint(benchmark::State &state)
 {
-    ResetStand1();
+    window1()->ResetStand1();
     auto *surface = control<tk::SurfaceWidget>("Image");
     for (auto _ : state) {
-        DrawSignal1(0, QColor(0, 0, 255), 1, 1, 0);
+        window1()->DrawSignal1(0, QColor(0, 0, 255), 1, 1, 0);
         surface->repaint();
     }
 }
@@ -54,9 +64,9 @@ BENCHMARK(BM_DrawSignal1WithRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawOscillogramAxes1(benchmark::State &state)
 {
-    ResetStand1();
+    window1()->ResetStand1();
     for (auto _ : state)
-        DrawOscillogramAxes1(0, 0.1, 0.25);
+        window1()->DrawOscillogramAxes1(0, 0.1, 0.25);
 }
 BENCHMARK(BM_DrawOscillogramAxes1)->Unit(benchmark::kMicrosecond);
 
@@ -73,16 +83,16 @@ BENCHMARK(BM_CurvePoints1)->Unit(benchmark::kMicrosecond);
 // One tick of a demonstration whose steps are all zero, so it never ends.
 void BM_DemonstrationTick(benchmark::State &state)
 {
-    ResetStand1();
-    Form_stend1->BitBtn_demonstrationClick();
+    window1()->ResetStand1();
+    window1()->BitBtn_demonstrationClick();
     for (const char *step : { "ComboBox_D_dUm", "ComboBox_D_dF", "ComboBox_D_dfi" })
         control<QComboBox>(step)->setCurrentIndex(4); // "0"
-    Form_stend1->BitBtn_D_GoClick();
+    window1()->BitBtn_D_GoClick();
     for (auto _ : state)
-        Form_stend1->Timer_demonstrationTimer();
+        window1()->Timer_demonstrationTimer();
     if (control<QLineEdit>("Edit_B_Um")->text() != QStringLiteral("1"))
         state.SkipWithError("the demonstration did not keep its values");
-    Form_stend1->BitBtn_D_exitClick();
+    window1()->BitBtn_D_exitClick();
 }
 BENCHMARK(BM_DemonstrationTick)->Unit(benchmark::kMicrosecond);
 
@@ -169,6 +179,11 @@ BENCHMARK(BM_HarmonicValue);
 
 } // namespace
 
+TForm1 *benchMenu()
+{
+    return g_windows->menu();
+}
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -179,9 +194,11 @@ int main(int argc, char *argv[])
     tk::setBoxHandler([](tk::BoxKind kind, QWidget *, const QString &) {
         return kind == tk::BoxKind::Warning || kind == tk::BoxKind::Question ? tk::Answer::Yes : tk::Answer::Ok;
     });
-    CreateForms();
+    Windows windows;
+    windows.createStands();
+    g_windows = &windows;
     // Shown, so that the surface's repaint requests cost what they cost on screen.
-    Form_stend1->show();
+    window1()->show();
     QCoreApplication::processEvents(); // the first expose
 
     benchmark::Initialize(&argc, argv);
@@ -190,6 +207,6 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    DestroyForms();
+    g_windows = nullptr;
     return 0;
 }

@@ -4,6 +4,7 @@
 // the texts over and colour the fields.
 
 #include "app/unit1.h"
+#include "bench/benchmenu.h"
 #include "stands/stend3/unit_stend3.h"
 #include "toolkit/surface.h"
 #include "toolkit/timer.h"
@@ -17,7 +18,7 @@ namespace {
 
 TForm_stend3 *stand3()
 {
-    return Form1->stand3();
+    return benchMenu()->stand3();
 }
 
 // Shown, so that the repaint requests of the surface and the fields cost what

@@ -3,6 +3,7 @@
 // and the time curve. Part of bench_drawing, which creates the windows.
 
 #include "app/unit1.h"
+#include "bench/benchmenu.h"
 #include "stands/stend3/unit_stend3.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,7 @@ namespace {
 
 TForm_stend3 *stand3()
 {
-    return Form1->stand3();
+    return benchMenu()->stand3();
 }
 
 // 5 V at 30°, a manual calculation from Um and φ.

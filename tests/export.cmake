@@ -1,21 +1,16 @@
 # Plots for lab reports (the right-click menu of the drawing surfaces, the CSV
-# file) and the scaled surfaces of the projector mode. The tests reach stand
-# 1's controls through the headers uic made for the product libraries.
+# file) and the scaled surfaces of the projector mode.
 set(HS_EXPORT_FORM_HEADERS
   ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include
   ${PROJECT_BINARY_DIR}/app/hs_app_autogen/include)
 hs_add_test(tst_export SOURCES tst_export.cpp stend1_fixture.h LIBS hs_app)
-target_include_directories(tst_export PRIVATE ${HS_EXPORT_FORM_HEADERS})
-set_target_properties(tst_export PROPERTIES AUTOUIC OFF)
 
 # LibreOffice Calc reads the CSV into the same numbers; skipped without it.
 hs_add_test(tst_export_calc SOURCES tst_export_calc.cpp LIBS hs_app)
 set_tests_properties(tst_export_calc PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS package)
 
 # The surface under fractional and whole device pixel ratios.
-hs_add_test(tst_hidpi SOURCES tst_hidpi.cpp LIBS hs_app)
-target_include_directories(tst_hidpi PRIVATE ${HS_EXPORT_FORM_HEADERS})
-set_target_properties(tst_hidpi PROPERTIES AUTOUIC OFF)
+hs_add_test(tst_hidpi SOURCES tst_hidpi.cpp stend1_fixture.h LIBS hs_app)
 foreach(factor 1.25 1.5 2)
   add_test(NAME tst_hidpi_${factor} COMMAND tst_hidpi)
   set_tests_properties(tst_hidpi_${factor} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${factor}")
@@ -23,16 +18,15 @@ endforeach()
 
 # The real program at factor 2 on an X server of its own: a
 # screenshot of stand 1's default oscillogram.
-hs_add_test(tst_hidpi_xvfb XCB SOURCES tst_hidpi_xvfb.cpp LIBS hs_app)
+hs_add_test(tst_hidpi_xvfb XCB SOURCES tst_hidpi_xvfb.cpp stend1_fixture.h LIBS hs_app)
 set_tests_properties(tst_hidpi_xvfb PROPERTIES TIMEOUT 120)
-target_include_directories(tst_hidpi_xvfb PRIVATE ${HS_EXPORT_FORM_HEADERS})
-set_target_properties(tst_hidpi_xvfb PROPERTIES AUTOUIC OFF)
 target_compile_definitions(tst_hidpi_xvfb PRIVATE HS_APP_BINARY="$<TARGET_FILE:harmonic-stands>")
 add_dependencies(tst_hidpi_xvfb harmonic-stands)
 
 # The real popup and the X clipboard.
 hs_add_x_run(tst_export_x11 tst_export rightClickOpensTheMenu copyImageIsTheSurface)
 
-# The data of stands 2 and 3, through their real controls.
+# The data of stands 2 and 3, through their real controls; stand 3's reached
+# through the headers uic made for the product libraries.
 hs_add_test(tst_export_stands SOURCES tst_export_stands.cpp stend2_fixture.h stend3_fixture.h stend3_part2_fixture.h
   LIBS hs_app)

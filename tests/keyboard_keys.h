@@ -4,6 +4,7 @@
 // open list), for the scenarios that work the windows by keyboard alone.
 
 #include "app/unit1.h"
+#include "tests/support/appwindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,7 @@ inline QWidget *keyWindow()
         return w;
     if (QWidget *w = QApplication::activeWindow())
         return w;
-    return Form1;
+    return menu();
 }
 
 inline QWindow *keyTarget()

@@ -3,31 +3,98 @@
 // Shared by the stand 1 tests: access to the window's controls, typing and
 // clicking as the student does, and checks of the oscillogram by its pixels.
 
+#include "app/unit1.h"
+#include "stands/stend1/model1.h"
 #include "stands/stend1/oscillogram1.h"
 #include "stands/stend1/unit_stend1.h"
+#include "tests/support/appwindows.h"
+#include "tests/support/input.h"
+#include "tests/support/pixels.h"
 #include "tests/support/wholetext.h"
 #include "toolkit/canvas.h"
 #include "toolkit/surface.h"
 #include "toolkit/timer.h"
-#include "ui_form_stend1.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
+
+#include <memory>
 
 namespace hstest {
 
-inline const QRgb kBluePixel = qRgb(0, 0, 255);
-inline const QRgb kRedPixel = qRgb(255, 0, 0);
-inline const QRgb kBlackPixel = qRgb(0, 0, 0);
-inline const QRgb kWhitePixel = qRgb(255, 255, 255);
-
-inline Ui::Form_stend1 *stand1()
+// The stand 1 window the menu owns.
+inline TForm_stend1 *window1()
 {
-    return Form_stend1->form();
+    return menu()->stand1();
+}
+
+inline const stend1::Model1 &model1()
+{
+    return window1()->model();
+}
+
+// The window's controls, found by their object names.
+struct Controls1 {
+    explicit Controls1(QWidget *w)
+        : window(w)
+    {
+    }
+    template<typename T> T *find(const char *name) const
+    {
+        T *control = window->findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("stand 1 has no control %s", name);
+        return control;
+    }
+
+    QPointer<QWidget> window;
+    tk::SurfaceWidget *Image = find<tk::SurfaceWidget>("Image");
+    QLabel *Image2 = find<QLabel>("Image2");
+    QLabel *Image3 = find<QLabel>("Image3");
+    QLabel *Image4 = find<QLabel>("Image4");
+    QLabel *Label8 = find<QLabel>("Label8");
+    QGroupBox *GroupBox1 = find<QGroupBox>("GroupBox1");
+    QGroupBox *GroupBox2 = find<QGroupBox>("GroupBox2");
+    QGroupBox *GroupBox3 = find<QGroupBox>("GroupBox3");
+    QLineEdit *Edit_B_Um = find<QLineEdit>("Edit_B_Um");
+    QLineEdit *Edit_B_F = find<QLineEdit>("Edit_B_F");
+    QLineEdit *Edit_B_fi = find<QLineEdit>("Edit_B_fi");
+    QComboBox *ComboBox_Build_Hz = find<QComboBox>("ComboBox_Build_Hz");
+    QPushButton *BitBtn_BuildDiagram = find<QPushButton>("BitBtn_BuildDiagram");
+    QComboBox *ComboBox_demo_Hz = find<QComboBox>("ComboBox_demo_Hz");
+    QLineEdit *Edit_D_Um = find<QLineEdit>("Edit_D_Um");
+    QLineEdit *Edit_D_F = find<QLineEdit>("Edit_D_F");
+    QLineEdit *Edit_D_fi = find<QLineEdit>("Edit_D_fi");
+    QComboBox *ComboBox_D_dUm = find<QComboBox>("ComboBox_D_dUm");
+    QComboBox *ComboBox_D_dF = find<QComboBox>("ComboBox_D_dF");
+    QComboBox *ComboBox_D_dfi = find<QComboBox>("ComboBox_D_dfi");
+    QPushButton *BitBtn_D_Go = find<QPushButton>("BitBtn_D_Go");
+    QToolButton *SpeedButton_D_Pause = find<QToolButton>("SpeedButton_D_Pause");
+    QPushButton *BitBtn_D_exit = find<QPushButton>("BitBtn_D_exit");
+    QLineEdit *Edit_E_T = find<QLineEdit>("Edit_E_T");
+    QLineEdit *Edit_E_dT = find<QLineEdit>("Edit_E_dT");
+    QPushButton *BitBtn_Ex_exit = find<QPushButton>("BitBtn_Ex_exit");
+    QPushButton *BitBtn_demonstration = find<QPushButton>("BitBtn_demonstration");
+    QPushButton *BitBtn_examination = find<QPushButton>("BitBtn_examination");
+    QPushButton *BitBtn_exit = find<QPushButton>("BitBtn_exit");
+};
+
+// The controls of the menu's stand 1 window (looked up once per window).
+inline const Controls1 *stand1()
+{
+    static std::unique_ptr<Controls1> controls;
+    if (!controls || controls->window != window1())
+        controls = std::make_unique<Controls1>(window1());
+    return controls.get();
 }
 
 inline tk::Canvas &surface1()
@@ -41,17 +108,6 @@ inline QImage surfaceImage1()
     return surface1().image().copy();
 }
 
-inline void typeInto(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-inline void click(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // Types the three build values, chooses the unit and presses "Построить график".
 inline void build1(const QString &Um, const QString &F, const QString &fi, int unit = 0)
 {
@@ -60,39 +116,6 @@ inline void build1(const QString &Um, const QString &F, const QString &fi, int u
     typeInto(stand1()->Edit_B_fi, fi);
     stand1()->ComboBox_Build_Hz->setCurrentIndex(unit);
     click(stand1()->BitBtn_BuildDiagram);
-}
-
-inline int countPixels(const QImage &image, QRgb color)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) | 0xff000000u) == color)
-                ++n;
-        }
-    }
-    return n;
-}
-
-// Empty when the surface shows `text` at (x, y) exactly as a canvas writes
-// it; pixels of a curve crossing the label are left out of the comparison.
-inline QString labelMismatch(const QImage &image, int x, int y, const QString &text)
-{
-    tk::Canvas reference(image.width(), image.height());
-    reference.textOut(x, y, text);
-    const QRect box = QRect(QPoint(x, y), reference.textExtent(text)) & image.rect();
-    if (box.isEmpty())
-        return QStringLiteral("'%1' at (%2,%3): empty text box").arg(text).arg(x).arg(y);
-    for (int py = box.top(); py <= box.bottom(); ++py) {
-        for (int px = box.left(); px <= box.right(); ++px) {
-            const QRgb shown = image.pixel(px, py) | 0xff000000u;
-            if (shown == kBluePixel || shown == kRedPixel)
-                continue;
-            if (shown != reference.pixel(px, py))
-                return QStringLiteral("'%1' at (%2,%3): pixel (%4,%5) differs").arg(text).arg(x).arg(y).arg(px).arg(py);
-        }
-    }
-    return {};
 }
 
 // Empty when every label of the axes drawn for these scales is on the surface.
@@ -107,10 +130,10 @@ inline QString axesMismatch(const QImage &image, int unitCode, double timeStep, 
     check(210, 5, QStringLiteral("U(t),вольт"));
     check(576, 140, stend1::TimeUnitText1(unitCode));
     check(203, 140, QStringLiteral("0"));
-    for (const stend1::AxisLabel &l : stend1::TimeLabels1(timeStep))
-        check(l.x, l.y, l.text);
-    for (const stend1::AxisLabel &l : stend1::VoltLabels1(voltStep))
-        check(l.x, l.y, l.text);
+    for (const tk::Label &l : stend1::TimeLabels1(timeStep))
+        check(l.at.x(), l.at.y(), l.text);
+    for (const tk::Label &l : stend1::VoltLabels1(voltStep))
+        check(l.at.x(), l.at.y(), l.text);
     return bad.join(QStringLiteral("; "));
 }
 
@@ -118,13 +141,13 @@ inline QString axesMismatch(const QImage &image, int unitCode, double timeStep, 
 // those that are not.
 inline QString startingStateMismatch()
 {
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     QStringList bad;
     auto expect = [&](bool ok, const char *what) {
         if (!ok)
             bad << QLatin1String(what);
     };
-    expect(!ExamActive1, "ExamActive1");
+    expect(!model1().ExamActive1, "ExamActive1");
     expect(f->Edit_B_Um->text() == QLatin1String("1") && f->Edit_B_Um->isEnabled(), "Edit_B_Um");
     expect(f->Edit_B_F->text() == QLatin1String("1") && f->Edit_B_F->isEnabled(), "Edit_B_F");
     expect(f->Edit_B_fi->text() == QLatin1String("0") && f->Edit_B_fi->isEnabled(), "Edit_B_fi");
@@ -154,7 +177,7 @@ inline QString startingStateMismatch()
     expect(f->BitBtn_demonstration->isEnabled(), "BitBtn_demonstration");
     expect(f->BitBtn_examination->isEnabled(), "BitBtn_examination");
     expect(f->BitBtn_exit->isEnabled(), "BitBtn_exit");
-    expect(!Form_stend1->Timer_demonstration->isActive(), "Timer_demonstration");
+    expect(!window1()->Timer_demonstration->isActive(), "Timer_demonstration");
     return bad.join(QStringLiteral(", "));
 }
 

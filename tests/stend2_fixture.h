@@ -8,6 +8,7 @@
 #include "stands/stend2/model2.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/wholetext.h"
 #include "toolkit/canvas.h"
 #include "toolkit/surface.h"
@@ -40,7 +41,7 @@ inline const QRgb kBeige2 = qRgb(236, 233, 216);
 // The stand 2 window the menu owns.
 inline TForm_stend2 *window2()
 {
-    return Form1->stand2();
+    return menu()->stand2();
 }
 
 inline const stend2::Model2 &model2()

@@ -7,7 +7,9 @@
 #include "app/unit1.h"
 #include "stands/stend3/plots3.h"
 #include "stands/stend3/unit_stend3.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/input.h"
+#include "tests/support/pixels.h"
 #include "toolkit/canvas.h"
 #include "toolkit/surface.h"
 #include "toolkit/timer.h"
@@ -28,19 +30,31 @@
 
 namespace hstest {
 
-inline const QRgb kBluePixel = qRgb(0, 0, 255);
-inline const QRgb kRedPixel = qRgb(255, 0, 0);
-inline const QRgb kBlackPixel = qRgb(0, 0, 0);
-inline const QRgb kWhitePixel = qRgb(255, 255, 255);
+// The menu when a stand 3 test made it itself (window3()): without the
+// splash window, whose slides would change under a test of stand 3.
+inline std::unique_ptr<TForm1> &menu3()
+{
+    static std::unique_ptr<TForm1> menu;
+    return menu;
+}
 
-// The stand 3 window the menu owns; the menu and the window are made at the
-// first call.
+// The stand 3 window the menu owns: the program's menu when a test made the
+// program's windows, else a menu of its own made at the first call, which
+// lives until destroyWindows3().
 inline TForm_stend3 *window3()
 {
-    if (!Form1)
-        new TForm1;
-    Form1->createStand3();
-    return Form1->stand3();
+    if (TForm1 *programMenu = menu())
+        return programMenu->stand3();
+    if (!menu3()) {
+        menu3() = std::make_unique<TForm1>(nullptr);
+        menu3()->createStands();
+    }
+    return menu3()->stand3();
+}
+
+inline void destroyWindows3()
+{
+    menu3().reset();
 }
 
 inline stend3::PartOne &part1()
@@ -229,40 +243,6 @@ inline QStringList partOneTexts()
     for (QLineEdit *e : partOneFields())
         texts << e->text();
     return texts;
-}
-
-// Empty when the surface shows `text` at (x, y) exactly as a canvas writes it;
-// pixels of a curve crossing the label are left out of the comparison.
-inline QString labelMismatch(const QImage &image, int x, int y, const QString &text)
-{
-    tk::Canvas reference(image.width(), image.height());
-    reference.textOut(x, y, text);
-    const QRect box = QRect(QPoint(x, y), reference.textExtent(text)) & image.rect();
-    if (box.isEmpty())
-        return QStringLiteral("'%1' at (%2,%3): empty text box").arg(text).arg(x).arg(y);
-    for (int py = box.top(); py <= box.bottom(); ++py) {
-        for (int px = box.left(); px <= box.right(); ++px) {
-            const QRgb shown = image.pixel(px, py) | 0xff000000u;
-            if (shown == kBluePixel || shown == kRedPixel)
-                continue;
-            if (shown != reference.pixel(px, py))
-                return QStringLiteral("'%1' at (%2,%3): pixel (%4,%5) differs").arg(text).arg(x).arg(y).arg(px).arg(py);
-        }
-    }
-    return {};
-}
-
-inline int countPixels(const QImage &image, QRgb color, const QRect &area = {})
-{
-    const QRect r = area.isNull() ? image.rect() : area & image.rect();
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if ((image.pixel(x, y) | 0xff000000u) == color)
-                ++n;
-        }
-    }
-    return n;
 }
 
 // The empty plots of a reset: the vector diagram and the oscillogram for 8 V.

@@ -30,7 +30,7 @@ protected slots:
     }
     void cleanupTestCase()
     {
-        DestroyForms();
+        hstest::destroyWindows3();
         tk::setRandomSource(nullptr);
     }
     void init()

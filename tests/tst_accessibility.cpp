@@ -6,6 +6,7 @@
 
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
@@ -15,6 +16,8 @@
 #include <QMap>
 #include <QSet>
 #include <QTest>
+
+#include <memory>
 
 #include <vector>
 
@@ -124,21 +127,22 @@ private slots:
     void knowledgeCheckHidesItsValues();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     void addWindowRows();
 };
 
 void tst_Accessibility::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     qApp->setQuitOnLastWindowClosed(false);
 }
 
 void tst_Accessibility::cleanupTestCase()
 {
     tk::setRandomSource(nullptr);
-    Form_stend1->hide();
-    DestroyForms();
+    window1()->hide();
+    m_windows.reset();
 }
 
 void tst_Accessibility::addWindowRows()
@@ -153,8 +157,8 @@ void tst_Accessibility::everyWindowIsWalked()
     // The checks below cover whatever windows start-up creates; the menu and
     // the stands must be among them, each with a tree to walk.
     const QList<QWidget *> windows = programWindows();
-    QVERIFY(windows.contains(Form1));
-    QVERIFY(windows.contains(Form_stend1));
+    QVERIFY(windows.contains(menu()));
+    QVERIFY(windows.contains(window1()));
     for (QWidget *w : windows) {
         QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
@@ -299,26 +303,26 @@ void tst_Accessibility::oscillogramDescribesBuild()
     QFETCH(QString, description);
 
     ScriptedBoxes boxes;
-    Form_stend1->show();
+    window1()->show();
     QCOMPARE(stand1()->Image->accessibleDescription(),
         QStringLiteral("Осциллограмма: U(t) = 1·sin(2·π·1·t + 0°), шаг по напряжению 0,25 В, по времени 0,1 с"));
     build1(Um, F, fi, unit);
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(QAccessible::queryAccessibleInterface(stand1()->Image)->text(QAccessible::Description), description);
-    Form_stend1->hide();
+    window1()->hide();
 }
 
 void tst_Accessibility::rejectedBuildKeepsDescription()
 {
     // The drawing stays when a value is out of range, and so do its words.
     ScriptedBoxes boxes;
-    Form_stend1->show();
+    window1()->show();
     build1(QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("30"));
     const QString before = stand1()->Image->accessibleDescription();
     build1(QStringLiteral("5"), QStringLiteral("5000"), QStringLiteral("30"));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(stand1()->Image->accessibleDescription(), before);
-    Form_stend1->hide();
+    window1()->hide();
 }
 
 void tst_Accessibility::knowledgeCheckHidesItsValues()
@@ -327,10 +331,10 @@ void tst_Accessibility::knowledgeCheckHidesItsValues()
     // Hidden graph: 7 V (draw 6), 123 Hz (draw 122), 45° (draw 45).
     QList<int> draws { 6, 122, 45 };
     tk::setRandomSource([&draws](int) { return draws.isEmpty() ? 0 : draws.takeFirst(); });
-    Form_stend1->show();
+    window1()->show();
     click(stand1()->BitBtn_examination);
     tk::setRandomSource(nullptr);
-    QVERIFY(ExamActive1);
+    QVERIFY(model1().ExamActive1);
     const QString hidden = stand1()->Image->accessibleDescription();
     QCOMPARE(hidden,
         QStringLiteral("Осциллограмма: красный график с неизвестными параметрами, шаг по напряжению 2,5 В, по времени "
@@ -345,10 +349,10 @@ void tst_Accessibility::knowledgeCheckHidesItsValues()
 
     boxes.queue(tk::Answer::Yes);
     build1(QStringLiteral("7"), QStringLiteral("123"), QStringLiteral("45"));
-    QVERIFY(!ExamActive1);
+    QVERIFY(!model1().ExamActive1);
     QCOMPARE(stand1()->Image->accessibleDescription(),
         QStringLiteral("Осциллограмма: U(t) = 1·sin(2·π·1·t + 0°), шаг по напряжению 0,25 В, по времени 0,1 с"));
-    Form_stend1->hide();
+    window1()->hide();
 }
 
 QTEST_MAIN(tst_Accessibility)

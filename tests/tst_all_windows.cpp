@@ -8,6 +8,7 @@
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
+#include "tests/support/appwindows.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
+#include <memory>
+
 #include <climits>
 
 namespace {
@@ -24,7 +27,8 @@ namespace {
 // The program's windows, in start-up order.
 QList<QWidget *> programWindows()
 {
-    return { Form2, Form1, Form_stend1, Form1->stand2(), Form1->stand3() };
+    return { hstest::splash(), hstest::menu(), hstest::menu()->stand1(), hstest::menu()->stand2(),
+        hstest::menu()->stand3() };
 }
 
 QWidget *windowNamed(const QString &name)
@@ -64,17 +68,20 @@ private slots:
     void editFieldsKeepLongTexts();
     void listItemsFitClosedList_data();
     void listItemsFitClosedList();
+
+private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
 };
 
 void tst_AllWindows::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
 }
 
 void tst_AllWindows::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_AllWindows::everyWindowIsCovered()

@@ -5,9 +5,8 @@
 #include "app/banner.h"
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "toolkit/platform.h"
-#include "ui_form1.h"
-#include "ui_form2.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -16,9 +15,11 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTest>
+
 #include <QThread>
 #include <QTimer>
-#include <QTest>
+#include <memory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -203,6 +204,7 @@ private slots:
     void programStartsWithSplash();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     // Starts the program; its process id, or 0.
     qint64 startProgram();
     QProcess m_program;
@@ -214,7 +216,7 @@ void tst_AppXvfb::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
         "xdotool is missing (tools/install-deps installs it)");
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
 }
 
 void tst_AppXvfb::cleanupTestCase()
@@ -223,7 +225,7 @@ void tst_AppXvfb::cleanupTestCase()
         m_program.kill();
         m_program.waitForFinished(2000);
     }
-    DestroyForms();
+    m_windows.reset();
 }
 
 qint64 tst_AppXvfb::startProgram()
@@ -394,13 +396,13 @@ void tst_AppXvfb::inProcessMenuAndStand()
     qApp->setQuitOnLastWindowClosed(false); // the menu's close alone must end the loop
 
     // From the splash window, as at start-up.
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    splash()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash()));
     for (int tick = 0; tick < 3; ++tick)
-        Form2->Timer1Timer();
-    QTest::mouseClick(Form2->form()->Button1, Qt::LeftButton);
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        splash()->Timer1Timer();
+    QTest::mouseClick(splash()->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(!splash()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
 
     bool standOpened = false;
     bool standExposed = false;
@@ -410,11 +412,11 @@ void tst_AppXvfb::inProcessMenuAndStand()
     QTimer findStand;
     findStand.setInterval(10);
     connect(&findStand, &QTimer::timeout, this, [&] {
-        if (QApplication::activeModalWidget() != Form_stend1 || !Form_stend1->isVisible())
+        if (QApplication::activeModalWidget() != window1() || !window1()->isVisible())
             return;
         findStand.stop();
         standOpened = true;
-        standExposed = QTest::qWaitForWindowExposed(Form_stend1);
+        standExposed = QTest::qWaitForWindowExposed(window1());
         standState = startingStateMismatch();
         QTest::mouseClick(stand1()->BitBtn_exit, Qt::LeftButton);
     });
@@ -429,9 +431,9 @@ void tst_AppXvfb::inProcessMenuAndStand()
     QTimer::singleShot(0, this, [&] {
         findStand.start();
         // Returns when the stand is closed again.
-        QTest::mouseClick(Form1->form()->BitBtn_stend1, Qt::LeftButton);
-        standClosed = !Form_stend1->isVisible();
-        QTest::mouseClick(Form1->form()->BitBtn_exit, Qt::LeftButton);
+        QTest::mouseClick(menu()->findChild<QPushButton *>(QStringLiteral("BitBtn_stend1")), Qt::LeftButton);
+        standClosed = !window1()->isVisible();
+        QTest::mouseClick(menu()->findChild<QPushButton *>(QStringLiteral("BitBtn_exit")), Qt::LeftButton);
     });
     watchdog.start(15000);
     const int code = QCoreApplication::exec();
@@ -444,7 +446,7 @@ void tst_AppXvfb::inProcessMenuAndStand()
     QVERIFY(standExposed);
     QCOMPARE(standState, QString());
     QVERIFY(standClosed);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!menu()->isVisible());
 }
 
 void tst_AppXvfb::programStartsWithSplash_data()

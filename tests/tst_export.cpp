@@ -6,6 +6,7 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/export.h"
 #include "toolkit/platform.h"
@@ -107,6 +108,7 @@ private slots:
     void surfaceWithoutDataOffersNoCsv();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     std::unique_ptr<ScriptedBoxes> m_boxes;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_nextPath;
@@ -117,13 +119,13 @@ private:
 void tst_Export::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
-    QVERIFY(Form_stend1);
+    m_windows = std::make_unique<hstest::AppWindows>();
+    QVERIFY(window1());
 }
 
 void tst_Export::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Export::init()
@@ -137,12 +139,12 @@ void tst_Export::init()
         ++m_asked;
         return m_nextPath;
     });
-    Form_stend1->show();
+    window1()->show();
 }
 
 void tst_Export::cleanup()
 {
-    Form_stend1->close();
+    window1()->close();
     tk::setSavePathAsker(m_previousAsker);
     m_boxes.reset();
     m_dir.reset();
@@ -327,7 +329,9 @@ void tst_Export::examHidesTheExerciseParameters()
     QCOMPARE(csv.rows.size(), qsizetype(609 - stend1::kCurveFirstX));
     // The exercise's values are those of its hidden parameters.
     const double t = sig::TextToNumber(csv.rows[100][0]);
-    QVERIFY(std::abs(sig::TextToNumber(csv.rows[100][1]) - sig::HarmonicValue(t, ExamUm1, ExamF1, ExamFi1)) < 1e-9);
+    QVERIFY(std::abs(sig::TextToNumber(csv.rows[100][1])
+                - sig::HarmonicValue(t, model1().ExamUm1, model1().ExamF1, model1().ExamFi1))
+        < 1e-9);
     tk::setRandomSource(nullptr);
     click(stand1()->BitBtn_Ex_exit);
 }
@@ -382,7 +386,7 @@ void tst_Export::unwritablePath()
         fieldsBefore);
     QVERIFY(!QFileInfo(m_nextPath).isFile());
     QVERIFY(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-    QVERIFY(Form_stend1->isVisible());
+    QVERIFY(window1()->isVisible());
 }
 
 void tst_Export::failedSaveKeepsExistingFile()
@@ -439,7 +443,7 @@ void tst_Export::rightClickOpensTheMenu()
         QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     QCOMPARE(menu->geometry().topLeft(), stand1()->Image->mapToGlobal(at));
     // Opening it returned at once and stopped nothing.
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
     QCOMPARE(QApplication::activePopupWidget(), menu);
     menu->hide();
     click(stand1()->BitBtn_D_exit);
@@ -449,13 +453,13 @@ void tst_Export::menuDuringDemonstrationStopsNothing()
 {
     click(stand1()->BitBtn_demonstration);
     click(stand1()->BitBtn_D_Go);
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
     const QImage atClick = surfaceImage1();
 
     QMenu *menu = stand1()->Image->prepareContextMenu();
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
     // The sweep goes on while the menu is open.
-    Form_stend1->Timer_demonstrationTimer();
+    window1()->Timer_demonstrationTimer();
     QCOMPARE(stand1()->Edit_B_Um->text(), QStringLiteral("2"));
     QVERIFY(surfaceImage1() != atClick);
 
@@ -463,13 +467,13 @@ void tst_Export::menuDuringDemonstrationStopsNothing()
     // the save dialog too.
     m_nextPath = m_dir->filePath(QStringLiteral("момент.png"));
     tk::setSavePathAsker([this](QWidget *, tk::SaveKind) {
-        Form_stend1->Timer_demonstrationTimer();
+        window1()->Timer_demonstrationTimer();
         return m_nextPath;
     });
     menu->findChild<QAction *>(QStringLiteral("SaveImage"))->trigger();
     QCOMPARE(stand1()->Edit_B_Um->text(), QStringLiteral("3"));
     QVERIFY(asRgb32(QImage(m_nextPath)) == asRgb32(atClick));
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
     QCOMPARE(m_boxes->count(), 0);
     click(stand1()->BitBtn_D_exit);
 }

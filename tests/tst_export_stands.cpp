@@ -10,6 +10,7 @@
 #include "stands/stend3/plots3.h"
 #include "tests/stend2_fixture.h"
 #include "tests/stend3_part2_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/export.h"
 #include "toolkit/platform.h"
@@ -177,6 +178,7 @@ private slots:
     void stand3PartTwoExamGivesNoAnswer();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     // Saves the surface's data through its menu and reads the file back.
     Csv saveCsv(tk::SurfaceWidget *surface);
 
@@ -194,14 +196,14 @@ void tst_ExportStands::initTestCase()
         const int draw = m_draws.isEmpty() ? 0 : m_draws.takeFirst();
         return draw < n ? draw : n - 1;
     });
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window2());
     QVERIFY(window3());
 }
 
 void tst_ExportStands::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
     tk::setRandomSource(nullptr);
 }
 

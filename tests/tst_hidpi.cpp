@@ -5,11 +5,14 @@
 
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
+
+#include <memory>
 
 #include <cmath>
 #include <optional>
@@ -89,29 +92,30 @@ private slots:
     void blocksAtFactorTwo();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     double m_ratio = 1;
 };
 
 void tst_Hidpi::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
-    Form_stend1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form_stend1));
-    m_ratio = Form_stend1->devicePixelRatioF();
+    m_windows = std::make_unique<hstest::AppWindows>();
+    window1()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window1()));
+    m_ratio = window1()->devicePixelRatioF();
     const double wanted = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(m_ratio, wanted);
 }
 
 void tst_Hidpi::cleanupTestCase()
 {
-    Form_stend1->close();
-    DestroyForms();
+    window1()->close();
+    m_windows.reset();
 }
 
 void tst_Hidpi::layoutKeepsItsPixels()
 {
-    QCOMPARE(Form_stend1->size(), QSize(629, 632));
+    QCOMPARE(window1()->size(), QSize(629, 632));
     QCOMPARE(stand1()->Image->geometry(), QRect(8, 8, 609, 270));
     QCOMPARE(stand1()->GroupBox1->geometry(), QRect(24, 336, 593, 89));
     QCOMPARE(stand1()->Edit_B_F->geometry(), QRect(261, 28, 47, 21));
@@ -155,7 +159,7 @@ void tst_Hidpi::blocksAtFactorTwo()
 {
     if (m_ratio != 2)
         QSKIP("the 2 x 2 blocks are checked at factor 2");
-    ResetStand1();
+    window1()->ResetStand1();
     const QImage canvas = surfaceImage1();
     const QImage shown = stand1()->Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(1218, 540));

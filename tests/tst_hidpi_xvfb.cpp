@@ -5,6 +5,7 @@
 
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -12,8 +13,10 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTest>
+
+#include <QThread>
+#include <memory>
 
 #include <cstdio>
 #include <optional>
@@ -85,6 +88,7 @@ private slots:
     void defaultOscillogramInBlocks();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     QProcess m_program;
 };
 
@@ -95,7 +99,7 @@ void tst_HidpiXvfb::initTestCase()
         "xdotool is missing (tools/install-deps installs it)");
     // The reference: the same stand, in this process at factor 1, never shown.
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
 }
 
 void tst_HidpiXvfb::cleanupTestCase()
@@ -104,12 +108,12 @@ void tst_HidpiXvfb::cleanupTestCase()
         m_program.kill();
         m_program.waitForFinished(2000);
     }
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_HidpiXvfb::defaultOscillogramInBlocks()
 {
-    ResetStand1();
+    window1()->ResetStand1();
     const QImage canvas = surfaceImage1();
     QCOMPARE(canvas.size(), kSurface.size());
 

@@ -9,12 +9,11 @@
 #include "tests/keyboard_keys.h"
 #include "tests/stend1_fixture.h"
 #include "tests/stend2_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/canvas.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
-#include "ui_form1.h"
-#include "ui_form2.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,8 +23,10 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 #include <functional>
 
@@ -35,7 +36,7 @@ namespace {
 
 QPushButton *menuButton(const char *name)
 {
-    return Form1->findChild<QPushButton *>(QLatin1String(name));
+    return menu()->findChild<QPushButton *>(QLatin1String(name));
 }
 
 // Presses Return on `button` of the menu and runs `steps` once `stand` is
@@ -77,7 +78,7 @@ bool openFromMenu(QPushButton *button, QWidget *stand, const std::function<void(
 
 void scenarioStand1()
 {
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     ScriptedBoxes boxes;
     QCOMPARE(startingStateMismatch(), QString());
     // Every opening starts at tab order 0, wherever an earlier visit ended.
@@ -110,22 +111,22 @@ void scenarioStand1()
     QCOMPARE(f->ComboBox_D_dUm->currentText(), QStringLiteral("10"));
     QVERIFY(tabTo(f->BitBtn_D_Go));
     press(Qt::Key_Return);
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
     QVERIFY(!f->BitBtn_D_Go->isEnabled());
     QVERIFY(f->SpeedButton_D_Pause->isEnabled());
     QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("1"));
-    Form_stend1->Timer_demonstrationTimer();
+    window1()->Timer_demonstrationTimer();
     QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("11"));
 
     // The pause takes no focus; Ctrl+P presses it wherever the focus is.
     QWidget *const focusedBefore = focused();
     press(Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(f->SpeedButton_D_Pause->isChecked());
-    QVERIFY(!Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(!window1()->Timer_demonstration->isActive());
     QCOMPARE(focused(), focusedBefore);
     press(Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(!f->SpeedButton_D_Pause->isChecked());
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
 
     QVERIFY(tabTo(f->BitBtn_D_exit));
     press(Qt::Key_Space);
@@ -138,8 +139,8 @@ void scenarioStand1()
     QVERIFY(tabTo(f->BitBtn_examination));
     press(Qt::Key_Return);
     tk::setRandomSource(nullptr);
-    QVERIFY(ExamActive1);
-    QCOMPARE(ExamF1, 50.0);
+    QVERIFY(model1().ExamActive1);
+    QCOMPARE(model1().ExamF1, 50.0);
     QCOMPARE(boxes.count(), 1);
     QVERIFY(tabTo(f->Edit_E_T)); // the figures can be read from the keyboard
     QCOMPARE(f->Edit_E_T->text(), QStringLiteral("0,02"));
@@ -153,7 +154,7 @@ void scenarioStand1()
     QVERIFY(tabTo(f->BitBtn_BuildDiagram));
     press(Qt::Key_Return);
     QCOMPARE(boxes.shown().last().text, QStringLiteral("Вы довольны результатом?"));
-    QVERIFY(ExamActive1);
+    QVERIFY(model1().ExamActive1);
     QVERIFY(tabTo(f->BitBtn_Ex_exit));
     press(Qt::Key_Return);
     QCOMPARE(startingStateMismatch(), QString());
@@ -161,7 +162,7 @@ void scenarioStand1()
     // Leave the stand.
     QVERIFY(tabTo(f->BitBtn_exit));
     press(Qt::Key_Return);
-    QVERIFY(!Form_stend1->isVisible());
+    QVERIFY(!window1()->isVisible());
 }
 
 // ---------------------------------------------------------------------------
@@ -290,7 +291,7 @@ struct Scenario {
 };
 
 const Scenario kScenarios[] = {
-    { "stand 1", "BitBtn_stend1", [] { return static_cast<QWidget *>(Form_stend1); }, scenarioStand1 },
+    { "stand 1", "BitBtn_stend1", [] { return static_cast<QWidget *>(window1()); }, scenarioStand1 },
     { "stand 2", "BitBtn_stend2", [] { return static_cast<QWidget *>(window2()); }, scenarioStand2 },
     { "stand 3, part one", "BitBtn_stend3", [] { return stand3Window(); }, scenarioStand3PartOne },
     { "stand 3, part two", "BitBtn_stend3", [] { return stand3Window(); }, scenarioStand3PartTwo },
@@ -320,26 +321,29 @@ private slots:
     void splashNextByKeysLeadsToTheMenu();
     void standByKeysAlone_data();
     void standByKeysAlone();
+
+private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
 };
 
 void tst_Keyboard::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     qApp->setQuitOnLastWindowClosed(false);
 }
 
 void tst_Keyboard::cleanupTestCase()
 {
     tk::setRandomSource(nullptr);
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Keyboard::init()
 {
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QVERIFY(activate(Form1));
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    QVERIFY(activate(menu()));
 }
 
 void tst_Keyboard::tabOrder_data()
@@ -349,11 +353,11 @@ void tst_Keyboard::tabOrder_data()
     // Controls hidden until an activity shows them, shown for the walk.
     QTest::addColumn<QStringList>("reveal");
 
-    QTest::newRow("menu") << static_cast<QWidget *>(Form1)
+    QTest::newRow("menu") << static_cast<QWidget *>(menu())
                           << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit" }
                           << QStringList();
     // The window's buttons, then the frames: build, demonstration, check.
-    QTest::newRow("stand 1") << static_cast<QWidget *>(Form_stend1)
+    QTest::newRow("stand 1") << static_cast<QWidget *>(window1())
                              << QStringList { "BitBtn_demonstration", "BitBtn_examination", "BitBtn_exit",
                                     "BitBtn_BuildDiagram", "Edit_B_fi", "Edit_B_F", "Edit_B_Um", "ComboBox_Build_Hz",
                                     "ComboBox_demo_Hz", "Edit_D_Um", "Edit_D_F", "Edit_D_fi", "BitBtn_D_Go",
@@ -384,7 +388,8 @@ void tst_Keyboard::tabOrder_data()
                                     "Edit3_Um", "Edit3_Uma", "Edit3_fi", "Edit3_Ump", "BitBtn3_build", "BitBtn3_exit" }
                              << QStringList { "GroupBox3", "GroupBox4" };
     // The progress bar is no stop: "далее" alone takes the focus.
-    QTest::newRow("splash") << static_cast<QWidget *>(Form2) << QStringList { "Button1" } << QStringList { "Button1" };
+    QTest::newRow("splash") << static_cast<QWidget *>(splash()) << QStringList { "Button1" }
+                            << QStringList { "Button1" };
 }
 
 void tst_Keyboard::tabOrder()
@@ -420,7 +425,7 @@ void tst_Keyboard::tabOrder()
         backward.prepend(focusName());
     }
     QCOMPARE(backward, order + QStringList { order.first() });
-    if (window != Form1)
+    if (window != menu())
         window->hide();
 }
 
@@ -437,29 +442,29 @@ void tst_Keyboard::enterAndSpacePressTheFocusedButton()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    Form_stend1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form_stend1));
+    window1()->show();
+    QVERIFY(QTest::qWaitForWindowActive(window1()));
     stand1()->BitBtn_demonstration->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form_stend1->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(window1()->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!stand1()->BitBtn_demonstration->isEnabled());
     QVERIFY(stand1()->BitBtn_D_Go->isEnabled());
-    Form_stend1->hide();
+    window1()->hide();
 }
 
 void tst_Keyboard::enterInAFieldPressesNothing()
 {
     // The buttons are no "default" buttons: Enter in a field builds nothing.
     ScriptedBoxes boxes;
-    Form_stend1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form_stend1));
+    window1()->show();
+    QVERIFY(QTest::qWaitForWindowActive(window1()));
     const QImage before = surfaceImage1();
     QVERIFY(tabTo(stand1()->Edit_B_Um));
     typeText(QStringLiteral("7"));
     press(Qt::Key_Return);
     QCOMPARE(surfaceImage1(), before);
     QCOMPARE(boxes.count(), 0);
-    QVERIFY(Form_stend1->isVisible());
-    Form_stend1->hide();
+    QVERIFY(window1()->isVisible());
+    window1()->hide();
 }
 
 void tst_Keyboard::enterInAStandFieldPressesNothing_data()
@@ -507,14 +512,14 @@ void tst_Keyboard::pauseAnswersCtrlP()
                 .contains(QStringLiteral("Ctrl+P")));
 
     // Outside the demonstration the pause is disabled, and so is its key.
-    Form_stend1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form_stend1));
-    QTest::keyClick(Form_stend1->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    window1()->show();
+    QVERIFY(QTest::qWaitForWindowActive(window1()));
+    QTest::keyClick(window1()->windowHandle(), Qt::Key_P, Qt::ControlModifier);
     // A shortcut that fires holds the button down for its press animation.
     QVERIFY(!pause->isDown());
     QVERIFY(!pause->isChecked());
     QCOMPARE(startingStateMismatch(), QString());
-    Form_stend1->hide();
+    window1()->hide();
 }
 
 void tst_Keyboard::pauseTogglesNameTheirKey_data()
@@ -565,20 +570,20 @@ void tst_Keyboard::splashNextByKeysLeadsToTheMenu_data()
 void tst_Keyboard::splashNextByKeysLeadsToTheMenu()
 {
     QFETCH(int, key);
-    // A splash window just created, as at start-up.
-    delete Form2;
-    new TForm2;
-    Form1->hide();
-    Form2->show();
-    QVERIFY(activate(Form2));
+    // A splash window just created, as at start-up, leading to the menu.
+    TForm2 fresh;
+    fresh.setMenu(menu());
+    menu()->hide();
+    fresh.show();
+    QVERIFY(activate(&fresh));
     for (int i = 0; i < 3; ++i)
-        Form2->Timer1Timer(); // the slides until "далее" shows
-    QPushButton *const next = Form2->form()->Button1;
+        fresh.Timer1Timer(); // the slides until "далее" shows
+    QPushButton *const next = fresh.findChild<QPushButton *>(QStringLiteral("Button1"));
     QVERIFY(next->isVisible());
     QCOMPARE(focused(), next);
     press(Qt::Key(key));
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(Form1->isVisible());
+    QVERIFY(!fresh.isVisible());
+    QVERIFY(menu()->isVisible());
 }
 
 void tst_Keyboard::standByKeysAlone_data()
@@ -601,9 +606,9 @@ void tst_Keyboard::standByKeysAlone()
         return;
     QVERIFY(!stand->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(Form1->isVisible());
+    QVERIFY(menu()->isVisible());
     // Back on the menu, the keys go to it again.
-    QVERIFY(activate(Form1));
+    QVERIFY(activate(menu()));
     QVERIFY(tabTo(menuButton("BitBtn_exit")));
 }
 

@@ -6,14 +6,18 @@
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
-#include "ui_form1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <QTimer>
+#include <memory>
 
 #include <functional>
 
@@ -23,7 +27,7 @@ namespace {
 
 QPushButton *menuButton(const char *name)
 {
-    return Form1->findChild<QPushButton *>(QLatin1String(name));
+    return menu()->findChild<QPushButton *>(QLatin1String(name));
 }
 
 // Runs `whileOpen` once `window` is the modal window of a nested loop,
@@ -82,12 +86,15 @@ private slots:
     void linkLabelOpensMakerPage();
     void closingTheMenuEndsTheProgram_data();
     void closingTheMenuEndsTheProgram();
+
+private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
 };
 
 void tst_Menu::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     // Only the menu's own close may end the loop, not the last window going away.
     qApp->setQuitOnLastWindowClosed(false);
 }
@@ -95,35 +102,35 @@ void tst_Menu::initTestCase()
 void tst_Menu::cleanupTestCase()
 {
     tk::setWebOpener(nullptr);
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Menu::init()
 {
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
 }
 
 void tst_Menu::windowsCreatedAtStartUp()
 {
-    QVERIFY(Form2);
-    QVERIFY(Form1);
-    QVERIFY(Form_stend1);
-    QVERIFY(Form1->stand2());
-    QVERIFY(Form1->stand3());
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Гармонические колебания"));
-    QCOMPARE(Form1->size(), QSize(357, 244));
-    QCOMPARE(Form_stend1->windowTitle(), QStringLiteral("Знакомство с гармоническими колебаниями"));
-    QCOMPARE(Form_stend1->size(), QSize(629, 632));
+    QVERIFY(splash());
+    QVERIFY(menu());
+    QVERIFY(window1());
+    QVERIFY(menu()->stand2());
+    QVERIFY(hstest::menu()->stand3());
+    QCOMPARE(menu()->windowTitle(), QStringLiteral("Гармонические колебания"));
+    QCOMPARE(menu()->size(), QSize(357, 244));
+    QCOMPARE(window1()->windowTitle(), QStringLiteral("Знакомство с гармоническими колебаниями"));
+    QCOMPARE(window1()->size(), QSize(629, 632));
     // Every window is its own top level, and the stands wait hidden.
     for (QWidget *w :
-        std::initializer_list<QWidget *> { Form2, Form1, Form_stend1, Form1->stand2(), Form1->stand3() }) {
+        std::initializer_list<QWidget *> { splash(), menu(), window1(), menu()->stand2(), hstest::menu()->stand3() }) {
         QVERIFY(w->isWindow());
         QVERIFY(QApplication::topLevelWidgets().contains(w));
     }
-    QVERIFY(!Form_stend1->isVisible());
-    QVERIFY(!Form1->stand2()->isVisible());
-    QVERIFY(!Form1->stand3()->isVisible());
+    QVERIFY(!window1()->isVisible());
+    QVERIFY(!menu()->stand2()->isVisible());
+    QVERIFY(!hstest::menu()->stand3()->isVisible());
 
     QCOMPARE(menuButton("BitBtn_stend1")->text(), QStringLiteral("Знакомство с гармоническими колебаниями"));
     QCOMPARE(menuButton("BitBtn_stend2")->text(), QStringLiteral("Векторное представление гармонических колебаний"));
@@ -148,17 +155,17 @@ void tst_Menu::standButtonOpensStandModally()
 {
     QFETCH(QString, button);
     QFETCH(int, stand);
-    QWidget *const stands[] = { Form_stend1, Form1->stand2(), Form1->stand3() };
+    QWidget *const stands[] = { window1(), menu()->stand2(), hstest::menu()->stand3() };
     QWidget *const window = stands[stand - 1];
 
     bool menuVisible = false;
-    ModalWatch watch(window, [&] { menuVisible = Form1->isVisible(); });
+    ModalWatch watch(window, [&] { menuVisible = menu()->isVisible(); });
     // The click returns only when the stand is closed again.
     click(menuButton(qPrintable(button)));
     QVERIFY(watch.seen);
     QVERIFY(menuVisible);
     QVERIFY(!window->isVisible());
-    QVERIFY(Form1->isVisible());
+    QVERIFY(menu()->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -166,14 +173,14 @@ void tst_Menu::menuBlockedWhileStandOpen()
 {
     bool blocked = false;
     bool secondStandOpened = false;
-    ModalWatch watch(Form_stend1, [&] {
+    ModalWatch watch(window1(), [&] {
         // A click on the menu's second stand button, as the window system delivers it.
         QPushButton *other = menuButton("BitBtn_stend2");
-        const QPoint at = other->mapTo(Form1, other->rect().center());
-        ModalWatch stray(Form1->stand2(), [&] { secondStandOpened = true; });
-        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, at);
+        const QPoint at = other->mapTo(menu(), other->rect().center());
+        ModalWatch stray(menu()->stand2(), [&] { secondStandOpened = true; });
+        QTest::mouseClick(menu()->windowHandle(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
-        blocked = QApplication::activeModalWidget() == Form_stend1 && !Form1->stand2()->isVisible();
+        blocked = QApplication::activeModalWidget() == window1() && !menu()->stand2()->isVisible();
     });
     click(menuButton("BitBtn_stend1"));
     QVERIFY(watch.seen);
@@ -184,9 +191,9 @@ void tst_Menu::menuBlockedWhileStandOpen()
 void tst_Menu::reopenedStandIsTheSameWindowReset()
 {
     ScriptedBoxes boxes;
-    TForm_stend1 *const first = Form_stend1;
+    TForm_stend1 *const first = window1();
     QString fieldWhileOpen;
-    ModalWatch change(Form_stend1, [&] {
+    ModalWatch change(window1(), [&] {
         build1(QStringLiteral("7"), QStringLiteral("300"), QStringLiteral("45"), 1);
         click(stand1()->BitBtn_demonstration);
         fieldWhileOpen = stand1()->Edit_B_Um->text();
@@ -197,8 +204,8 @@ void tst_Menu::reopenedStandIsTheSameWindowReset()
 
     QString stateOnReopen = QStringLiteral("not opened");
     TForm_stend1 *second = nullptr;
-    ModalWatch reopen(Form_stend1, [&] {
-        second = Form_stend1;
+    ModalWatch reopen(window1(), [&] {
+        second = window1();
         stateOnReopen = startingStateMismatch();
     });
     click(menuButton("BitBtn_stend1"));
@@ -210,14 +217,14 @@ void tst_Menu::reopenedStandIsTheSameWindowReset()
 
 void tst_Menu::linkLabelUnderline()
 {
-    QLabel *label = Form1->form()->Label2;
+    auto *label = menu()->findChild<QLabel *>(QStringLiteral("Label2"));
     QCOMPARE(label->text(), QString::fromUtf16(tk::kMakerAddress));
     QVERIFY(label->font().underline());
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
 
     // Through the window, as the pointer moves over the label and off it.
-    QWindow *window = Form1->windowHandle();
-    const QPoint inside = label->mapTo(Form1, label->rect().center());
+    QWindow *window = menu()->windowHandle();
+    const QPoint inside = label->mapTo(menu(), label->rect().center());
     const QPoint outside = QPoint(4, 4);
     QTest::mouseMove(window, outside);
     QVERIFY(label->font().underline());
@@ -242,10 +249,10 @@ void tst_Menu::linkLabelOpensMakerPage()
 {
     QStringList opened;
     tk::setWebOpener([&](const QString &address) { opened << address; });
-    QTest::mouseClick(Form1->form()->Label2, Qt::LeftButton);
+    QTest::mouseClick(menu()->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
     tk::setWebOpener(nullptr);
     QCOMPARE(opened, QStringList { QString::fromUtf16(tk::kMakerAddress) });
-    QVERIFY(Form1->isVisible());
+    QVERIFY(menu()->isVisible());
 }
 
 void tst_Menu::closingTheMenuEndsTheProgram_data()
@@ -267,12 +274,12 @@ void tst_Menu::closingTheMenuEndsTheProgram()
         if (byButton)
             click(menuButton("BitBtn_exit"));
         else
-            Form1->windowHandle()->close(); // what the title bar's close box does
+            menu()->windowHandle()->close(); // what the title bar's close box does
     });
     const int code = QCoreApplication::exec();
     watchdog.stop();
     QCOMPARE(code, 0);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!menu()->isVisible());
 }
 
 QTEST_MAIN(tst_Menu)

@@ -21,6 +21,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
 
+#include "tests/support/appwindows.h"
 #include "tests/support/monkey.h"
 
 #include <QAbstractButton>
@@ -31,7 +32,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
 #include <QToolButton>
+#include <memory>
 
 #include <optional>
 
@@ -89,19 +92,25 @@ const QStringList &typedTexts()
     return texts;
 }
 
+// The stand 1 window the menu owns; null once the windows are gone.
+TForm_stend1 *window1()
+{
+    return hstest::menu() ? hstest::menu()->stand1() : nullptr;
+}
+
 QString fieldText(const char *name)
 {
-    return Form_stend1->findChild<QLineEdit *>(QLatin1String(name))->text();
+    return window1()->findChild<QLineEdit *>(QLatin1String(name))->text();
 }
 
 QWidget *stand1Control(const char *name)
 {
-    return Form_stend1->findChild<QWidget *>(QLatin1String(name));
+    return window1()->findChild<QWidget *>(QLatin1String(name));
 }
 
 QComboBox *stand1List(const char *name)
 {
-    return Form_stend1->findChild<QComboBox *>(QLatin1String(name));
+    return window1()->findChild<QComboBox *>(QLatin1String(name));
 }
 
 // Differences between stand 1 and the state its reset leaves; empty if none.
@@ -143,11 +152,11 @@ QStringList startingStateDifferences()
         { "ComboBox_demo_Hz", "Edit_D_Um", "Edit_D_F", "Edit_D_fi", "ComboBox_D_dUm", "ComboBox_D_dF", "ComboBox_D_dfi",
             "BitBtn_D_Go", "SpeedButton_D_Pause", "BitBtn_D_exit", "BitBtn_Ex_exit" })
         enabled(name, false);
-    if (Form_stend1->findChild<QToolButton *>(QStringLiteral("SpeedButton_D_Pause"))->isChecked())
+    if (window1()->findChild<QToolButton *>(QStringLiteral("SpeedButton_D_Pause"))->isChecked())
         diffs << QStringLiteral("the pause button is down");
-    if (Form_stend1->Timer_demonstration->isActive())
+    if (window1()->Timer_demonstration->isActive())
         diffs << QStringLiteral("the demonstration timer runs");
-    if (ExamActive1)
+    if (window1()->model().ExamActive1)
         diffs << QStringLiteral("the knowledge check is still active");
     return diffs;
 }
@@ -158,11 +167,11 @@ public:
     Stand1Monkey(quint64 seed, int actions)
         : Monkey(seed, actions)
     {
-        CreateForms();
-        watchTimer(Form_stend1->Timer_demonstration);
-        Form2->show();
+        m_windows = std::make_unique<hstest::AppWindows>();
+        watchTimer(window1()->Timer_demonstration);
+        hstest::splash()->show();
     }
-    ~Stand1Monkey() override { DestroyForms(); }
+    ~Stand1Monkey() override { m_windows.reset(); }
 
 protected:
     QList<Action> actions() override;
@@ -174,6 +183,7 @@ protected:
     void beforeTick() override;
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     void tick();
     void clickButton();
     void typeIntoField();
@@ -187,7 +197,7 @@ private:
     // not among them: its close ends the program, and once left it never shows.
     // Stands 2 and 3 have monkeys of their own (tst_monkey_stend2,
     // tst_monkey_stend3), which know their boxes.
-    QList<QWidget *> windows() const { return { Form1, Form_stend1 }; }
+    QList<QWidget *> windows() const { return { hstest::menu(), window1() }; }
     bool m_splashLeft = false;
     std::optional<QString> m_lastReportedText; // last text the sweep reported as not a number
 };
@@ -200,7 +210,7 @@ QList<hstest::Monkey::Action> Stand1Monkey::actions()
         { QStringLiteral("list choices"), 10, [this] { chooseListItem(); } },
         { QStringLiteral("ticks of a sweep, else clicks"), 27,
             [this] {
-                if (Form_stend1->Timer_demonstration->isActive()) {
+                if (window1()->Timer_demonstration->isActive()) {
                     note(QStringLiteral("tick"));
                     tick();
                 } else {
@@ -216,17 +226,17 @@ QList<hstest::Monkey::Action> Stand1Monkey::actions()
 bool Stand1Monkey::actFirst()
 {
     // As in the program, everything starts once the splash window is left.
-    if (Form2->isVisible()) {
+    if (hstest::splash()->isVisible()) {
         actOnSplash();
         return true;
     }
     // Stand 1 is where the actions are: a closed stand 1 comes back soon.
-    if (!Form_stend1->isVisible() && chance(50)) {
-        reopen(Form_stend1);
+    if (!window1()->isVisible() && chance(50)) {
+        reopen(window1());
         return true;
     }
     // While a sweep runs the student mostly watches it.
-    if (Form_stend1->Timer_demonstration->isActive() && chance(60)) {
+    if (window1()->Timer_demonstration->isActive() && chance(60)) {
         note(QStringLiteral("tick"));
         tick();
         return true;
@@ -245,14 +255,14 @@ void Stand1Monkey::beforeTick()
 void Stand1Monkey::tick()
 {
     // A timer only ticks while it runs.
-    if (!Form_stend1->Timer_demonstration->isActive())
+    if (!window1()->Timer_demonstration->isActive())
         return;
-    runTick([] { tk::runHandler(Form_stend1, [] { Form_stend1->Timer_demonstrationTimer(); }); });
+    runTick([] { tk::runHandler(window1(), [] { window1()->Timer_demonstrationTimer(); }); });
 }
 
 bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
 {
-    const bool timerRuns = Form_stend1 && Form_stend1->Timer_demonstration->isActive();
+    const bool timerRuns = window1() && window1()->Timer_demonstration->isActive();
     const QRegularExpressionMatch conversion = kConversionError.match(text);
     const bool conversionBox = kind == tk::BoxKind::Error && conversion.hasMatch();
     if (tickDepth() > 0 && timerRuns && !conversionBox)
@@ -297,7 +307,7 @@ bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
             return true;
         }
         if (text == kExamStartMessage) {
-            if (!ExamActive1)
+            if (!window1()->model().ExamActive1)
                 fail(QStringLiteral("the knowledge check message while no check runs"));
             count(QStringLiteral("checks started"));
             return true;
@@ -305,7 +315,7 @@ bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
         return false;
     case tk::BoxKind::Question:
         count(QStringLiteral("questions"));
-        return text == kSatisfiedQuestion && ExamActive1;
+        return text == kSatisfiedQuestion && window1()->model().ExamActive1;
     }
     return false;
 }
@@ -313,7 +323,7 @@ bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
 void Stand1Monkey::whileBoxOpen(tk::BoxKind, const QString &)
 {
     // The timer goes on firing while a modal box is open.
-    if (Form_stend1 && Form_stend1->Timer_demonstration->isActive() && chance(30)) {
+    if (window1() && window1()->Timer_demonstration->isActive() && chance(30)) {
         note(QStringLiteral("tick while a box is open"));
         tick();
     }
@@ -321,22 +331,22 @@ void Stand1Monkey::whileBoxOpen(tk::BoxKind, const QString &)
 
 void Stand1Monkey::checkSplash()
 {
-    auto *bar = Form2->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    auto *bar = hstest::splash()->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
     if (bar->value() < 0 || bar->value() > 100)
         fail(QStringLiteral("the progress bar shows %1").arg(bar->value()));
-    if (bar->value() == 100 && Form2->Timer2->isActive())
+    if (bar->value() == 100 && hstest::splash()->Timer2->isActive())
         fail(QStringLiteral("the progress bar's timer runs on at 100"));
     if (m_splashLeft) {
-        if (Form2->isVisible())
+        if (hstest::splash()->isVisible())
             fail(QStringLiteral("the splash window shows again"));
-        if (Form2->Timer1->isActive())
+        if (hstest::splash()->Timer1->isActive())
             fail(QStringLiteral("the slideshow runs on after \"далее\""));
-    } else if (!Form2->isVisible()) {
-        if (!Form1->isVisible())
+    } else if (!hstest::splash()->isVisible()) {
+        if (!hstest::menu()->isVisible())
             fail(QStringLiteral("the splash window went without showing the menu"));
         m_splashLeft = true;
         count(QStringLiteral("splash left"));
-    } else if (Form1->isVisible()) {
+    } else if (hstest::menu()->isVisible()) {
         fail(QStringLiteral("the menu shows beside the splash window"));
     }
 }
@@ -349,11 +359,11 @@ void Stand1Monkey::checkInvariants()
 
     // The pause button and the timer tell the same story: the timer runs
     // exactly while a sweep is on and not paused, and only in an open window.
-    auto *pause = Form_stend1->findChild<QToolButton *>(QStringLiteral("SpeedButton_D_Pause"));
-    const bool timerRuns = Form_stend1->Timer_demonstration->isActive();
-    if (timerRuns && !Form_stend1->isVisible())
+    auto *pause = window1()->findChild<QToolButton *>(QStringLiteral("SpeedButton_D_Pause"));
+    const bool timerRuns = window1()->Timer_demonstration->isActive();
+    if (timerRuns && !window1()->isVisible())
         fail(QStringLiteral("the demonstration timer runs in a closed window"));
-    if (Form_stend1->isVisible()) {
+    if (window1()->isVisible()) {
         if (pause->isEnabled() && timerRuns == pause->isChecked())
             fail(QStringLiteral("the timer %1 while the pause button is %2")
                      .arg(QLatin1String(timerRuns ? "runs" : "stands"),
@@ -361,7 +371,7 @@ void Stand1Monkey::checkInvariants()
         if (!pause->isEnabled() && (timerRuns || pause->isChecked()))
             fail(QStringLiteral("the pause button is disabled during a sweep"));
     }
-    if (timerRuns && ExamActive1)
+    if (timerRuns && window1()->model().ExamActive1)
         fail(QStringLiteral("a demonstration runs during the knowledge check"));
     // Outside a sweep a new one may report the same text again.
     if (!pause->isEnabled())
@@ -378,10 +388,10 @@ QString Stand1Monkey::randomText()
 void Stand1Monkey::clickButton()
 {
     QList<QAbstractButton *> buttons;
-    for (QAbstractButton *b : usable<QAbstractButton>(windows() + QList<QWidget *> { Form2 })) {
+    for (QAbstractButton *b : usable<QAbstractButton>(windows() + QList<QWidget *> { hstest::splash() })) {
         // The menu's stand buttons open a stand with exec(); stands are opened
         // here by show() instead.
-        if (b->window() == Form1 && b->objectName().startsWith(QLatin1String("BitBtn_stend")))
+        if (b->window() == hstest::menu() && b->objectName().startsWith(QLatin1String("BitBtn_stend")))
             continue;
         buttons.append(b);
     }
@@ -389,7 +399,7 @@ void Stand1Monkey::clickButton()
     if (!b)
         return;
     const QString name = b->objectName();
-    const bool resets = b->window() == Form_stend1
+    const bool resets = b->window() == window1()
         && (name == QLatin1String("BitBtn_D_exit") || name == QLatin1String("BitBtn_Ex_exit"));
     note(QStringLiteral("click %1").arg(name));
     QTest::mouseClick(b, Qt::LeftButton);
@@ -399,7 +409,7 @@ void Stand1Monkey::clickButton()
 
 void Stand1Monkey::typeIntoField()
 {
-    QLineEdit *edit = pickAny(editableFields(windows() + QList<QWidget *> { Form2 }));
+    QLineEdit *edit = pickAny(editableFields(windows() + QList<QWidget *> { hstest::splash() }));
     if (!edit)
         return;
     const QString text = randomText();
@@ -409,7 +419,7 @@ void Stand1Monkey::typeIntoField()
 
 void Stand1Monkey::chooseListItem()
 {
-    QComboBox *list = pickAny(usable<QComboBox>(windows() + QList<QWidget *> { Form2 }));
+    QComboBox *list = pickAny(usable<QComboBox>(windows() + QList<QWidget *> { hstest::splash() }));
     if (!list)
         return;
     const int index = below(list->count());
@@ -433,24 +443,24 @@ void Stand1Monkey::closeOrOpenWindow(bool open)
         return;
     }
     w->show();
-    if (w == Form_stend1)
+    if (w == window1())
         expectReset();
 }
 
 void Stand1Monkey::actOnSplash()
 {
     const int roll = below(100);
-    if (roll < 45 && Form2->Timer1->isActive()) {
+    if (roll < 45 && hstest::splash()->Timer1->isActive()) {
         note(QStringLiteral("slideshow tick"));
         count(QStringLiteral("splash ticks"));
-        tk::runHandler(Form2, [] { Form2->Timer1Timer(); });
-    } else if (roll < 80 && Form2->Timer2->isActive()) {
+        tk::runHandler(hstest::splash(), [] { hstest::splash()->Timer1Timer(); });
+    } else if (roll < 80 && hstest::splash()->Timer2->isActive()) {
         note(QStringLiteral("progress tick"));
         count(QStringLiteral("splash ticks"));
-        tk::runHandler(Form2, [] { Form2->Timer2Timer(); });
+        tk::runHandler(hstest::splash(), [] { hstest::splash()->Timer2Timer(); });
     } else if (roll < 85) {
         note(QStringLiteral("click the address"));
-        QTest::mouseClick(Form2->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
+        QTest::mouseClick(hstest::splash()->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
     } else if (roll < 97) {
         count(QStringLiteral("clicks"));
         clickButton();

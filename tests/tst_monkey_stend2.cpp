@@ -18,11 +18,14 @@
 #include "toolkit/texts.h"
 #include "ui_form1.h"
 
+#include "tests/support/appwindows.h"
 #include "tests/support/monkey.h"
 
 #include <QPushButton>
+
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 #include <algorithm>
 
@@ -87,11 +90,11 @@ public:
             { { tk::Answer::Closed, 25 }, { tk::Answer::Ok, 75 } },
             { { tk::Answer::No, 1 }, { tk::Answer::Yes, 1 } },
         };
-        CreateForms();
+        m_windows = std::make_unique<hstest::AppWindows>();
         watchTimer(hstest::window2()->Timer_Build);
-        Form1->show();
+        hstest::menu()->show();
     }
-    ~Stand2Monkey() override { DestroyForms(); }
+    ~Stand2Monkey() override { m_windows.reset(); }
 
 protected:
     QList<Action> actions() override;
@@ -102,6 +105,7 @@ protected:
     void play() override;
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     void tick();
     void clickButton();
     void typeIntoField();
@@ -122,7 +126,7 @@ void Stand2Monkey::play()
         });
         note(QStringLiteral("open the stand from the menu"));
         count(QStringLiteral("openings"));
-        QTest::mouseClick(Form1->form()->BitBtn_stend2, Qt::LeftButton);
+        QTest::mouseClick(hstest::menu()->form()->BitBtn_stend2, Qt::LeftButton);
         if (hstest::window2()->isVisible())
             fail(QStringLiteral("the stand is still shown after its modal loop ended"));
         if (hstest::window2()->Timer_Build->isActive())

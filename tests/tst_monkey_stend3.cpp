@@ -14,10 +14,13 @@
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
 
+#include "tests/support/appwindows.h"
 #include "tests/support/monkey.h"
 
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -87,10 +90,10 @@ public:
             { { tk::Answer::Closed, 20 }, { tk::Answer::Ok, 80 } },
             { { tk::Answer::Yes, 1 }, { tk::Answer::No, 1 }, { tk::Answer::Closed, 1 } },
         };
-        CreateForms();
-        Form1->show();
+        m_windows = std::make_unique<hstest::AppWindows>();
+        hstest::menu()->show();
     }
-    ~Stand3Monkey() override { DestroyForms(); }
+    ~Stand3Monkey() override { m_windows.reset(); }
 
 protected:
     QList<Action> actions() override;
@@ -100,6 +103,7 @@ protected:
     bool boxExpected(tk::BoxKind kind, const QString &text) override;
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     void tick(tk::Timer *timer, void (TForm_stend3::*handler)(), std::uint32_t state);
     void clickButton();
     void typeIntoField();

@@ -101,7 +101,7 @@ public:
     {
         window3()->show();
     }
-    ~Part2Monkey() override { DestroyForms(); }
+    ~Part2Monkey() override { hstest::destroyWindows3(); }
 
 protected:
     QList<Action> actions() override;

@@ -4,6 +4,7 @@
 // that keeps something per tick or per round shows up as growth.
 
 #include "stands/stend1/unit_stend1.h"
+#include "tests/support/input.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
@@ -13,24 +14,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 constexpr int kRounds = 30;
 constexpr int kWarmUpRounds = 5;
 constexpr int kSweepTicks = 101; // 1 V, 1 Hz, 0° with steps 1, 1, 10: 1010° ends it
 constexpr int kChecksPerRound = 2;
-
-template<typename T = QPushButton> T *control(const char *name)
-{
-    return Form_stend1->findChild<T *>(QLatin1String(name));
-}
-
-void typeInto(const char *name, const QString &text)
-{
-    QLineEdit *edit = control<QLineEdit>(name);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
 
 } // namespace
 
@@ -43,9 +34,14 @@ private slots:
     void repeatedRoundsKeepMemoryFlat();
 
 private:
+    template<typename T = QPushButton> T *control(const char *name) const
+    {
+        return m_stand->findChild<T *>(QLatin1String(name));
+    }
     void demonstrationRound(hstest::ScriptedBoxes &boxes);
     void examinationRound(hstest::ScriptedBoxes &boxes);
 
+    std::unique_ptr<TForm_stend1> m_stand;
     int m_draws = 0;
 };
 
@@ -54,12 +50,12 @@ void tst_Soak::initTestCase()
     // The hidden graph changes from check to check, as in class, but the
     // same way in every run.
     tk::setRandomSource([this](int n) { return (m_draws++ * 7919) % n; });
-    new TForm_stend1;
+    m_stand = std::make_unique<TForm_stend1>();
 }
 
 void tst_Soak::cleanupTestCase()
 {
-    delete Form_stend1;
+    m_stand.reset();
     tk::setRandomSource(nullptr);
 }
 
@@ -67,11 +63,11 @@ void tst_Soak::demonstrationRound(hstest::ScriptedBoxes &boxes)
 {
     QTest::mouseClick(control("BitBtn_demonstration"), Qt::LeftButton);
     QTest::mouseClick(control("BitBtn_D_Go"), Qt::LeftButton);
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(m_stand->Timer_demonstration->isActive());
 
     int ticks = 0;
-    while (Form_stend1->Timer_demonstration->isActive() && ticks < 2 * kSweepTicks) {
-        Form_stend1->Timer_demonstrationTimer();
+    while (m_stand->Timer_demonstration->isActive() && ticks < 2 * kSweepTicks) {
+        m_stand->Timer_demonstrationTimer();
         ++ticks;
     }
     QCOMPARE(ticks, kSweepTicks);
@@ -84,16 +80,16 @@ void tst_Soak::demonstrationRound(hstest::ScriptedBoxes &boxes)
 void tst_Soak::examinationRound(hstest::ScriptedBoxes &boxes)
 {
     QTest::mouseClick(control("BitBtn_examination"), Qt::LeftButton);
-    QVERIFY(ExamActive1);
-    typeInto("Edit_B_Um", QStringLiteral("5"));
-    typeInto("Edit_B_F", QStringLiteral("400"));
-    typeInto("Edit_B_fi", QStringLiteral("90"));
+    QVERIFY(m_stand->model().ExamActive1);
+    hstest::typeInto(control<QLineEdit>("Edit_B_Um"), QStringLiteral("5"));
+    hstest::typeInto(control<QLineEdit>("Edit_B_F"), QStringLiteral("400"));
+    hstest::typeInto(control<QLineEdit>("Edit_B_fi"), QStringLiteral("90"));
     boxes.queue(tk::Answer::No);
     QTest::mouseClick(control("BitBtn_BuildDiagram"), Qt::LeftButton);
-    QVERIFY(ExamActive1);
+    QVERIFY(m_stand->model().ExamActive1);
     boxes.queue(tk::Answer::Yes);
     QTest::mouseClick(control("BitBtn_BuildDiagram"), Qt::LeftButton);
-    QVERIFY(!ExamActive1);
+    QVERIFY(!m_stand->model().ExamActive1);
     QCOMPARE(boxes.count(), 3); // start message, then the question twice
     boxes.clear();
 }
@@ -103,7 +99,7 @@ void tst_Soak::repeatedRoundsKeepMemoryFlat()
     hstest::ScriptedBoxes boxes;
     QList<hstest::MemorySample> samples;
     for (int round = 0; round < kRounds; ++round) {
-        Form_stend1->show();
+        m_stand->show();
         demonstrationRound(boxes);
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("demonstration of round %1").arg(round + 1)));
@@ -112,7 +108,7 @@ void tst_Soak::repeatedRoundsKeepMemoryFlat()
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("knowledge check of round %1").arg(round + 1)));
         }
-        Form_stend1->close();
+        m_stand->close();
         // The event loop runs between the student's actions; without it the
         // window system's queued events pile up and look like a leak.
         QCoreApplication::processEvents();

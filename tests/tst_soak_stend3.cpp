@@ -51,7 +51,7 @@ void tst_SoakStend3::initTestCase()
 
 void tst_SoakStend3::cleanupTestCase()
 {
-    DestroyForms();
+    hstest::destroyWindows3();
 }
 
 void tst_SoakStend3::round(hstest::ScriptedBoxes &boxes)

@@ -43,7 +43,7 @@ void tst_SoakStend3Part2::initTestCase()
 
 void tst_SoakStend3Part2::cleanupTestCase()
 {
-    DestroyForms();
+    hstest::destroyWindows3();
 }
 
 void tst_SoakStend3Part2::demonstrationRound(ScriptedBoxes &boxes)

@@ -4,6 +4,7 @@
 
 #include "app/banner.h"
 #include "app/unit1.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
@@ -12,31 +13,33 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
-Ui::Form2 *splash()
+Ui::Form2 *form2()
 {
-    return Form2->form();
+    return hstest::splash()->form();
 }
 
 // The slide the user sees: the topmost visible one (0 when none is).
 int shownSlide()
 {
-    if (splash()->Image3->isVisibleTo(Form2))
+    if (form2()->Image3->isVisibleTo(hstest::splash()))
         return 3;
-    if (splash()->Image2->isVisibleTo(Form2))
+    if (form2()->Image2->isVisibleTo(hstest::splash()))
         return 2;
-    if (splash()->Image1->isVisibleTo(Form2))
+    if (form2()->Image1->isVisibleTo(hstest::splash()))
         return 1;
     return 0;
 }
 
 QLabel *slide(int number)
 {
-    QLabel *const slides[] = { splash()->Image1, splash()->Image2, splash()->Image3 };
+    QLabel *const slides[] = { form2()->Image1, form2()->Image2, form2()->Image3 };
     return slides[number - 1];
 }
 
@@ -92,18 +95,18 @@ private slots:
     void picturesDecode();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     // Ticks the slideshow as its timer would, n times.
     static void tickSlides(int n)
     {
         for (int i = 0; i < n; ++i)
-            Form2->Timer1Timer();
+            hstest::splash()->Timer1Timer();
     }
 };
 
 void tst_Splash::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
     // Only the program's own windows may end the loop, not the last one going away.
     qApp->setQuitOnLastWindowClosed(false);
 }
@@ -111,15 +114,14 @@ void tst_Splash::initTestCase()
 void tst_Splash::cleanupTestCase()
 {
     tk::setWebOpener(nullptr);
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Splash::init()
 {
-    // A splash window just created, as at start-up.
-    delete Form2;
-    new TForm2;
-    Form1->hide();
+    // A splash window just created, as at start-up, and its menu.
+    m_windows.reset();
+    m_windows = std::make_unique<hstest::AppWindows>(hstest::AppWindows::Stands::NotYet);
 }
 
 void tst_Splash::cleanup()
@@ -129,48 +131,48 @@ void tst_Splash::cleanup()
 
 void tst_Splash::windowAtCreation()
 {
-    QCOMPARE(Form2->windowTitle(), QStringLiteral("Kortiwan"));
-    QCOMPARE(Form2->size(), QSize(399, 317));
-    QCOMPARE(Form2->minimumSize(), Form2->maximumSize());
-    QVERIFY(!(Form2->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(Form2->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(hstest::splash()->windowTitle(), QStringLiteral("Kortiwan"));
+    QCOMPARE(hstest::splash()->size(), QSize(399, 317));
+    QCOMPARE(hstest::splash()->minimumSize(), hstest::splash()->maximumSize());
+    QVERIFY(!(hstest::splash()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(hstest::splash()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(hstest::splash()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
 
-    QCOMPARE(splash()->Image4->geometry(), QRect(0, 0, 399, 100));
+    QCOMPARE(form2()->Image4->geometry(), QRect(0, 0, 399, 100));
     for (int n = 1; n <= 3; ++n)
         QCOMPARE(slide(n)->geometry(), QRect(0, 100, 399, 200));
-    QCOMPARE(splash()->ProgressBar1->geometry(), QRect(0, 300, 399, 17));
-    QCOMPARE(splash()->Button1->geometry(), QRect(322, 273, 75, 25));
-    QCOMPARE(splash()->Label1->pos(), QPoint(253, 84));
-    QCOMPARE(splash()->Label2->pos(), QPoint(308, 84));
-    QCOMPARE(splash()->Label1->text(), QStringLiteral("Наш сайт:"));
-    QCOMPARE(splash()->Label2->text(), QString::fromUtf16(tk::kMakerAddress));
-    QCOMPARE(splash()->Button1->text(), QStringLiteral("далее"));
+    QCOMPARE(form2()->ProgressBar1->geometry(), QRect(0, 300, 399, 17));
+    QCOMPARE(form2()->Button1->geometry(), QRect(322, 273, 75, 25));
+    QCOMPARE(form2()->Label1->pos(), QPoint(253, 84));
+    QCOMPARE(form2()->Label2->pos(), QPoint(308, 84));
+    QCOMPARE(form2()->Label1->text(), QStringLiteral("Наш сайт:"));
+    QCOMPARE(form2()->Label2->text(), QString::fromUtf16(tk::kMakerAddress));
+    QCOMPARE(form2()->Button1->text(), QStringLiteral("далее"));
     // Both labels lie on the header and stay inside the window.
-    QVERIFY(QRect(0, 0, 399, 100).contains(splash()->Label1->geometry()));
-    QVERIFY(QRect(0, 0, 399, 100).contains(splash()->Label2->geometry()));
-    QVERIFY(!splash()->Label1->geometry().intersects(splash()->Label2->geometry()));
+    QVERIFY(QRect(0, 0, 399, 100).contains(form2()->Label1->geometry()));
+    QVERIFY(QRect(0, 0, 399, 100).contains(form2()->Label2->geometry()));
+    QVERIFY(!form2()->Label1->geometry().intersects(form2()->Label2->geometry()));
 
     // The slides lie on top of each other in their order, the button over them.
-    const QObjectList children = Form2->children();
+    const QObjectList children = hstest::splash()->children();
     auto z = [&](QWidget *w) { return children.indexOf(w); };
-    QVERIFY(z(splash()->Image1) < z(splash()->Image2));
-    QVERIFY(z(splash()->Image2) < z(splash()->Image3));
-    QVERIFY(z(splash()->Image3) < z(splash()->Button1));
+    QVERIFY(z(form2()->Image1) < z(form2()->Image2));
+    QVERIFY(z(form2()->Image2) < z(form2()->Image3));
+    QVERIFY(z(form2()->Image3) < z(form2()->Button1));
 
-    QCOMPARE(Form2->SlideStep, 1);
+    QCOMPARE(hstest::splash()->SlideStep, 1);
     QCOMPARE(shownSlide(), 1);
-    QVERIFY(!splash()->Image2->isVisibleTo(Form2));
-    QVERIFY(!splash()->Image3->isVisibleTo(Form2));
-    QVERIFY(!splash()->Button1->isVisibleTo(Form2));
-    QVERIFY(Form2->Timer1->isActive());
-    QCOMPARE(Form2->Timer1->interval(), 1000);
-    QVERIFY(Form2->Timer2->isActive());
-    QCOMPARE(Form2->Timer2->interval(), 46);
-    QCOMPARE(splash()->ProgressBar1->minimum(), 0);
-    QCOMPARE(splash()->ProgressBar1->maximum(), 100);
-    QCOMPARE(splash()->ProgressBar1->value(), 0);
-    QVERIFY(!Form2->isVisible());
+    QVERIFY(!form2()->Image2->isVisibleTo(hstest::splash()));
+    QVERIFY(!form2()->Image3->isVisibleTo(hstest::splash()));
+    QVERIFY(!form2()->Button1->isVisibleTo(hstest::splash()));
+    QVERIFY(hstest::splash()->Timer1->isActive());
+    QCOMPARE(hstest::splash()->Timer1->interval(), 1000);
+    QVERIFY(hstest::splash()->Timer2->isActive());
+    QCOMPARE(hstest::splash()->Timer2->interval(), 46);
+    QCOMPARE(form2()->ProgressBar1->minimum(), 0);
+    QCOMPARE(form2()->ProgressBar1->maximum(), 100);
+    QCOMPARE(form2()->ProgressBar1->value(), 0);
+    QVERIFY(!hstest::splash()->isVisible());
 }
 
 void tst_Splash::slideshowTimeline_data()
@@ -200,19 +202,19 @@ void tst_Splash::slideshowTimeline()
 
     tickSlides(ticks);
     QCOMPARE(shownSlide(), shown);
-    QCOMPARE(Form2->SlideStep, nextStep);
-    QCOMPARE(splash()->Button1->isVisibleTo(Form2), button);
+    QCOMPARE(hstest::splash()->SlideStep, nextStep);
+    QCOMPARE(form2()->Button1->isVisibleTo(hstest::splash()), button);
     // Slide 1 stays underneath; the slides above the one shown are hidden.
-    QVERIFY(splash()->Image1->isVisibleTo(Form2));
+    QVERIFY(form2()->Image1->isVisibleTo(hstest::splash()));
     for (int n = shown + 1; n <= 3; ++n)
-        QVERIFY(!slide(n)->isVisibleTo(Form2));
+        QVERIFY(!slide(n)->isVisibleTo(hstest::splash()));
     // The picture shown is the slide's own, decoded by the time it shows.
     const QImage expected = resourcePicture(QStringLiteral(":/pictures/splash_slide%1.jpg").arg(shown));
     QCOMPARE(slide(shown)->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
         expected.convertToFormat(QImage::Format_RGB32));
 
-    QVERIFY(Form2->Timer1->isActive());
-    QCOMPARE(Form2->Timer1->interval(), ticks == 0 ? 1000 : 2000);
+    QVERIFY(hstest::splash()->Timer1->isActive());
+    QCOMPARE(hstest::splash()->Timer1->interval(), ticks == 0 ? 1000 : 2000);
 }
 
 void tst_Splash::otherSlideStepDoesNothing_data()
@@ -227,51 +229,51 @@ void tst_Splash::otherSlideStepDoesNothing()
 {
     QFETCH(int, step);
     tickSlides(1); // slide 2, interval 2000
-    Form2->SlideStep = step;
-    Form2->Timer1Timer();
-    QCOMPARE(Form2->SlideStep, step);
+    hstest::splash()->SlideStep = step;
+    hstest::splash()->Timer1Timer();
+    QCOMPARE(hstest::splash()->SlideStep, step);
     QCOMPARE(shownSlide(), 2);
-    QVERIFY(!splash()->Button1->isVisibleTo(Form2));
-    QCOMPARE(Form2->Timer1->interval(), 2000);
-    QVERIFY(Form2->Timer1->isActive());
+    QVERIFY(!form2()->Button1->isVisibleTo(hstest::splash()));
+    QCOMPARE(hstest::splash()->Timer1->interval(), 2000);
+    QVERIFY(hstest::splash()->Timer1->isActive());
 }
 
 void tst_Splash::progressBarStopsAtHundred()
 {
-    QProgressBar *bar = splash()->ProgressBar1;
+    QProgressBar *bar = form2()->ProgressBar1;
     for (int i = 1; i <= 99; ++i) {
-        Form2->Timer2Timer();
+        hstest::splash()->Timer2Timer();
         QCOMPARE(bar->value(), i);
-        QVERIFY(Form2->Timer2->isActive());
+        QVERIFY(hstest::splash()->Timer2->isActive());
     }
-    Form2->Timer2Timer();
+    hstest::splash()->Timer2Timer();
     QCOMPARE(bar->value(), 100);
-    QVERIFY(!Form2->Timer2->isActive());
+    QVERIFY(!hstest::splash()->Timer2->isActive());
     // 100 ticks of 46 ms: the bar is full just before the button shows at 5 s.
-    QVERIFY(100 * Form2->Timer2->interval() < 5000);
+    QVERIFY(100 * hstest::splash()->Timer2->interval() < 5000);
 
     // The slideshow and "далее" do not start it again.
     tickSlides(7);
-    QTest::mouseClick(splash()->Button1, Qt::LeftButton);
+    QTest::mouseClick(form2()->Button1, Qt::LeftButton);
     QCOMPARE(bar->value(), 100);
-    QVERIFY(!Form2->Timer2->isActive());
+    QVERIFY(!hstest::splash()->Timer2->isActive());
 }
 
 void tst_Splash::buttonTakesFocusAtEveryReturn()
 {
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    hstest::splash()->show();
+    QVERIFY(QTest::qWaitForWindowActive(hstest::splash()));
     tickSlides(3);
-    QVERIFY(splash()->Button1->hasFocus());
+    QVERIFY(form2()->Button1->hasFocus());
 
     // The focus goes elsewhere; the next return to slide 1 takes it back.
-    Form2->setFocus();
-    QVERIFY(!splash()->Button1->hasFocus());
+    hstest::splash()->setFocus();
+    QVERIFY(!form2()->Button1->hasFocus());
     tickSlides(2);
-    QVERIFY(!splash()->Button1->hasFocus());
+    QVERIFY(!form2()->Button1->hasFocus());
     tickSlides(1);
-    QVERIFY(splash()->Button1->hasFocus());
-    Form2->hide();
+    QVERIFY(form2()->Button1->hasFocus());
+    hstest::splash()->hide();
 }
 
 void tst_Splash::leavingForTheMenu_data()
@@ -286,59 +288,59 @@ void tst_Splash::leavingForTheMenu_data()
 void tst_Splash::leavingForTheMenu()
 {
     QFETCH(int, key);
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    hstest::splash()->show();
+    QVERIFY(QTest::qWaitForWindowActive(hstest::splash()));
     tickSlides(3);
-    QVERIFY(splash()->Button1->hasFocus());
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(form2()->Button1->hasFocus());
+    QVERIFY(!hstest::menu()->isVisible());
 
     if (key == 0)
-        QTest::mouseClick(splash()->Button1, Qt::LeftButton);
+        QTest::mouseClick(form2()->Button1, Qt::LeftButton);
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(Form1->isVisible());
-    QVERIFY(!Form2->Timer1->isActive());
-    Form1->hide();
+    QVERIFY(!hstest::splash()->isVisible());
+    QVERIFY(hstest::menu()->isVisible());
+    QVERIFY(!hstest::splash()->Timer1->isActive());
+    hstest::menu()->hide();
 }
 
 void tst_Splash::nothingChangesAfterLeaving()
 {
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    hstest::splash()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(hstest::splash()));
     tickSlides(4); // slide 2 over slide 1
-    QTest::mouseClick(splash()->Button1, Qt::LeftButton);
-    QVERIFY(!Form2->Timer1->isActive());
-    QVERIFY(!Form2->isVisible());
+    QTest::mouseClick(form2()->Button1, Qt::LeftButton);
+    QVERIFY(!hstest::splash()->Timer1->isActive());
+    QVERIFY(!hstest::splash()->isVisible());
 
     // The message loop runs on: no tick arrives, nothing shows the splash
     // again, not the menu going away and coming back either.
-    QTimer::singleShot(0, Form1, [] { Form1->hide(); });
-    QTimer::singleShot(0, Form1, [] { Form1->show(); });
-    const int stepBefore = Form2->SlideStep;
+    QTimer::singleShot(0, hstest::menu(), [] { hstest::menu()->hide(); });
+    QTimer::singleShot(0, hstest::menu(), [] { hstest::menu()->show(); });
+    const int stepBefore = hstest::splash()->SlideStep;
     QTest::qWait(2200); // longer than the slideshow's interval
-    QCOMPARE(Form2->SlideStep, stepBefore);
+    QCOMPARE(hstest::splash()->SlideStep, stepBefore);
     QCOMPARE(shownSlide(), 2);
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(Form1->isVisible());
-    Form1->hide();
+    QVERIFY(!hstest::splash()->isVisible());
+    QVERIFY(hstest::menu()->isVisible());
+    hstest::menu()->hide();
 }
 
 void tst_Splash::linkLabel()
 {
-    QLabel *label = splash()->Label2;
+    QLabel *label = form2()->Label2;
     QVERIFY(label->font().underline());
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(label->autoFillBackground());
-    QVERIFY(splash()->Label1->autoFillBackground());
-    QCOMPARE(splash()->Label1->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(form2()->Label1->autoFillBackground());
+    QCOMPARE(form2()->Label1->palette().color(QPalette::Window), QColor(Qt::white));
 
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QWindow *window = Form2->windowHandle();
-    const QPoint inside = label->mapTo(Form2, label->rect().center());
+    hstest::splash()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(hstest::splash()));
+    QWindow *window = hstest::splash()->windowHandle();
+    const QPoint inside = label->mapTo(hstest::splash(), label->rect().center());
     QTest::mouseMove(window, QPoint(4, 4));
     QVERIFY(label->font().underline());
     QTest::mouseMove(window, inside);
@@ -350,9 +352,9 @@ void tst_Splash::linkLabel()
     tk::setWebOpener([&](const QString &address) { opened << address; });
     QTest::mouseClick(label, Qt::LeftButton);
     QCOMPARE(opened, QStringList { QString::fromUtf16(tk::kMakerAddress) });
-    QVERIFY(Form2->isVisible());
-    QVERIFY(!Form1->isVisible());
-    Form2->hide();
+    QVERIFY(hstest::splash()->isVisible());
+    QVERIFY(!hstest::menu()->isVisible());
+    hstest::splash()->hide();
 }
 
 void tst_Splash::closingTheSplashEndsTheProgram_data()
@@ -365,13 +367,13 @@ void tst_Splash::closingTheSplashEndsTheProgram_data()
 void tst_Splash::closingTheSplashEndsTheProgram()
 {
     QFETCH(int, ticks);
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    hstest::splash()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(hstest::splash()));
     tickSlides(ticks);
-    const int code = runLoop([] { Form2->windowHandle()->close(); }); // the close box
+    const int code = runLoop([] { hstest::splash()->windowHandle()->close(); }); // the close box
     QCOMPARE(code, 0);
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!hstest::splash()->isVisible());
+    QVERIFY(!hstest::menu()->isVisible());
 }
 
 void tst_Splash::closingTheMenuClosesTheSplash_data()
@@ -384,11 +386,11 @@ void tst_Splash::closingTheMenuClosesTheSplash_data()
 void tst_Splash::closingTheMenuClosesTheSplash()
 {
     QFETCH(bool, byButton);
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    hstest::splash()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(hstest::splash()));
     tickSlides(3);
-    QTest::mouseClick(splash()->Button1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QTest::mouseClick(form2()->Button1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(hstest::menu()));
 
     int splashCloses = 0;
     struct CloseCounter : QObject {
@@ -404,18 +406,18 @@ void tst_Splash::closingTheMenuClosesTheSplash()
             return false;
         }
     } counter(&splashCloses);
-    Form2->installEventFilter(&counter);
+    hstest::splash()->installEventFilter(&counter);
     const int code = runLoop([byButton] {
         if (byButton)
-            QTest::mouseClick(Form1->findChild<QPushButton *>(QStringLiteral("BitBtn_exit")), Qt::LeftButton);
+            QTest::mouseClick(hstest::menu()->findChild<QPushButton *>(QStringLiteral("BitBtn_exit")), Qt::LeftButton);
         else
-            Form1->windowHandle()->close();
+            hstest::menu()->windowHandle()->close();
     });
-    Form2->removeEventFilter(&counter);
+    hstest::splash()->removeEventFilter(&counter);
     QCOMPARE(code, 0);
     QCOMPARE(splashCloses, 1);
-    QVERIFY(!Form1->isVisible());
-    QVERIFY(!Form2->isVisible());
+    QVERIFY(!hstest::menu()->isVisible());
+    QVERIFY(!hstest::splash()->isVisible());
 }
 
 void tst_Splash::picturesDecode_data()
@@ -441,7 +443,7 @@ void tst_Splash::picturesDecode()
 
     if (size.height() == 100) {
         // The labels lie on white: the header leaves their place blank.
-        const QRect labels = splash()->Label1->geometry().united(splash()->Label2->geometry());
+        const QRect labels = form2()->Label1->geometry().united(form2()->Label2->geometry());
         for (int y = labels.top(); y <= labels.bottom(); ++y) {
             for (int x = labels.left(); x <= labels.right(); ++x)
                 QVERIFY2(qGray(image.pixel(x, y)) >= 245, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));

@@ -4,6 +4,7 @@
 #include "app/unit1.h"
 #include "signal/numbertext.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
@@ -13,8 +14,8 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -47,31 +48,32 @@ private slots:
     void focusStartsOnFirstControl();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     std::unique_ptr<ScriptedBoxes> m_boxes;
 };
 
 void tst_Stend1Build::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
-    QVERIFY(Form_stend1);
+    m_windows = std::make_unique<hstest::AppWindows>();
+    QVERIFY(window1());
 }
 
 void tst_Stend1Build::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Stend1Build::init()
 {
     m_boxes = std::make_unique<ScriptedBoxes>();
     // As the menu opens it, without the modal loop: the show resets the stand.
-    Form_stend1->show();
+    window1()->show();
 }
 
 void tst_Stend1Build::cleanup()
 {
-    Form_stend1->close();
+    window1()->close();
     m_boxes.reset();
 }
 
@@ -80,8 +82,8 @@ void tst_Stend1Build::startingState()
     // Leave traces of a previous use first: the opening must wipe them.
     build1(QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("45"), 2);
     click(stand1()->BitBtn_demonstration);
-    Form_stend1->close();
-    Form_stend1->show();
+    window1()->close();
+    window1()->show();
 
     QCOMPARE(startingStateMismatch(), QString());
     QCOMPARE(stand1()->ComboBox_Build_Hz->count(), 3);
@@ -144,20 +146,20 @@ void tst_Stend1Build::axisLabelTexts()
 {
     QStringList times;
     QList<int> timeXs;
-    for (const stend1::AxisLabel &l : stend1::TimeLabels1(0.1)) {
+    for (const tk::Label &l : stend1::TimeLabels1(0.1)) {
         times << l.text;
-        timeXs << l.x;
-        QCOMPARE(l.y, 140);
+        timeXs << l.at.x();
+        QCOMPARE(l.at.y(), 140);
     }
     QCOMPARE(times, QStringList({ "-0,3", "-0,2", "-0,1", "0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7" }));
     QCOMPARE(timeXs, QList<int>({ 47, 97, 147, 247, 297, 347, 397, 447, 497, 547 }));
 
     QStringList volts;
     QList<int> voltYs;
-    for (const stend1::AxisLabel &l : stend1::VoltLabels1(0.25)) {
+    for (const tk::Label &l : stend1::VoltLabels1(0.25)) {
         volts << l.text;
-        voltYs << l.y;
-        QCOMPARE(l.x, 177);
+        voltYs << l.at.y();
+        QCOMPARE(l.at.x(), 177);
     }
     QCOMPARE(volts, QStringList({ "1", "0,75", "0,5", "0,25", "-0,25", "-0,5", "-0,75", "-1" }));
     QCOMPARE(voltYs, QList<int>({ 30, 55, 80, 105, 155, 180, 205, 230 }));
@@ -325,7 +327,7 @@ void tst_Stend1Build::refusedValues()
     QCOMPARE(stand1()->ComboBox_Build_Hz->currentIndex(), unit);
     QVERIFY(stand1()->BitBtn_demonstration->isEnabled());
     QVERIFY(stand1()->BitBtn_examination->isEnabled());
-    QVERIFY(!ExamActive1);
+    QVERIFY(!model1().ExamActive1);
 }
 
 void tst_Stend1Build::secondBuildReplacesFirst()
@@ -333,8 +335,8 @@ void tst_Stend1Build::secondBuildReplacesFirst()
     build1(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("90"));
     const QImage secondAlone = surfaceImage1();
 
-    Form_stend1->close();
-    Form_stend1->show();
+    window1()->close();
+    window1()->show();
     build1(QStringLiteral("8"), QStringLiteral("40"), QStringLiteral("-20"));
     build1(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("90"));
     QCOMPARE(m_boxes->count(), 0);
@@ -351,15 +353,15 @@ void tst_Stend1Build::reopeningResets()
 
     // The stand's own exit button closes it; the next opening starts afresh.
     click(stand1()->BitBtn_exit);
-    QVERIFY(!Form_stend1->isVisible());
-    Form_stend1->show();
+    QVERIFY(!window1()->isVisible());
+    window1()->show();
     QCOMPARE(startingStateMismatch(), QString());
     QVERIFY(surfaceImage1() == defaultImage);
 
     // Hidden and shown again behaves the same.
     build1(QStringLiteral("5"), QStringLiteral("20"), QStringLiteral("45"), 1);
-    Form_stend1->hide();
-    Form_stend1->show();
+    window1()->hide();
+    window1()->show();
     QCOMPARE(startingStateMismatch(), QString());
     QVERIFY(surfaceImage1() == defaultImage);
 }
@@ -385,7 +387,7 @@ void tst_Stend1Build::realWarningBoxDoesNotReset()
 
     QCOMPARE(seenText, stend1::kAmplitudeMessage1);
     QCOMPARE(seenIcon, QMessageBox::Warning);
-    QVERIFY(Form_stend1->isVisible());
+    QVERIFY(window1()->isVisible());
     QCOMPARE(stand1()->Edit_B_Um->text(), QStringLiteral("abc"));
     QCOMPARE(stand1()->Edit_B_F->text(), QStringLiteral("4"));
     QCOMPARE(stand1()->Edit_B_fi->text(), QStringLiteral("5"));
@@ -426,7 +428,7 @@ void tst_Stend1Build::pastedLongNumbers()
     typeInto(stand1()->Edit_B_Um, QStringLiteral("1"));
     typeInto(stand1()->Edit_B_F, QStringLiteral("1"));
     typeInto(stand1()->Edit_B_fi, QStringLiteral("0"));
-    auto *edit = Form_stend1->findChild<QLineEdit *>(field);
+    auto *edit = window1()->findChild<QLineEdit *>(field);
     QGuiApplication::clipboard()->setText(text);
     edit->selectAll();
     QTest::keySequence(edit, QKeySequence::Paste);
@@ -449,15 +451,15 @@ void tst_Stend1Build::pastedLongNumbers()
 
 void tst_Stend1Build::focusStartsOnFirstControl()
 {
-    QVERIFY(QTest::qWaitForWindowActive(Form_stend1));
+    QVERIFY(QTest::qWaitForWindowActive(window1()));
     QCOMPARE(QApplication::focusWidget(), stand1()->BitBtn_demonstration);
 
     // Wherever the focus was at the close, the next opening starts there again.
     stand1()->Edit_B_Um->setFocus();
     QCOMPARE(QApplication::focusWidget(), stand1()->Edit_B_Um);
-    Form_stend1->close();
-    Form_stend1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form_stend1));
+    window1()->close();
+    window1()->show();
+    QVERIFY(QTest::qWaitForWindowActive(window1()));
     QCOMPARE(QApplication::focusWidget(), stand1()->BitBtn_demonstration);
 }
 

@@ -5,13 +5,14 @@
 #include "app/unit1.h"
 #include "signal/numbertext.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -23,7 +24,7 @@ const QString kEndMessage = QStringLiteral("Один из параметров �
 
 void tick()
 {
-    Form_stend1->Timer_demonstrationTimer();
+    window1()->Timer_demonstrationTimer();
 }
 
 // Item indexes of the step lists.
@@ -56,6 +57,7 @@ private slots:
     void fieldNotANumberSkipsTicks();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     // Demonstration button, the start values typed, play.
     void startSweep(const QString &Um, const QString &F, const QString &fi, int unit = 0);
 
@@ -66,28 +68,28 @@ private:
 void tst_Stend1Demo::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
-    QVERIFY(Form_stend1);
-    QCOMPARE(Form_stend1->Timer_demonstration->interval(), 1000);
-    QVERIFY(!Form_stend1->Timer_demonstration->isActive());
+    m_windows = std::make_unique<hstest::AppWindows>();
+    QVERIFY(window1());
+    QCOMPARE(window1()->Timer_demonstration->interval(), 1000);
+    QVERIFY(!window1()->Timer_demonstration->isActive());
 }
 
 void tst_Stend1Demo::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Stend1Demo::init()
 {
     m_boxes = std::make_unique<ScriptedBoxes>();
-    Form_stend1->show();
+    window1()->show();
     m_defaultImage = surfaceImage1();
 }
 
 void tst_Stend1Demo::cleanup()
 {
-    Form_stend1->close();
-    QVERIFY(!Form_stend1->Timer_demonstration->isActive());
+    window1()->close();
+    QVERIFY(!window1()->Timer_demonstration->isActive());
     m_boxes.reset();
 }
 
@@ -104,7 +106,7 @@ void tst_Stend1Demo::startSweep(const QString &Um, const QString &F, const QStri
 void tst_Stend1Demo::setUpState()
 {
     click(stand1()->BitBtn_demonstration);
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     for (QWidget *w : std::initializer_list<QWidget *> { f->ComboBox_demo_Hz, f->Edit_D_Um, f->Edit_D_F, f->Edit_D_fi,
              f->ComboBox_D_dUm, f->ComboBox_D_dF, f->ComboBox_D_dfi, f->BitBtn_D_Go, f->BitBtn_D_exit, f->Edit_B_Um,
              f->Edit_B_F, f->Edit_B_fi, f->ComboBox_Build_Hz, f->BitBtn_exit })
@@ -112,7 +114,7 @@ void tst_Stend1Demo::setUpState()
     for (QWidget *w : std::initializer_list<QWidget *> { f->BitBtn_demonstration, f->BitBtn_BuildDiagram,
              f->BitBtn_examination, f->SpeedButton_D_Pause, f->BitBtn_Ex_exit })
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-    QVERIFY(!Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(!window1()->Timer_demonstration->isActive());
     QVERIFY(surfaceImage1() == m_defaultImage);
     QCOMPARE(m_boxes->count(), 0);
 
@@ -160,13 +162,13 @@ void tst_Stend1Demo::badStartValues()
     QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Warning));
 
     // Still in set-up; nothing copied, nothing drawn.
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     QVERIFY(f->BitBtn_D_Go->isEnabled());
     QVERIFY(!f->SpeedButton_D_Pause->isEnabled());
     QVERIFY(f->Edit_D_Um->isEnabled());
     QVERIFY(f->ComboBox_Build_Hz->isEnabled());
     QCOMPARE(f->ComboBox_Build_Hz->currentIndex(), 0);
-    QVERIFY(!Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(!window1()->Timer_demonstration->isActive());
     QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("1"));
     QCOMPARE(f->Edit_B_F->text(), QStringLiteral("1"));
     QCOMPARE(f->Edit_B_fi->text(), QStringLiteral("0"));
@@ -176,11 +178,11 @@ void tst_Stend1Demo::badStartValues()
 
 void tst_Stend1Demo::sweepFromStartingValuesEndsAtPhaseLimit()
 {
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     click(f->BitBtn_demonstration);
     click(f->BitBtn_D_Go);
     QCOMPARE(m_boxes->count(), 0);
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
     QVERIFY(!f->BitBtn_D_Go->isEnabled());
     QVERIFY(f->SpeedButton_D_Pause->isEnabled());
     QVERIFY(f->BitBtn_D_exit->isEnabled());
@@ -201,14 +203,14 @@ void tst_Stend1Demo::sweepFromStartingValuesEndsAtPhaseLimit()
     QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("101"));
     QCOMPARE(f->Edit_B_F->text(), QStringLiteral("101"));
     QCOMPARE(f->Edit_B_fi->text(), QStringLiteral("1000"));
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
 
     // 1010 degrees: the sweep ends, and the box opens over the reset stand.
     bool timerActiveWhileOpen = true;
     QString stateWhileOpen = QStringLiteral("box not seen");
     bool defaultGraphWhileOpen = false;
     m_boxes->setWhileOpen([&](const ShownBox &) {
-        timerActiveWhileOpen = Form_stend1->Timer_demonstration->isActive();
+        timerActiveWhileOpen = window1()->Timer_demonstration->isActive();
         stateWhileOpen = startingStateMismatch();
         defaultGraphWhileOpen = surfaceImage1() == m_defaultImage;
     });
@@ -223,7 +225,7 @@ void tst_Stend1Demo::sweepFromStartingValuesEndsAtPhaseLimit()
 
 void tst_Stend1Demo::amplitudeStepsDownToZero()
 {
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     click(f->BitBtn_demonstration);
     f->ComboBox_D_dUm->setCurrentIndex(MinusTenth);
     click(f->BitBtn_D_Go);
@@ -243,7 +245,7 @@ void tst_Stend1Demo::amplitudeStepsDownToZero()
 
 void tst_Stend1Demo::tenthStepsStayExact()
 {
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     click(f->BitBtn_demonstration);
     f->ComboBox_D_dUm->setCurrentIndex(Tenth);
     f->ComboBox_D_dF->setCurrentIndex(Tenth);
@@ -282,7 +284,7 @@ void tst_Stend1Demo::kilohertzStartUnit()
 {
     startSweep(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"), 1);
     QCOMPARE(m_boxes->count(), 0);
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     QCOMPARE(f->ComboBox_Build_Hz->currentIndex(), 1);
     QCOMPARE(f->ComboBox_Build_Hz->currentText(), QStringLiteral("килогерц"));
     QVERIFY(!f->ComboBox_Build_Hz->isEnabled());
@@ -299,7 +301,7 @@ void tst_Stend1Demo::stepListsTakeEffectAtNextTick()
 {
     startSweep(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
     tick();
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("2"));
     QCOMPARE(f->Edit_B_F->text(), QStringLiteral("2"));
     QCOMPARE(f->Edit_B_fi->text(), QStringLiteral("10"));
@@ -325,8 +327,8 @@ void tst_Stend1Demo::stepListsTakeEffectAtNextTick()
 void tst_Stend1Demo::pauseAndResume()
 {
     startSweep(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
-    Ui::Form_stend1 *f = stand1();
-    tk::Timer *timer = Form_stend1->Timer_demonstration;
+    const Controls1 *f = stand1();
+    tk::Timer *timer = window1()->Timer_demonstration;
     QVERIFY(timer->isActive());
 
     click(f->SpeedButton_D_Pause);
@@ -366,13 +368,13 @@ void tst_Stend1Demo::closingDuringSweepStopsIt()
 {
     startSweep(QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"));
     tick();
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
 
     click(stand1()->BitBtn_exit);
-    QVERIFY(!Form_stend1->isVisible());
-    QVERIFY(!Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(!window1()->isVisible());
+    QVERIFY(!window1()->Timer_demonstration->isActive());
 
-    Form_stend1->show();
+    window1()->show();
     QCOMPARE(startingStateMismatch(), QString());
     QVERIFY(surfaceImage1() == m_defaultImage);
     QCOMPARE(m_boxes->count(), 0);
@@ -382,7 +384,7 @@ void tst_Stend1Demo::fieldNotANumberSkipsTicks()
 {
     startSweep(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
     tick();
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     typeInto(f->Edit_B_Um, QStringLiteral("abc"));
     const QImage before = surfaceImage1();
 
@@ -393,8 +395,8 @@ void tst_Stend1Demo::fieldNotANumberSkipsTicks()
     m_boxes->setWhileOpen([&](const ShownBox &box) {
         if (box.kind != tk::BoxKind::Error)
             return;
-        heldUnderTheBox = Form_stend1->Timer_demonstration->held()
-            && !Form_stend1->Timer_demonstration->isActive() && Form_stend1->Timer_demonstration->enabled();
+        heldUnderTheBox = window1()->Timer_demonstration->held() && !window1()->Timer_demonstration->isActive()
+            && window1()->Timer_demonstration->enabled();
         openUnderTheBox = tk::openBoxCount();
     });
     tick();
@@ -404,14 +406,14 @@ void tst_Stend1Demo::fieldNotANumberSkipsTicks()
     QCOMPARE(openUnderTheBox, 1);
     QVERIFY(surfaceImage1() == before);
     QCOMPARE(tk::openBoxCount(), 0);
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
 
     // Later ticks with the same text skip silently; the sweep keeps running.
     for (int k = 0; k < 20; ++k)
         tick();
     QCOMPARE(m_boxes->count(), 1);
     QVERIFY(surfaceImage1() == before);
-    QVERIFY(Form_stend1->Timer_demonstration->isActive());
+    QVERIFY(window1()->Timer_demonstration->isActive());
     QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("abc"));
     QCOMPARE(f->Edit_B_F->text(), QStringLiteral("2"));
     QCOMPARE(f->Edit_B_fi->text(), QStringLiteral("10"));

@@ -4,6 +4,7 @@
 
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
@@ -46,6 +47,7 @@ private slots:
     void wildAnswerLeavesNothingBehind();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     // The draws of the next start: amplitude 0..9, frequency 0..998, phase 0..360.
     void fixDraws(int um, int f, int fi);
     void startCheck();
@@ -58,27 +60,27 @@ private:
 void tst_Stend1Exam::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
-    QVERIFY(Form_stend1);
+    m_windows = std::make_unique<hstest::AppWindows>();
+    QVERIFY(window1());
 }
 
 void tst_Stend1Exam::cleanupTestCase()
 {
     tk::setRandomSource(nullptr);
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Stend1Exam::init()
 {
     m_boxes = std::make_unique<ScriptedBoxes>();
-    Form_stend1->show();
+    window1()->show();
     m_defaultImage = surfaceImage1();
     m_drawRanges.clear();
 }
 
 void tst_Stend1Exam::cleanup()
 {
-    Form_stend1->close();
+    window1()->close();
     m_boxes.reset();
     tk::setRandomSource(nullptr);
 }
@@ -137,12 +139,12 @@ void tst_Stend1Exam::periodAndShift()
     fixDraws(4, fDraw, fiDraw);
     startCheck();
     QCOMPARE(m_drawRanges, QList<int>({ 10, 999, 361 }));
-    QVERIFY(ExamActive1);
-    QCOMPARE(ExamUm1, 5.0);
-    QCOMPARE(ExamF1, double(fDraw + 1));
-    QCOMPARE(ExamFi1, double(fiDraw));
+    QVERIFY(model1().ExamActive1);
+    QCOMPARE(model1().ExamUm1, 5.0);
+    QCOMPARE(model1().ExamF1, double(fDraw + 1));
+    QCOMPARE(model1().ExamFi1, double(fiDraw));
 
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     QCOMPARE(f->Edit_E_T->text(), period);
     QCOMPARE(f->Edit_E_dT->text(), shift);
     QVERIFY(f->Edit_E_T->isReadOnly());
@@ -214,7 +216,7 @@ void tst_Stend1Exam::exactAnswerCoversHiddenCurve()
     QFETCH(QString, fi);
     QFETCH(int, unit);
 
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     f->ComboBox_Build_Hz->setCurrentIndex(unit);
     fixDraws(umDraw, fDraw, fiDraw);
     startCheck();
@@ -250,7 +252,7 @@ void tst_Stend1Exam::exactAnswerCoversHiddenCurve()
 
     // No: the hidden graph alone again, the check goes on.
     QVERIFY(surfaceImage1() == hidden);
-    QVERIFY(ExamActive1);
+    QVERIFY(model1().ExamActive1);
     QCOMPARE(f->ComboBox_Build_Hz->currentIndex(), unit);
 }
 
@@ -259,7 +261,7 @@ void tst_Stend1Exam::answerNoKeepsHiddenGraph()
     fixDraws(2, 49, 45); // 3 V, 50 Hz, 45 degrees
     startCheck();
     const QImage hidden = surfaceImage1();
-    Ui::Form_stend1 *f = stand1();
+    const Controls1 *f = stand1();
     const QString period = f->Edit_E_T->text();
     const QString shift = f->Edit_E_dT->text();
     QCOMPARE(period, QStringLiteral("0,02"));
@@ -292,7 +294,7 @@ void tst_Stend1Exam::answerNoKeepsHiddenGraph()
     QCOMPARE(f->Edit_B_F->text(), QStringLiteral("50"));
     QCOMPARE(f->Edit_E_T->text(), period);
     QCOMPARE(f->Edit_E_dT->text(), shift);
-    QVERIFY(ExamActive1);
+    QVERIFY(model1().ExamActive1);
     QVERIFY(f->BitBtn_Ex_exit->isEnabled());
     QVERIFY(!f->BitBtn_examination->isEnabled());
     QCOMPARE(m_drawRanges.size(), 3); // no new draws
@@ -339,7 +341,7 @@ void tst_Stend1Exam::badBuildDuringCheck()
     QCOMPARE(m_boxes->texts(), QStringList { stend1::kPhaseMessage1 });
     QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Warning));
     QVERIFY(surfaceImage1() == hidden);
-    QVERIFY(ExamActive1);
+    QVERIFY(model1().ExamActive1);
     QVERIFY(stand1()->BitBtn_Ex_exit->isEnabled());
     QCOMPARE(stand1()->Edit_B_fi->text(), QStringLiteral("1.5"));
 }
@@ -351,8 +353,8 @@ void tst_Stend1Exam::leavingDuringCheck()
     QVERIFY(!stand1()->Edit_E_T->text().isEmpty());
 
     click(stand1()->BitBtn_exit);
-    QVERIFY(!Form_stend1->isVisible());
-    Form_stend1->show();
+    QVERIFY(!window1()->isVisible());
+    window1()->show();
     QCOMPARE(startingStateMismatch(), QString());
     QVERIFY(surfaceImage1() == m_defaultImage);
     QCOMPARE(m_boxes->count(), 1);
@@ -405,7 +407,7 @@ void tst_Stend1Exam::wildAnswerLeavesNothingBehind()
     QCOMPARE(startingStateMismatch(), QString());
     QVERIFY(surfaceImage1() == m_defaultImage);
     click(stand1()->BitBtn_exit);
-    Form_stend1->show();
+    window1()->show();
     QVERIFY(surfaceImage1() == m_defaultImage);
 }
 

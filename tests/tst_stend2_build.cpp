@@ -5,6 +5,7 @@
 #include "app/unit1.h"
 #include "signal/harmonics.h"
 #include "tests/stend2_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
@@ -15,10 +16,10 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStyleOptionComboBox>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QTest>
 
 #include <memory>
 
@@ -98,19 +99,20 @@ private slots:
     void noTickUnderABox();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     std::unique_ptr<ScriptedBoxes> m_boxes;
 };
 
 void tst_Stend2Build::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window2());
 }
 
 void tst_Stend2Build::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Stend2Build::init()

@@ -4,12 +4,13 @@
 
 #include "app/unit1.h"
 #include "tests/stend2_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
 #include <QRadioButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -80,6 +81,7 @@ private slots:
     void zeroStepsRepeatUntilStop();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     // Ticks runs to their end; the first signal's fields at the start of each run.
     QStringList playToEnd(int maxRuns = 20);
 
@@ -90,12 +92,12 @@ private:
 void tst_Stend2Demo::initTestCase()
 {
     tk::setUpApplication(*qApp);
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
 }
 
 void tst_Stend2Demo::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
 }
 
 void tst_Stend2Demo::init()

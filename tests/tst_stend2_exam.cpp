@@ -5,6 +5,7 @@
 #include "app/unit1.h"
 #include "signal/fperror.h"
 #include "tests/stend2_fixture.h"
+#include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
 
@@ -37,6 +38,7 @@ private slots:
     void exitButtonResets();
 
 private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
     // The next check draws these: R(10), R(4376), R(361).
     void hide(int drawUm, int drawF, int drawFi);
     void startCheck();
@@ -52,12 +54,12 @@ void tst_Stend2Exam::initTestCase()
         const int draw = m_draws.isEmpty() ? 0 : m_draws.takeFirst();
         return draw < n ? draw : n - 1;
     });
-    CreateForms();
+    m_windows = std::make_unique<hstest::AppWindows>();
 }
 
 void tst_Stend2Exam::cleanupTestCase()
 {
-    DestroyForms();
+    m_windows.reset();
     tk::setRandomSource(nullptr);
 }
 

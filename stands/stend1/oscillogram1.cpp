@@ -1,5 +1,6 @@
 #include "stands/stend1/oscillogram1.h"
 
+#include "signal/fperror.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 
@@ -7,13 +8,6 @@
 #include <cmath>
 
 namespace stend1 {
-
-const QString kAmplitudeMessage1
-    = QStringLiteral("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от 0,001 до 10000");
-const QString kFrequencyMessage1
-    = QStringLiteral("Вы неправильно ввели количество герц. Это значение должно быть в интервале от 0,01 до 999");
-const QString kPhaseMessage1
-    = QStringLiteral("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000");
 
 double TimeStep1(double F)
 {
@@ -43,9 +37,9 @@ double FrequencyInHertz1(int unitIndex, double F)
 {
     switch (unitIndex) {
     case 1:
-        return static_cast<double>(static_cast<long double>(F) * 1000.0L);
+        return static_cast<double>(sig::Extended(F) * 1000);
     case 2:
-        return static_cast<double>(static_cast<long double>(F) * 1000000.0L);
+        return static_cast<double>(sig::Extended(F) * 1000000);
     default:
         return F;
     }
@@ -83,58 +77,66 @@ Scales ChooseScales1(int unitIndex, double Um, double F, std::optional<std::pair
     return s;
 }
 
-std::vector<AxisLabel> TimeLabels1(double timeStep)
+std::vector<tk::Segment> AxisLines1()
 {
-    std::vector<AxisLabel> labels;
-    for (int i = 1; i <= 11; ++i) {
-        if (i == 4)
-            continue;
-        const long double value = static_cast<long double>(i - 4) * timeStep;
-        labels.push_back({ 50 * i - 3, 140, sig::NumberToText(value) });
-    }
-    return labels;
+    return {
+        { QPoint(kOriginX, 5), QPoint(kOriginX, 265) },
+        { QPoint(195, 15), QPoint(kOriginX, 5) },
+        { QPoint(205, 15), QPoint(kOriginX, 5) },
+        { QPoint(5, kOriginY), QPoint(604, kOriginY) },
+        { QPoint(594, 130), QPoint(604, kOriginY) },
+        { QPoint(594, 140), QPoint(604, kOriginY) },
+    };
 }
 
-std::vector<AxisLabel> VoltLabels1(double voltStep)
+std::vector<tk::Segment> TimeTicks1()
 {
-    std::vector<AxisLabel> labels;
-    for (int i = 0; i <= 8; ++i) {
-        if (i == 4)
-            continue;
-        const long double value = static_cast<long double>(4 - i) * voltStep;
-        labels.push_back({ 177, 25 * i + 30, sig::NumberToText(value) });
-    }
-    return labels;
-}
-
-std::vector<Tick> TimeTicks1()
-{
-    std::vector<Tick> ticks;
+    std::vector<tk::Segment> ticks;
     for (int i = 1; i <= 11; ++i) {
         if (i != 4)
-            ticks.push_back({ 50 * i, 132, 50 * i, 138 });
+            ticks.push_back({ QPoint(50 * i, 132), QPoint(50 * i, 138) });
     }
     return ticks;
 }
 
-std::vector<Tick> VoltTicks1()
+std::vector<tk::Label> TimeLabels1(double timeStep)
 {
-    std::vector<Tick> ticks;
+    std::vector<tk::Label> labels;
+    for (int i = 1; i <= 11; ++i) {
+        if (i != 4)
+            labels.push_back({ QPoint(50 * i - 3, 140), sig::NumberToText(sig::Extended(i - 4) * timeStep) });
+    }
+    return labels;
+}
+
+std::vector<tk::Segment> VoltTicks1()
+{
+    std::vector<tk::Segment> ticks;
     for (int i = 0; i <= 8; ++i) {
         if (i != 4)
-            ticks.push_back({ 197, 25 * i + 35, 203, 25 * i + 35 });
+            ticks.push_back({ QPoint(197, 25 * i + 35), QPoint(203, 25 * i + 35) });
     }
     return ticks;
+}
+
+std::vector<tk::Label> VoltLabels1(double voltStep)
+{
+    std::vector<tk::Label> labels;
+    for (int i = 0; i <= 8; ++i) {
+        if (i != 4)
+            labels.push_back({ QPoint(177, 25 * i + 30), sig::NumberToText(sig::Extended(4 - i) * voltStep) });
+    }
+    return labels;
 }
 
 std::array<double, kCurvePoints> CurveTimes1(const Scales &scales)
 {
     // Seconds per pixel; the curve starts three divisions left of the origin.
-    const long double px = std::pow(10.0L, scales.unitCode) * (static_cast<long double>(scales.timeStep) / 50.0L);
-    const long double t0 = -150.0L * px;
+    const sig::Extended px = std::pow(10.0L, scales.unitCode) * (sig::Extended(scales.timeStep) / 50.0L);
+    const sig::Extended t0 = -150.0L * px;
     std::array<double, kCurvePoints> ts {};
     for (int i = 0; i < kCurvePoints; ++i)
-        ts[size_t(i)] = static_cast<double>(static_cast<long double>(i) * px + t0);
+        ts[size_t(i)] = static_cast<double>(sig::Extended(i) * px + t0);
     return ts;
 }
 
@@ -143,7 +145,7 @@ std::array<int, kCurvePoints> CurvePoints1(const Scales &scales, double Um, doub
     const auto ts = CurveTimes1(scales);
     std::array<int, kCurvePoints> ys {};
     for (size_t i = 0; i < ts.size(); ++i) {
-        const long double u = sig::HarmonicValue(ts[i], Um, hertz, fi);
+        const sig::Extended u = sig::HarmonicValue(ts[i], Um, hertz, fi);
         ys[i] = kOriginY - sig::PixelRound(u * kPixelsPerVoltStep / scales.voltStep);
     }
     return ys;
@@ -175,32 +177,6 @@ tk::PlotData ShownData1(const std::vector<ShownCurve1> &curves, int surfaceWidth
         data.columns.push_back(std::move(column));
     }
     return data;
-}
-
-bool AmplitudeInRange1(double Um)
-{
-    return !(Um > 10000 || Um < 0.001);
-}
-
-bool FrequencyInRange1(double F)
-{
-    return !(F > 999 || F < 0.01);
-}
-
-bool PhaseInRange1(double fi)
-{
-    return !(fi > 1000 || fi < -1000);
-}
-
-std::optional<QString> CheckValues1(double Um, double F, double fi)
-{
-    if (!AmplitudeInRange1(Um))
-        return kAmplitudeMessage1;
-    if (!FrequencyInRange1(F))
-        return kFrequencyMessage1;
-    if (!PhaseInRange1(fi))
-        return kPhaseMessage1;
-    return std::nullopt;
 }
 
 const QString kHiddenCurveDescription1 = QStringLiteral("красный график с неизвестными параметрами");

@@ -3,6 +3,7 @@
 // Scales, labels and curve points of stand 1's oscillogram, as plain values:
 // the drawing routines only walk what these functions return.
 
+#include "toolkit/canvas.h"
 #include "toolkit/export.h"
 
 #include <QRect>
@@ -45,18 +46,14 @@ QString TimeUnitText1(int code);
 // knowledge check, from the hidden graph's amplitude and frequency in hertz.
 Scales ChooseScales1(int unitIndex, double Um, double F, std::optional<std::pair<double, double>> examUmF);
 
-struct AxisLabel {
-    int x;
-    int y;
-    QString text;
-};
-struct Tick {
-    int x1, y1, x2, y2;
-};
-std::vector<AxisLabel> TimeLabels1(double timeStep);
-std::vector<AxisLabel> VoltLabels1(double voltStep);
-std::vector<Tick> TimeTicks1();
-std::vector<Tick> VoltTicks1();
+// The lines of the two axes with their arrow heads.
+std::vector<tk::Segment> AxisLines1();
+// Time: ticks and labels -3 .. 7 time steps, without the origin.
+std::vector<tk::Segment> TimeTicks1();
+std::vector<tk::Label> TimeLabels1(double timeStep);
+// Volts: ticks and labels 4 .. -4 volt steps, without the origin.
+std::vector<tk::Segment> VoltTicks1();
+std::vector<tk::Label> VoltLabels1(double voltStep);
 
 // Time in seconds of the curve point at x = 50 + i, for i = 0..600.
 std::array<double, kCurvePoints> CurveTimes1(const Scales &scales);
@@ -84,19 +81,5 @@ QString CurveDescription1(double Um, double hertz, double fi);
 // The hidden graph of the knowledge check, described without its values.
 extern const QString kHiddenCurveDescription1;
 QString OscillogramDescription1(const QStringList &curves, const Scales &scales);
-
-// Range checks of the build and demonstration inputs; the message of the
-// first value out of range, in the order amplitude, frequency, phase.
-inline constexpr double kDefaultUm = 0;
-inline constexpr double kDefaultF = 0;
-inline constexpr double kDefaultFi = -1001;
-bool AmplitudeInRange1(double Um);
-bool FrequencyInRange1(double F);
-bool PhaseInRange1(double fi);
-std::optional<QString> CheckValues1(double Um, double F, double fi);
-
-extern const QString kAmplitudeMessage1;
-extern const QString kFrequencyMessage1;
-extern const QString kPhaseMessage1;
 
 } // namespace stend1

@@ -4,10 +4,10 @@
 // drawn as an oscillogram, with build mode, a timed demonstration and a
 // knowledge check.
 
+#include "stands/stend1/model1.h"
 #include "toolkit/standwindow.h"
-#include <QColor>
 
-#include <QString>
+#include <QColor>
 
 #include <memory>
 
@@ -38,22 +38,15 @@ public:
     void BitBtn_examinationClick();
     void BitBtn_Ex_exitClick();
 
-    Ui::Form_stend1 *form() const { return ui.get(); }
+    // The routines every activity shares.
+    void ResetStand1();
+    void DrawOscillogramAxes1(int unitCode, double timeStep, double voltStep);
+    void DrawSignal1(int unitIndex, const QColor &color, double Um, double F, double fi);
+
+    const stend1::Model1 &model() const { return m_model; }
     tk::Timer *Timer_demonstration = nullptr;
 
 private:
     std::unique_ptr<Ui::Form_stend1> ui;
+    stend1::Model1 m_model;
 };
-
-extern TForm_stend1 *Form_stend1;
-
-// Stand variables.
-extern bool ExamActive1;
-extern bool AxesDirty1;
-extern double ExamUm1;
-extern double ExamF1;
-extern double ExamFi1;
-
-void ResetStand1();
-void DrawOscillogramAxes1(int unitCode, double timeStep, double voltStep);
-void DrawSignal1(int unitIndex, const QColor &color, double Um, double F, double fi);

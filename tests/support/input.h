@@ -1,7 +1,6 @@
 #pragma once
 
-// Typing and clicking as the student does: a field cleared and typed into
-// key by key, a button pressed with the mouse.
+// Typing and clicking as the student does, for the tests of every window.
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 
 namespace hstest {
 
+// Clears the field, then types the text key by key.
 inline void typeInto(QLineEdit *edit, const QString &text)
 {
     edit->clear();

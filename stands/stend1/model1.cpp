@@ -1,0 +1,142 @@
+#include "stands/stend1/model1.h"
+
+#include "signal/fperror.h"
+#include "signal/numbertext.h"
+#include "toolkit/fields.h"
+#include "toolkit/texts.h"
+
+namespace stend1 {
+
+const QString kAmplitudeMessage1 = tk::RangeMessage(QStringLiteral("вольт"), {}, sig::kAmplitudeRange);
+const QString kFrequencyMessage1 = tk::RangeMessage(QStringLiteral("герц"), {}, kFrequencyRange1);
+const QString kPhaseMessage1 = tk::RangeMessage(QStringLiteral("градусов"), {}, sig::kPhaseRange);
+const QString kExamStartMessage1
+    = QStringLiteral("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
+                     "Посмотрите насколько Ваш график отличается от исходного.");
+
+Checked1 CheckValues1(const Texts1 &typed)
+{
+    const std::optional<double> Um = tk::readNumber(typed.Um, sig::kAmplitudeRange);
+    const std::optional<double> F = tk::readNumber(typed.F, kFrequencyRange1);
+    const std::optional<double> fi = tk::readNumber(typed.fi, sig::kPhaseRange);
+    if (!Um)
+        return { kAmplitudeMessage1, {} };
+    if (!F)
+        return { kFrequencyMessage1, {} };
+    if (!fi)
+        return { kPhaseMessage1, {} };
+    return { std::nullopt, { *Um, *F, *fi } };
+}
+
+void Model1::reset()
+{
+    ExamActive1 = false;
+    m_reportedError.clear();
+}
+
+Build1 Model1::build(const Texts1 &typed) const
+{
+    const Checked1 checked = CheckValues1(typed);
+    if (checked.message)
+        return { checked.message, {}, false };
+    return { std::nullopt, checked.values, ExamActive1 };
+}
+
+std::optional<QString> Model1::demonstrationGo(const Texts1 &typed)
+{
+    if (auto message = CheckValues1(typed).message)
+        return message;
+    m_reportedError.clear();
+    return std::nullopt;
+}
+
+DemoTick1 Model1::demonstrationStep(const Texts1 &running, const Steps1 &steps)
+{
+    DemoTick1 tick;
+    Signal1 now;
+    try {
+        now = { sig::TextToNumber(running.Um), sig::TextToNumber(running.F), sig::TextToNumber(running.fi) };
+    } catch (const sig::Error &e) {
+        // The student may still be typing: one report per text, and the
+        // sweep draws again once the field holds a number.
+        if (e.message() == m_reportedError) {
+            tick.kind = DemoTick1::Kind::Skip;
+            return tick;
+        }
+        m_reportedError = e.message();
+        tick.kind = DemoTick1::Kind::Report;
+        tick.report = e.message();
+        return tick;
+    }
+    m_reportedError.clear();
+
+    tick.values = { sig::Stepped(now.Um, steps.dUm), sig::Stepped(now.F, steps.dF), sig::Stepped(now.fi, steps.dfi) };
+    const bool inRange = sig::kAmplitudeRange.contains(tick.values.Um) && kFrequencyRange1.contains(tick.values.F)
+        && sig::kPhaseRange.contains(tick.values.fi);
+    tick.kind = inRange ? DemoTick1::Kind::Draw : DemoTick1::Kind::Limit;
+    return tick;
+}
+
+void Model1::startCheck(int drawUm, int drawF, int drawFi)
+{
+    ExamActive1 = true;
+    AxesDirty1 = true;
+    ExamUm1 = drawUm + 1;
+    ExamF1 = drawF + 1;
+    ExamFi1 = drawFi;
+}
+
+QString Model1::periodText() const
+{
+    // Written as computed: a double in between could move the last digit.
+    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(1, ExamF1)));
+}
+
+QString Model1::shiftText() const
+{
+    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(ExamFi1, sig::Extended(ExamF1) * 360)));
+}
+
+bool Model1::answerSatisfied(bool yes)
+{
+    if (yes)
+        reset();
+    else
+        AxesDirty1 = true;
+    return yes;
+}
+
+CurveDrawing1 Model1::drawSignal(int unitIndex, bool red, const Signal1 &s)
+{
+    std::optional<std::pair<double, double>> exam;
+    if (ExamActive1)
+        exam = std::make_pair(ExamUm1, ExamF1);
+    CurveDrawing1 d;
+    d.scales = ChooseScales1(unitIndex, s.Um, s.F, exam);
+    const double hertz = FrequencyInHertz1(unitIndex, s.F);
+    d.erase = !ExamActive1 || AxesDirty1;
+    if (d.erase) {
+        AxesDirty1 = false;
+        m_shownCurves.clear();
+    }
+    m_shownCurves.push_back({ d.scales, s.Um, hertz, s.fi, ExamActive1 && red });
+    d.ys = CurvePoints1(d.scales, s.Um, hertz, s.fi);
+    return d;
+}
+
+QString Model1::description() const
+{
+    if (m_shownCurves.empty())
+        return {};
+    QStringList curves;
+    for (const ShownCurve1 &c : m_shownCurves)
+        curves << (c.hidden ? kHiddenCurveDescription1 : CurveDescription1(c.Um, c.hertz, c.fi));
+    return OscillogramDescription1(curves, m_shownCurves.back().scales);
+}
+
+tk::PlotData Model1::shownData(int surfaceWidth) const
+{
+    return ShownData1(m_shownCurves, surfaceWidth);
+}
+
+} // namespace stend1
