@@ -3,6 +3,7 @@
 // changed, and of the start of a run. A tick has 10 ms; it should cost well
 // under 50 us.
 
+#include "app/unit1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
 #include "toolkit/surface.h"
@@ -15,23 +16,29 @@
 
 namespace {
 
+TForm_stend2 *stand2()
+{
+    return Form1->stand2();
+}
+
 void startBothGraphs()
 {
-    if (!Form_stend2->isVisible()) {
-        Form_stend2->show();
+    if (!stand2()->isVisible()) {
+        stand2()->show();
         QCoreApplication::processEvents();
     }
-    ResetStand2();
-    Form_stend2->BitBtn_Build_G2Click(); // the defaults: 1 V, 0,1 Hz, 0° and 90°
-    Form_stend2->Timer_Build->setEnabled(false); // ticks come from here
+    stand2()->ResetStand2();
+    stand2()->BitBtn_Build_G2Click(); // the defaults: 1 V, 0,1 Hz, 0° and 90°
+    stand2()->Timer_Build->setEnabled(false); // ticks come from here
 }
 
 void tickForever()
 {
-    // A run ends at tick 479; the benchmark keeps it going over the same columns.
-    if (stend2::BuildStep >= stend2::kTicksPerRun)
-        stend2::BuildStep = 1;
-    Form_stend2->Timer_BuildTimer();
+    // A run ends at tick 479; the benchmark starts the next one, one run
+    // start in 479 ticks.
+    if (stand2()->model().BuildStep >= stend2::kTicksPerRun)
+        startBothGraphs();
+    stand2()->Timer_BuildTimer();
 }
 
 void BM_Stend2Tick(benchmark::State &state)
@@ -39,21 +46,21 @@ void BM_Stend2Tick(benchmark::State &state)
     startBothGraphs();
     for (auto _ : state)
         tickForever();
-    ResetStand2();
+    stand2()->ResetStand2();
 }
 BENCHMARK(BM_Stend2Tick)->Unit(benchmark::kMicrosecond);
 
 void BM_Stend2TickWithRepaint(benchmark::State &state)
 {
     startBothGraphs();
-    auto *surface = Form_stend2->findChild<tk::SurfaceWidget *>(QStringLiteral("Image"));
+    auto *surface = stand2()->findChild<tk::SurfaceWidget *>(QStringLiteral("Image"));
     for (auto _ : state) {
         tickForever();
         // What the event loop would paint after the tick: only the changed rectangles.
         QCoreApplication::processEvents();
     }
     benchmark::DoNotOptimize(surface);
-    ResetStand2();
+    stand2()->ResetStand2();
 }
 BENCHMARK(BM_Stend2TickWithRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -61,8 +68,8 @@ void BM_Stend2RunStart(benchmark::State &state)
 {
     startBothGraphs();
     for (auto _ : state)
-        Form_stend2->BitBtn_Build_G2Click();
-    ResetStand2();
+        stand2()->BitBtn_Build_G2Click();
+    stand2()->ResetStand2();
 }
 BENCHMARK(BM_Stend2RunStart)->Unit(benchmark::kMicrosecond);
 

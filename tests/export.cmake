@@ -38,3 +38,7 @@ hs_add_test(tst_export_stands SOURCES tst_export_stands.cpp stend2_fixture.h ste
   LIBS hs_app)
 target_include_directories(tst_export_stands PRIVATE ${HS_EXPORT_FORM_HEADERS})
 set_target_properties(tst_export_stands PROPERTIES AUTOUIC OFF)
+
+# The measuring cursors: their texts, the scales read backwards, and the
+# overlay on the three stands, which leaves the picture and the files as drawn.
+hs_add_test(tst_cursors SOURCES tst_cursors.cpp LIBS hs_app)

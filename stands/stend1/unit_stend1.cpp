@@ -6,6 +6,7 @@
 #include "signal/fperror.h"
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
+#include "toolkit/cursors.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -71,6 +72,7 @@ TForm_stend1::TForm_stend1(QWidget *parent)
     tk::showWholeText(ui->Edit_E_dT);
 
     ui->Image->canvas().setLineClip(stend1::kEraseArea1);
+    tk::cursorsOf(ui->Image).setAreas({ stend1::CursorArea1(stend1::Scales {}) });
 
     ui->Image2->setPixmap(
         QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_build_formula.jpg"), QSize(424, 53))));
@@ -123,6 +125,7 @@ void TForm_stend1::BitBtn_exitClick()
 void ResetStand1()
 {
     Ui::Form_stend1 *f = form1();
+    tk::cursorsOf(f->Image).clearMarkers();
     ExamActive1 = false;
     SetText(f->Edit_B_Um, QStringLiteral("1"));
     SetText(f->Edit_B_F, QStringLiteral("1"));
@@ -220,6 +223,7 @@ void DrawSignal1(int unitIndex, const QColor &color, double Um, double F, double
             stend1::kEraseArea1.bottom() + 1);
         c.setPenColor(Qt::black);
         DrawOscillogramAxes1(scales.unitCode, scales.timeStep, scales.voltStep);
+        tk::cursorsOf(form1()->Image).setAreas({ stend1::CursorArea1(scales) });
         AxesDirty1 = false;
         ShownCurves1.clear();
         DescribedCurves1.clear();

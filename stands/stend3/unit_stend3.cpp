@@ -7,6 +7,7 @@
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/canvas.h"
+#include "toolkit/cursors.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
@@ -163,6 +164,7 @@ TForm_stend3::TForm_stend3(QWidget *parent)
     connect(Timer_Mig, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_MigTimer));
     connect(Timer_Wait2, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_Wait2Timer));
     ui->Image->setPlotDataSource([] { return ShownData3(); });
+    tk::cursorsOf(ui->Image).setAreas({ stend3::VectorCursorArea3(2.5), stend3::TimeCursorArea3(2.5) });
 
     // The pause toggles take no focus; Ctrl+P presses the one that is usable
     // (the two demonstrations never run together).
@@ -229,6 +231,7 @@ void ResetStand3()
     TForm_stend3 *w = Form_stend3;
     Ui::Form_stend3 *f = form3();
 
+    tk::cursorsOf(f->Image).clearMarkers();
     DrawVectorAxes3();
     DrawTimeAxes3(8.0);
     SignalsDescription3.clear();
@@ -327,6 +330,9 @@ void DrawTimeAxes3(double amplitude)
     for (const stend3::Label &l : stend3::TimeAxisLabels3(amplitude))
         c.textOut(l.at.x(), l.at.y(), l.text);
     ShownCurves3.clear();
+    // Until vectors are drawn, the vector diagram reads in the same scale.
+    const double step = sig::AxisStep(amplitude);
+    tk::cursorsOf(form3()->Image).setAreas({ stend3::VectorCursorArea3(step), stend3::TimeCursorArea3(step) });
 
     ScaleDescription3 = QStringLiteral("шкала напряжений до %1 В").arg(sig::NumberToText(4 * sig::AxisStep(amplitude)));
     SignalsDescription3.clear();
@@ -362,6 +368,8 @@ void DrawVectors3(int signalCount)
     tk::Canvas &c = surface3();
     c.setLineClip(stend3::kVectorArea);
     c.setPenStyle(tk::PenStyle::Solid);
+
+    tk::cursorsOf(form3()->Image).setArea(0, stend3::VectorCursorArea3(step));
 
     c.setPenColor(FirstSignalColour3(signalCount));
     c.moveTo(stend3::kVectorOrigin.x(), stend3::kVectorOrigin.y());
