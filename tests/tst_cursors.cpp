@@ -93,9 +93,14 @@ QString screenReaderDescription(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
+// The menu's command of that object name, as a right click prepares it.
 QAction *menuAction(tk::SurfaceWidget *s, const char *name)
 {
-    return s->prepareContextMenu()->findChild<QAction *>(QLatin1String(name));
+    for (QAction *a : s->prepareContextMenu()->actions()) {
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    }
+    qFatal("the surface's menu has no %s", name);
 }
 
 // What the stand shows now, drawn on each stand the usual way.
@@ -448,7 +453,7 @@ void tst_Cursors::hoverShowsValues_data()
     QTest::newRow("stand 2, before the run's start") << 2 << "" << QPoint(270, 185) << "t = -2 с   U = -20 В";
     QTest::newRow("stand 2, vector diagram") << 2 << "" << QPoint(135, 110) << "φ = 45°   |U| = 14,1 В";
     QTest::newRow("stand 2, below the 0° axis") << 2 << "" << QPoint(135, 160) << "φ = 315°   |U| = 14,1 В";
-    QTest::newRow("stand 2, corner is no plot") << 2 << "" << QPoint(0, 0) << "";
+    QTest::newRow("stand 2, left column is no plot") << 2 << "" << QPoint(0, 100) << "";
     // Stand 3 after its reset: 2,5 V per division, 0,1 ms per pixel.
     QTest::newRow("stand 3, oscillogram") << 3 << "" << QPoint(370, 35) << "t = 5 мс   U = 10 В";
     QTest::newRow("stand 3, negative time") << 3 << "" << QPoint(270, 135) << "t = -5 мс   U = 0 В";
