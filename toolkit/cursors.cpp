@@ -244,7 +244,8 @@ std::vector<QRect> PlotCursors::markerRects(size_t area, size_t marker) const
     const QRect cross(p->x() - kCrossHalf, p->y() - kCrossHalf, 2 * kCrossHalf + 1, 2 * kCrossHalf + 1);
     const QSize label(m_metrics.horizontalAdvance(kMarkerNames[marker]) + 2, m_metrics.height());
     if (plot.kind == PlotArea::Kind::Time) {
-        const QPoint at = placedInside(QPoint(p->x() + 3, plot.rect.top() + 2), label, plot.rect);
+        // At the foot of the line: the axis titles are at the top.
+        const QPoint at = placedInside(QPoint(p->x() + 3, plot.rect.bottom() - 1 - label.height()), label, plot.rect);
         return { QRect(p->x(), plot.rect.top(), 1, plot.rect.height()), cross, QRect(at, label) };
     }
     const QPoint origin = rounded(plot.pixelOf(QPointF(0, 0)));
@@ -385,7 +386,9 @@ void PlotCursors::paintOver(QPainter &painter, const QRect &dirty)
             if (plot.kind == PlotArea::Kind::Time) {
                 dashedVertical(painter, p.x(), plot.rect.top(), plot.rect.bottom());
             } else {
-                QPen pen(kMarkerColor, 1, Qt::DashLine);
+                // Sparse, so that a vector under the marker still shows.
+                QPen pen(kMarkerColor, 1, Qt::CustomDashLine);
+                pen.setDashPattern({ 2, 4 });
                 painter.setPen(pen);
                 painter.drawLine(rounded(plot.pixelOf(QPointF(0, 0))), p);
             }
