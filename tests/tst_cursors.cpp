@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -709,6 +710,15 @@ void tst_Cursors::markersStayOnTheScale()
     type(1, "Edit_B_F", QStringLiteral("50"));
     press(1, "BitBtn_BuildDiagram");
     QCOMPARE(cursors(1).markerCount(0), 0);
+
+    // Nanoseconds: 5 ms lies some ten billion pixels away, and goes too.
+    clickAt(1, QPoint(250, 110));
+    control<QComboBox>(1, "ComboBox_Build_Hz")->setCurrentIndex(2);
+    type(1, "Edit_B_F", QStringLiteral("500"));
+    press(1, "BitBtn_BuildDiagram");
+    QCOMPARE(cursors(1).markerCount(0), 0);
+    hoverAt(1, QPoint(250, 110));
+    QCOMPARE(cursors(1).readout(), QStringList { QStringLiteral("t = 0,25 нс   U = 0,25 В") });
 }
 
 void tst_Cursors::resetRemovesMarkers_data()

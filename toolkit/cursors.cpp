@@ -41,9 +41,19 @@ QPoint pixelUnder(QPointF position)
     return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
 }
 
+// The nearest pixel; far off the surface it only stays far off (a marker
+// whose place a new, much finer scale puts a billion pixels away).
 QPoint rounded(QPointF p)
 {
-    return QPoint(int(std::floor(p.x() + 0.5)), int(std::floor(p.y() + 0.5)));
+    constexpr double kFar = 1 << 30;
+    auto round = [](double v) {
+        if (!(v > -kFar))
+            return -int(kFar);
+        if (!(v < kFar))
+            return int(kFar);
+        return int(std::floor(v + 0.5));
+    };
+    return QPoint(round(p.x()), round(p.y()));
 }
 
 // Keeps a box of this size inside the area, preferring the given corner.
