@@ -14,14 +14,24 @@
 //
 // prints "runs=<R> ticks=479 nominal_ms=4790 measured_ms=<per run, comma-separated> worst_ratio=...
 // timeouts=<per run>" (fewer timeouts than ticks: the stand caught up with the wall clock)
+//
+//   bench_animation stend2 R pointer
+//
+// the same with the pointer over the time plot (on a real X server, moved by
+// someone else, e.g. xdotool): first prints "time_plot=<x>,<y>,<w>,<h>" in
+// screen pixels, waits until the pointer is over it (10 s at most), then
+// runs, and adds "readout_ticks=<per run>" (timeouts at which the cursors'
+// readout was shown) and "readout_changes=<per run>" (how often it changed).
 
 #include "app/unit1.h"
 #include "app/windows.h"
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
+#include "toolkit/cursors.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
+#include "toolkit/surface.h"
 #include "toolkit/timer.h"
 
 #include <QApplication>
@@ -31,11 +41,13 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -45,31 +57,75 @@ template<typename T> T *control(QWidget *window, const char *name)
     return window->findChild<T *>(QString::fromLatin1(name));
 }
 
-int stand2Runs(QApplication &app, int runs)
+// Waits, handling events, until the condition holds or the time is up.
+bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(20);
+    while (!condition()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+int stand2Runs(QApplication &app, int runs, bool pointer)
 {
     tk::setBoxHandler([](tk::BoxKind, QWidget *, const QString &) { return tk::Answer::Ok; });
     Windows windows;
     windows.createStands();
-    TForm_stend2 *const stand2 = windows.menu()->stand2();
-    stand2->show();
+    TForm_stend2 *stand = windows.menu()->stand2();
+    stand->show();
     QCoreApplication::processEvents();
-    auto *build = stand2->findChild<QPushButton *>(QStringLiteral("BitBtn_Build_G1"));
+    auto *build = stand->findChild<QPushButton *>(QStringLiteral("BitBtn_Build_G1"));
+    auto *surface = stand->findChild<tk::SurfaceWidget *>(QStringLiteral("Image"));
+    const tk::PlotCursors &cursors = tk::cursorsOf(surface);
+
+    if (pointer) {
+        if (!waitFor([&] { return stand->windowHandle() && stand->windowHandle()->isExposed(); }, 10000)) {
+            std::fprintf(stderr, "bench_animation: stand 2 was not shown\n");
+            return 1;
+        }
+        const QRect plot(surface->mapToGlobal(stend2::kTimeArea.topLeft()), stend2::kTimeArea.size());
+        std::printf("time_plot=%d,%d,%d,%d\n", plot.x(), plot.y(), plot.width(), plot.height());
+        std::fflush(stdout);
+        if (!waitFor([&] { return !cursors.readout().isEmpty(); }, 10000)) {
+            std::fprintf(stderr, "bench_animation: the pointer did not come over the time plot\n");
+            return 1;
+        }
+    }
 
     QElapsedTimer clock;
     int ticks = 0;
-    QObject::connect(stand2->Timer_Build, &QTimer::timeout, &app, [&] {
+    int readoutTicks = 0;
+    int readoutChanges = 0;
+    QStringList lastReadout;
+    QObject::connect(stand->Timer_Build, &QTimer::timeout, &app, [&] {
         // Connected after the stand's own handler: the tick (or the ticks,
         // when the stand caught up with the wall clock) has been drawn.
         ++ticks;
-        if (!stand2->Timer_Build->isActive())
+        const QStringList readout = cursors.readout();
+        if (!readout.isEmpty())
+            ++readoutTicks;
+        if (readout != lastReadout)
+            ++readoutChanges;
+        lastReadout = readout;
+        if (!stand->Timer_Build->isActive())
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); }); // quit() would close the stand
     });
     QStringList measured;
     QStringList timeouts;
+    QStringList shown;
+    QStringList changes;
     double worst = 0;
     const double nominalMs = double(stend2::kTicksPerRun) * stend2::kTimerIntervalMs;
     for (int run = 0; run < runs; ++run) {
         ticks = 0;
+        readoutTicks = 0;
+        readoutChanges = 0;
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &app, [] { QCoreApplication::exit(1); });
@@ -78,17 +134,23 @@ int stand2Runs(QApplication &app, int runs)
         build->click();
         app.exec();
         const double ms = double(clock.nsecsElapsed()) / 1e6;
-        if (stand2->model().BuildStep != stend2::kTicksPerRun + 1 || stand2->Timer_Build->isActive()) {
+        if (stand->model().BuildStep != stend2::kTicksPerRun + 1 || stand->Timer_Build->isActive()) {
             std::fprintf(stderr, "bench_animation: stand 2 run %d did not end (%d timeouts, tick %d)\n", run + 1, ticks,
-                stand2->model().BuildStep);
+                stand->model().BuildStep);
             return 1;
         }
         measured << QString::number(ms, 'f', 1);
         timeouts << QString::number(ticks);
+        shown << QString::number(readoutTicks);
+        changes << QString::number(readoutChanges);
         worst = std::max(worst, std::abs(ms / nominalMs - 1));
     }
-    std::printf("runs=%d ticks=%d nominal_ms=%.0f measured_ms=%s worst_ratio=%.4f timeouts=%s\n", runs,
+    std::printf("runs=%d ticks=%d nominal_ms=%.0f measured_ms=%s worst_ratio=%.4f timeouts=%s", runs,
         stend2::kTicksPerRun, nominalMs, qPrintable(measured.join(u',')), 1 + worst, qPrintable(timeouts.join(u',')));
+    if (pointer)
+        std::printf(
+            " readout_ticks=%s readout_changes=%s", qPrintable(shown.join(u',')), qPrintable(changes.join(u',')));
+    std::printf("\n");
     return 0;
 }
 
@@ -101,7 +163,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     tk::setUpApplication(app);
     if (argc > 1 && qstrcmp(argv[1], "stend2") == 0)
-        return stand2Runs(app, std::clamp(argc > 2 ? std::atoi(argv[2]) : 3, 1, 100));
+        return stand2Runs(
+            app, std::clamp(argc > 2 ? std::atoi(argv[2]) : 3, 1, 100), argc > 3 && qstrcmp(argv[3], "pointer") == 0);
     const int drawn = std::clamp(argc > 1 ? std::atoi(argv[1]) : 5, 1, 1000);
     const int ticks = drawn + 1;
 

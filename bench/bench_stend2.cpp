@@ -35,11 +35,10 @@ void startBothGraphs()
 
 void tickForever()
 {
-    // A run ends at tick 479; the benchmark starts it again before that.
-    if (window2()->model().BuildStep >= stend2::kTicksPerRun) {
-        window2()->BitBtn_Build_G2Click();
-        window2()->Timer_Build->setEnabled(false);
-    }
+    // A run ends at tick 479; the benchmark starts the next one, one run
+    // start in 479 ticks.
+    if (window2()->model().BuildStep >= stend2::kTicksPerRun)
+        startBothGraphs();
     window2()->Timer_BuildTimer();
 }
 

@@ -26,7 +26,10 @@ add_dependencies(tst_hidpi_xvfb harmonic-stands)
 # The real popup and the X clipboard.
 hs_add_x_run(tst_export_x11 tst_export rightClickOpensTheMenu copyImageIsTheSurface)
 
-# The data of stands 2 and 3, through their real controls; stand 3's reached
-# through the headers uic made for the product libraries.
+# The data of stands 2 and 3, through their real controls.
 hs_add_test(tst_export_stands SOURCES tst_export_stands.cpp stend2_fixture.h stend3_fixture.h stend3_part2_fixture.h
   LIBS hs_app)
+
+# The measuring cursors: their texts, the scales read backwards, and the
+# overlay on the three stands, which leaves the picture and the files as drawn.
+hs_add_test(tst_cursors SOURCES tst_cursors.cpp LIBS hs_app)

@@ -438,9 +438,10 @@ void tst_Export::rightClickOpensTheMenu()
         texts << a->text();
     QCOMPARE(texts,
         QStringList({ QStringLiteral("Копировать изображение"), QStringLiteral("Сохранить изображение…"),
-            QStringLiteral("Сохранить данные (CSV)…") }));
+            QStringLiteral("Сохранить данные (CSV)…"), QStringLiteral("Убрать маркеры") }));
+    // The three commands work; there are no markers to remove yet.
     for (const QAction *a : menu->actions())
-        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        QVERIFY2(a->isEnabled() == (a->objectName() != QLatin1String("ClearMarkers")), qPrintable(a->text()));
     QCOMPARE(menu->geometry().topLeft(), stand1()->Image->mapToGlobal(at));
     // Opening it returned at once and stopped nothing.
     QVERIFY(window1()->Timer_demonstration->isActive());

@@ -15,11 +15,27 @@ namespace tk {
 
 namespace {
 
+// A picture whose description ends with what its overlay adds.
+class SurfaceAccessible : public QAccessibleWidget {
+public:
+    explicit SurfaceAccessible(SurfaceWidget *surface)
+        : QAccessibleWidget(surface, QAccessible::Graphic)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        if (t != QAccessible::Description)
+            return text;
+        return static_cast<const SurfaceWidget *>(widget())->describedWithOverlay(text);
+    }
+};
+
 // Without this a surface is an anonymous pane that screen readers pass over.
 QAccessibleInterface *surfaceAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("tk::SurfaceWidget") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new SurfaceAccessible(static_cast<SurfaceWidget *>(object));
     return nullptr;
 }
 
@@ -58,15 +74,50 @@ void SurfaceWidget::setDescription(const QString &text)
         setAccessibleDescription(text);
 }
 
+void SurfaceWidget::setOverlay(std::unique_ptr<SurfaceOverlay> overlay)
+{
+    if (m_menu && m_overlay) {
+        for (QAction *action : m_overlay->menuActions())
+            m_menu->removeAction(action);
+    }
+    m_overlay = std::move(overlay);
+    if (m_menu && m_overlay)
+        m_menu->addActions(m_overlay->menuActions());
+    update();
+    overlayDescriptionChanged();
+}
+
+QString SurfaceWidget::describedWithOverlay(const QString &description) const
+{
+    const QString added = m_overlay ? m_overlay->description() : QString();
+    if (added.isEmpty())
+        return description;
+    if (description.isEmpty())
+        return added;
+    return description + (description.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + added;
+}
+
+void SurfaceWidget::overlayDescriptionChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent *event)
 {
     // Under a device pixel ratio the painter scales the image, and without
     // SmoothPixmapTransform (never set here) it takes each screen pixel from
     // one canvas pixel: whole blocks at 2, no blended colours at 1.25 or 1.5.
+    // Each changed rectangle on its own: a crosshair's two thin lines are
+    // not the whole plot between them.
     QPainter painter(this);
-    const QRect dirty = event->rect();
     const QImage &image = canvas().image();
-    painter.drawImage(dirty, image, dirty);
+    for (const QRect &dirty : event->region())
+        painter.drawImage(dirty, image, dirty);
+    if (m_overlay)
+        m_overlay->paintOver(painter, event->rect());
 }
 
 QMenu *SurfaceWidget::prepareContextMenu()
@@ -83,6 +134,8 @@ QMenu *SurfaceWidget::prepareContextMenu()
         connect(copy, &QAction::triggered, this, handler(this, &SurfaceWidget::copyImage));
         connect(save, &QAction::triggered, this, handler(this, &SurfaceWidget::saveImage));
         connect(m_saveData, &QAction::triggered, this, handler(this, &SurfaceWidget::saveData));
+        if (m_overlay)
+            m_menu->addActions(m_overlay->menuActions());
     }
     m_shotImage = canvas().image().copy();
     m_shotData = m_source ? m_source() : PlotData();

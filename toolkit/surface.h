@@ -18,17 +18,37 @@
 //
 // Screen readers see it as a picture: its accessible name says what it is
 // (set in the form), its accessible description what it shows now (the
-// stand sets it after each drawing).
+// stand sets it after each drawing), followed by what an overlay adds.
+//
+// An overlay (SurfaceOverlay, such as the measuring cursors of
+// toolkit/cursors.h) is painted over the canvas on screen only, never into
+// it: the canvas, its copy, the saved picture and the data stay as drawn.
 
 #include "toolkit/canvas.h"
 #include "toolkit/export.h"
 
+#include <QList>
 #include <QWidget>
+
+#include <memory>
 
 class QAction;
 class QMenu;
+class QPainter;
 
 namespace tk {
+
+class SurfaceOverlay {
+public:
+    virtual ~SurfaceOverlay() = default;
+    // Paints over the canvas; the painter is clipped to what is repainted,
+    // whose bounding rectangle is dirty.
+    virtual void paintOver(QPainter &painter, const QRect &dirty) = 0;
+    // Commands the surface's menu offers after its own three.
+    virtual QList<QAction *> menuActions() const { return {}; }
+    // Words the accessible description ends with; empty for none.
+    virtual QString description() const { return {}; }
+};
 
 class SurfaceWidget : public QWidget {
     Q_OBJECT
@@ -51,6 +71,14 @@ public:
     // What the surface shows now, in words (its accessible description).
     void setDescription(const QString &text);
 
+    // The surface owns its overlay; a new one replaces the old.
+    void setOverlay(std::unique_ptr<SurfaceOverlay> overlay);
+    SurfaceOverlay *overlay() const { return m_overlay.get(); }
+    // What screen readers are told: the description and the overlay's words.
+    QString describedWithOverlay(const QString &description) const;
+    // Tells screen readers that the overlay's words changed.
+    void overlayDescriptionChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -67,6 +95,8 @@ private:
     QAction *m_saveData = nullptr;
     QImage m_shotImage;
     PlotData m_shotData;
+    // Last: it goes first, while the surface it paints on is whole.
+    std::unique_ptr<SurfaceOverlay> m_overlay;
 };
 
 } // namespace tk

@@ -151,6 +151,39 @@ std::array<int, kCurvePoints> CurvePoints1(const Scales &scales, double Um, doub
     return ys;
 }
 
+long double SecondsPerPixel1(const Scales &scales)
+{
+    return std::pow(10.0L, scales.unitCode) * (static_cast<long double>(scales.timeStep) / kPixelsPerTimeStep);
+}
+
+double TimeAt1(int x, const Scales &scales)
+{
+    return static_cast<double>(static_cast<long double>(x - kOriginX) * SecondsPerPixel1(scales));
+}
+
+double VoltAt1(int y, double voltStep)
+{
+    return static_cast<double>(static_cast<long double>(kOriginY - y) * voltStep / kPixelsPerVoltStep);
+}
+
+QPointF PixelOf1(double t, double u, const Scales &scales)
+{
+    return QPointF(static_cast<double>(kOriginX + t / SecondsPerPixel1(scales)),
+        static_cast<double>(kOriginY - static_cast<long double>(u) * kPixelsPerVoltStep / scales.voltStep));
+}
+
+tk::PlotArea CursorArea1(const Scales &scales)
+{
+    tk::PlotArea area;
+    area.kind = tk::PlotArea::Kind::Time;
+    area.rect = kEraseArea1;
+    area.name = QStringLiteral("осциллограмма");
+    area.timeUnitCode = scales.unitCode;
+    area.valueAt = [scales](QPoint p) { return QPointF(TimeAt1(p.x(), scales), VoltAt1(p.y(), scales.voltStep)); };
+    area.pixelOf = [scales](QPointF v) { return PixelOf1(v.x(), v.y(), scales); };
+    return area;
+}
+
 QString CurveHeader1(const ShownCurve1 &curve)
 {
     if (curve.hidden)

@@ -5,7 +5,9 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/export.h"
+#include "toolkit/plotarea.h"
 
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -59,6 +61,17 @@ std::vector<tk::Label> VoltLabels1(double voltStep);
 std::array<double, kCurvePoints> CurveTimes1(const Scales &scales);
 // y of the curve at x = 50 + i for i = 0..600.
 std::array<int, kCurvePoints> CurvePoints1(const Scales &scales, double Um, double hertz, double fi);
+
+// The scales read backwards, for the measuring cursors: the time in seconds
+// of pixel column x and the voltage of pixel row y, exactly where the curve
+// puts them (x = 200 + t / seconds per pixel, y = 135 - round(u * 25 /
+// volt step)), and the pixel, not rounded, of a time and a voltage.
+long double SecondsPerPixel1(const Scales &scales);
+double TimeAt1(int x, const Scales &scales);
+double VoltAt1(int y, double voltStep);
+QPointF PixelOf1(double t, double u, const Scales &scales);
+// The oscillogram as the cursors see it: its erase area, read in its scales.
+tk::PlotArea CursorArea1(const Scales &scales);
 
 // A curve the oscillogram shows, with the values it was drawn from.
 struct ShownCurve1 {

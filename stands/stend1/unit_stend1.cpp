@@ -5,6 +5,7 @@
 
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
+#include "toolkit/cursors.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
@@ -40,6 +41,7 @@ TForm_stend1::TForm_stend1(QWidget *parent)
     tk::showWholeText(ui->Edit_E_dT);
 
     ui->Image->canvas().setLineClip(kEraseArea1);
+    tk::cursorsOf(ui->Image).setAreas({ stend1::CursorArea1(stend1::Scales {}) });
 
     ui->Image2->setPixmap(
         QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_build_formula.jpg"), QSize(424, 53))));
@@ -88,6 +90,7 @@ void TForm_stend1::BitBtn_exitClick()
 void TForm_stend1::ResetStand1()
 {
     Ui::Form_stend1 *f = ui.get();
+    tk::cursorsOf(f->Image).clearMarkers();
     m_model.reset();
     tk::setFieldText(f->Edit_B_Um, QStringLiteral("1"));
     tk::setFieldText(f->Edit_B_F, QStringLiteral("1"));
@@ -155,6 +158,7 @@ void TForm_stend1::DrawSignal1(int unitIndex, const QColor &color, double Um, do
         c.rectangle(kEraseArea1.left(), kEraseArea1.top(), kEraseArea1.right() + 1, kEraseArea1.bottom() + 1);
         c.setPenColor(Qt::black);
         DrawOscillogramAxes1(d.scales.unitCode, d.scales.timeStep, d.scales.voltStep);
+        tk::cursorsOf(ui->Image).setAreas({ stend1::CursorArea1(d.scales) });
     }
     c.moveTo(kCurveFirstX, d.ys[0]);
     c.setPenColor(color);

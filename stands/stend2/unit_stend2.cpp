@@ -6,6 +6,7 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
+#include "toolkit/cursors.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
@@ -146,6 +147,7 @@ TForm_stend2::TForm_stend2(QWidget *parent)
     connect(ui->BitBtn_Ex_Exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Ex_ExitClick));
     connect(Timer_Build, &QTimer::timeout, this, tk::handler(this, &TForm_stend2::TimerBuildTimeout));
     ui->Image->setPlotDataSource([this] { return ShownData2(m_model.ShownRun, m_model.BuildStep); });
+    tk::cursorsOf(ui->Image).setAreas(CursorAreas2(kResetVoltStep));
 }
 
 TForm_stend2::~TForm_stend2() = default;
@@ -218,6 +220,7 @@ void TForm_stend2::ResetStand2()
     // Off first: nothing below can let a tick in, but a reset never leaves
     // a run going whatever happens.
     Timer_Build->setEnabled(false);
+    tk::cursorsOf(f->Image).clearMarkers();
 
     tk::setFieldText(f->Edit_Um1, QStringLiteral("1"));
     tk::setFieldText(f->Edit_F1, QStringLiteral("0,1"));
@@ -291,6 +294,7 @@ void TForm_stend2::DrawOscillogramAxes2(double step)
     c.drawSegments(VoltTicks2());
     c.drawLabels(VoltLabels2(step));
     c.textOut(323, 140, QStringLiteral("0"));
+    tk::cursorsOf(ui->Image).setAreas(CursorAreas2(step));
 }
 
 void TForm_stend2::DrawVectorAxes2()

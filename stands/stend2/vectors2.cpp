@@ -6,6 +6,7 @@
 #include "toolkit/texts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace stend2 {
 
@@ -49,6 +50,63 @@ QPoint VectorTip2(const Signal2 &s, double voltStep, int n)
     // The horizontal component is the same harmonic a quarter period ahead.
     const double h = sig::HarmonicValue(t, s.Um, s.F, s.fi + 90);
     return QPoint(kCentreX + VoltPixels2(h, voltStep), kCentreY - VoltPixels2(u, voltStep));
+}
+
+namespace {
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+} // namespace
+
+double TimeAt2(int x)
+{
+    return static_cast<double>(static_cast<long double>(x - kOriginX) * 0.04L);
+}
+
+double VoltAt2(int y, double voltStep)
+{
+    return static_cast<double>(static_cast<long double>(kOriginY - y) * voltStep / kPixelsPerVoltStep);
+}
+
+QPointF TimePlotPixelOf2(double t, double u, double voltStep)
+{
+    return QPointF(static_cast<double>(kOriginX + t / 0.04L),
+        static_cast<double>(kOriginY - static_cast<long double>(u) * kPixelsPerVoltStep / voltStep));
+}
+
+QPointF VectorAt2(QPoint tip, double voltStep)
+{
+    const long double h = static_cast<long double>(tip.x() - kCentreX) * voltStep / kPixelsPerVoltStep;
+    const long double v = static_cast<long double>(kCentreY - tip.y()) * voltStep / kPixelsPerVoltStep;
+    long double degrees = std::atan2(v, h) * 180 / kPi;
+    if (degrees < 0)
+        degrees += 360;
+    return QPointF(static_cast<double>(degrees), static_cast<double>(std::hypot(h, v)));
+}
+
+QPointF VectorPixelOf2(double degrees, double length, double voltStep)
+{
+    const long double angle = static_cast<long double>(degrees) * kPi / 180;
+    const long double scale = static_cast<long double>(length) * kPixelsPerVoltStep / voltStep;
+    return QPointF(static_cast<double>(kCentreX + scale * std::cos(angle)),
+        static_cast<double>(kCentreY - scale * std::sin(angle)));
+}
+
+std::vector<tk::PlotArea> CursorAreas2(double voltStep)
+{
+    tk::PlotArea vectors;
+    vectors.kind = tk::PlotArea::Kind::Vector;
+    vectors.rect = kVectorArea;
+    vectors.name = QStringLiteral("векторная диаграмма");
+    vectors.valueAt = [voltStep](QPoint p) { return VectorAt2(p, voltStep); };
+    vectors.pixelOf = [voltStep](QPointF v) { return VectorPixelOf2(v.x(), v.y(), voltStep); };
+
+    tk::PlotArea time;
+    time.kind = tk::PlotArea::Kind::Time;
+    time.rect = kTimeArea;
+    time.name = QStringLiteral("график напряжений");
+    time.timeUnitCode = 0;
+    time.valueAt = [voltStep](QPoint p) { return QPointF(TimeAt2(p.x()), VoltAt2(p.y(), voltStep)); };
+    time.pixelOf = [voltStep](QPointF v) { return TimePlotPixelOf2(v.x(), v.y(), voltStep); };
+    return { vectors, time };
 }
 
 std::vector<tk::Segment> TimeTicks2()

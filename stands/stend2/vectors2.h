@@ -8,8 +8,10 @@
 #include "signal/range.h"
 #include "toolkit/canvas.h"
 #include "toolkit/export.h"
+#include "toolkit/plotarea.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -50,6 +52,20 @@ int VoltPixels2(double u, double voltStep);
 QPoint CurvePoint2(const Signal2 &s, double voltStep, int n);
 // The tip of the rotating vector at tick n; the vector starts at the centre.
 QPoint VectorTip2(const Signal2 &s, double voltStep, int n);
+
+// The scales read backwards, for the measuring cursors. Time plot: the
+// time of pixel column x (x = 320 + t / 0,04 s) and the voltage of pixel
+// row y (y = 135 - VoltPixels2), and the pixel, not rounded, of a pair.
+double TimeAt2(int x);
+double VoltAt2(int y, double voltStep);
+QPointF TimePlotPixelOf2(double t, double u, double voltStep);
+// Vector diagram: the angle from the 0° axis (0 to 360 degrees,
+// anticlockwise) and the length in volts of the vector whose tip is at a
+// pixel (VectorTip2 puts it there), and the pixel, not rounded, of a tip.
+QPointF VectorAt2(QPoint tip, double voltStep);
+QPointF VectorPixelOf2(double degrees, double length, double voltStep);
+// The vector diagram and the time plot as the cursors see them.
+std::vector<tk::PlotArea> CursorAreas2(double voltStep);
 
 // Time plot: ticks and labels -2, 2, 4, ..., 18 s.
 std::vector<tk::Segment> TimeTicks2();

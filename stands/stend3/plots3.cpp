@@ -116,6 +116,64 @@ int ProjectionOffset3(long double component, double step)
 }
 } // namespace
 
+double TimeAt3(int x)
+{
+    // Tenths of a millisecond from the origin.
+    return static_cast<double>(static_cast<long double>(x - kTimeOrigin.x()) * 0.1L / 1000);
+}
+
+double VoltAt3(int y, double step)
+{
+    return static_cast<double>(static_cast<long double>(kTimeOrigin.y() - y) * step / kPixelsPerStep);
+}
+
+QPointF TimePlotPixelOf3(double t, double u, double step)
+{
+    return QPointF(static_cast<double>(kTimeOrigin.x() + static_cast<long double>(t) * 10000),
+        static_cast<double>(kTimeOrigin.y() - static_cast<long double>(u) * kPixelsPerStep / step));
+}
+
+QPointF VectorAt3(QPoint tip, double step)
+{
+    const long double h = static_cast<long double>(tip.x() - kVectorOrigin.x()) * step / kPixelsPerStep;
+    const long double v = static_cast<long double>(kVectorOrigin.y() - tip.y()) * step / kPixelsPerStep;
+    long double degrees = std::atan2(v, h) * 180 / kPi;
+    if (degrees < 0)
+        degrees += 360;
+    return QPointF(static_cast<double>(degrees), static_cast<double>(std::hypot(h, v)));
+}
+
+QPointF VectorPixelOf3(double degrees, double length, double step)
+{
+    const long double angle = static_cast<long double>(degrees) * kPi / 180;
+    const long double scale = static_cast<long double>(length) * kPixelsPerStep / step;
+    return QPointF(static_cast<double>(kVectorOrigin.x() + scale * std::cos(angle)),
+        static_cast<double>(kVectorOrigin.y() - scale * std::sin(angle)));
+}
+
+tk::PlotArea VectorCursorArea3(double step)
+{
+    tk::PlotArea area;
+    area.kind = tk::PlotArea::Kind::Vector;
+    area.rect = kVectorArea;
+    area.name = QStringLiteral("векторная диаграмма");
+    area.valueAt = [step](QPoint p) { return VectorAt3(p, step); };
+    area.pixelOf = [step](QPointF v) { return VectorPixelOf3(v.x(), v.y(), step); };
+    return area;
+}
+
+tk::PlotArea TimeCursorArea3(double step)
+{
+    tk::PlotArea area;
+    area.kind = tk::PlotArea::Kind::Time;
+    area.rect = kTimeArea;
+    area.name = QStringLiteral("осциллограмма");
+    area.timeUnitCode = -3;
+    area.valueAt = [step](QPoint p) { return QPointF(TimeAt3(p.x()), VoltAt3(p.y(), step)); };
+    area.pixelOf = [step](QPointF v) { return TimePlotPixelOf3(v.x(), v.y(), step); };
+    return area;
+}
+
 Projection ProjectionUmp3(double Um, double fi, double step)
 {
     const int py = ProjectionOffset3(Um * std::sin(fi * kPi / 180), step);

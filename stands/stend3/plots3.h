@@ -6,8 +6,10 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/export.h"
+#include "toolkit/plotarea.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -66,6 +68,21 @@ QPoint VectorEnd3(double Um, double fi, double step);
 // i = 0..510 (t = i * 0,1 ms - 5 ms).
 int CurveStartY3(double Um, double fi, double step);
 std::array<int, kCurvePoints> CurvePoints3(double Um, double fi, double step);
+
+// The scales read backwards, for the measuring cursors. Oscillogram: the
+// time in seconds of pixel column x (x = 320 + 10 pixels per millisecond)
+// and the voltage of pixel row y (y = 135 - VoltOffset3), and the pixel, not
+// rounded, of a pair. Vector diagram: the angle from the 0° axis (0 to 360
+// degrees, anticlockwise) and the length in volts of the vector whose tip is
+// at a pixel (VectorEnd3 puts it there), and the pixel, not rounded, of a tip.
+double TimeAt3(int x);
+double VoltAt3(int y, double step);
+QPointF TimePlotPixelOf3(double t, double u, double step);
+QPointF VectorAt3(QPoint tip, double step);
+QPointF VectorPixelOf3(double degrees, double length, double step);
+// The two areas as the cursors see them, at the volt step of each.
+tk::PlotArea VectorCursorArea3(double step);
+tk::PlotArea TimeCursorArea3(double step);
 
 // The dotted projection lines of a complex amplitude on the vector diagram:
 // the imaginary part Ump as a horizontal line, the real part Uma as a

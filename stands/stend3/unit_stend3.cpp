@@ -6,6 +6,7 @@
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/canvas.h"
+#include "toolkit/cursors.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -114,6 +115,7 @@ TForm_stend3::TForm_stend3(QWidget *parent)
     connect(m_partTwo.Timer_Mig, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_Mig2Timer));
     connect(m_partTwo.Timer_Wait2, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_Wait2Timer));
     ui->Image->setPlotDataSource([this] { return ShownData3(); });
+    tk::cursorsOf(ui->Image).setAreas({ stend3::VectorCursorArea3(2.5), stend3::TimeCursorArea3(2.5) });
 
     // The pause toggles take no focus; Ctrl+P presses the one that is usable
     // (the two demonstrations never run together).
@@ -193,6 +195,7 @@ void TForm_stend3::ResetStand3()
     using namespace stend3;
     Ui::Form_stend3 *f = ui.get();
 
+    tk::cursorsOf(f->Image).clearMarkers();
     DrawVectorAxes3();
     DrawTimeAxes3(8.0);
     m_signalsDescription.clear();
@@ -288,6 +291,9 @@ void TForm_stend3::DrawTimeAxes3(double amplitude)
     c.drawSegments(stend3::TimeAxisLines3());
     c.drawLabels(stend3::TimeAxisLabels3(amplitude));
     m_shownCurves.clear();
+    // Until vectors are drawn, the vector diagram reads in the same scale.
+    const double step = sig::AxisStep(amplitude);
+    tk::cursorsOf(ui->Image).setAreas({ stend3::VectorCursorArea3(step), stend3::TimeCursorArea3(step) });
 
     m_scaleDescription
         = QStringLiteral("шкала напряжений до %1 В").arg(sig::NumberToText(4 * sig::AxisStep(amplitude)));
@@ -311,6 +317,8 @@ void TForm_stend3::DrawVectors3(int signalCount, const stend3::Signals3 &s)
     tk::Canvas &c = ui->Image->canvas();
     c.setLineClip(stend3::kVectorArea);
     c.setPenStyle(tk::PenStyle::Solid);
+
+    tk::cursorsOf(ui->Image).setArea(0, stend3::VectorCursorArea3(step));
 
     c.setPenColor(FirstSignalColour3(signalCount, s));
     c.moveTo(stend3::kVectorOrigin.x(), stend3::kVectorOrigin.y());
