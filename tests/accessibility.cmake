@@ -3,9 +3,6 @@
 hs_add_test(tst_accessibility SOURCES tst_accessibility.cpp stend1_fixture.h LIBS hs_app)
 hs_add_test(tst_keyboard SOURCES tst_keyboard.cpp keyboard_keys.h keyboard_stend3.cpp stend1_fixture.h stend2_fixture.h
   stend3_fixture.h stend3_part2_fixture.h LIBS hs_app)
-# Stand 3's controls are reached through the header uic made for the stands.
-target_include_directories(tst_keyboard PRIVATE ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include)
-set_target_properties(tst_keyboard PROPERTIES AUTOUIC OFF)
 # The lists opened on the X server too, where no platform warning comes with
 # them; and "далее" pressed by keys there as well.
 hs_add_x_run(tst_keyboard_x11 tst_keyboard standByKeysAlone splashNextByKeysLeadsToTheMenu)

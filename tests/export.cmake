@@ -1,8 +1,5 @@
 # Plots for lab reports (the right-click menu of the drawing surfaces, the CSV
 # file) and the scaled surfaces of the projector mode.
-set(HS_EXPORT_FORM_HEADERS
-  ${PROJECT_BINARY_DIR}/stands/hs_stands_autogen/include
-  ${PROJECT_BINARY_DIR}/app/hs_app_autogen/include)
 hs_add_test(tst_export SOURCES tst_export.cpp stend1_fixture.h LIBS hs_app)
 
 # LibreOffice Calc reads the CSV into the same numbers; skipped without it.

@@ -7,8 +7,6 @@ endforeach()
 hs_add_x_run(tst_stend2_build_x11 tst_stend2_build realWarningBoxDoesNotReset noTickUnderABox)
 
 hs_add_test(tst_monkey_stend2 SOURCES tst_monkey_stend2.cpp stend2_fixture.h LIBS hs_app)
-target_include_directories(tst_monkey_stend2 PRIVATE ${PROJECT_BINARY_DIR}/app/hs_app_autogen/include)
-set_target_properties(tst_monkey_stend2 PROPERTIES AUTOUIC OFF)
 hs_add_test(tst_stend2_model SOURCES tst_stend2_model.cpp LIBS hs_stands)
 hs_add_test(tst_soak_stend2 SOURCES tst_soak_stend2.cpp LIBS hs_stands)
 set_tests_properties(tst_monkey_stend2 tst_soak_stend2 PROPERTIES TIMEOUT 600 LABELS long)

@@ -16,7 +16,6 @@
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
 #include "toolkit/texts.h"
-#include "ui_form1.h"
 
 #include "tests/support/appwindows.h"
 #include "tests/support/monkey.h"
@@ -126,7 +125,7 @@ void Stand2Monkey::play()
         });
         note(QStringLiteral("open the stand from the menu"));
         count(QStringLiteral("openings"));
-        QTest::mouseClick(hstest::menu()->form()->BitBtn_stend2, Qt::LeftButton);
+        QTest::mouseClick(hstest::menu()->findChild<QPushButton *>(QStringLiteral("BitBtn_stend2")), Qt::LeftButton);
         if (hstest::window2()->isVisible())
             fail(QStringLiteral("the stand is still shown after its modal loop ended"));
         if (hstest::window2()->Timer_Build->isActive())
