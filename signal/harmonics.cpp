@@ -5,7 +5,6 @@
 namespace sig {
 
 namespace {
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr long double kPixelLimit = 1 << 30;
 } // namespace
 
@@ -63,6 +62,20 @@ int PixelRound(long double value)
     // rintl follows the current rounding mode, which nothing here changes
     // from round-to-nearest-even.
     return static_cast<int>(std::rint(value));
+}
+
+Polar PolarOf(long double right, long double up)
+{
+    long double degrees = std::atan2(up, right) * 180 / kPi;
+    if (degrees < 0)
+        degrees += 360;
+    return { degrees, std::hypot(right, up) };
+}
+
+Offset OffsetOf(long double degrees, long double length)
+{
+    const long double angle = degrees * kPi / 180;
+    return { length * std::cos(angle), length * std::sin(angle) };
 }
 
 } // namespace sig

@@ -5,6 +5,8 @@
 
 namespace sig {
 
+inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
 // Um * sin(2*pi*F*t + fi*pi/180), computed at extended precision.
 double HarmonicValue(double t, double Um, double F, double fi);
 
@@ -14,5 +16,19 @@ double AxisStep(double x);
 // Nearest integer, halves to the even neighbour. Saturates far outside any
 // surface so that callers never meet an undefined conversion.
 int PixelRound(long double value);
+
+// A vector of a vector diagram, given by its tip's offset from the origin
+// (right and up, in the diagram's unit): its angle from the 0° axis, from 0
+// up to 360 degrees, and its length. OffsetOf is the way back.
+struct Polar {
+    long double degrees = 0;
+    long double length = 0;
+};
+struct Offset {
+    long double right = 0;
+    long double up = 0;
+};
+Polar PolarOf(long double right, long double up);
+Offset OffsetOf(long double degrees, long double length);
 
 } // namespace sig

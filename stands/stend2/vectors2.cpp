@@ -52,10 +52,6 @@ QPoint VectorTip2(const Signal2 &s, double voltStep, int n)
     return QPoint(kCentreX + VoltPixels2(h, voltStep), kCentreY - VoltPixels2(u, voltStep));
 }
 
-namespace {
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-} // namespace
-
 double TimeAt2(int x)
 {
     return static_cast<double>(static_cast<long double>(x - kOriginX) * 0.04L);
@@ -74,20 +70,15 @@ QPointF TimePlotPixelOf2(double t, double u, double voltStep)
 
 QPointF VectorAt2(QPoint tip, double voltStep)
 {
-    const long double h = static_cast<long double>(tip.x() - kCentreX) * voltStep / kPixelsPerVoltStep;
-    const long double v = static_cast<long double>(kCentreY - tip.y()) * voltStep / kPixelsPerVoltStep;
-    long double degrees = std::atan2(v, h) * 180 / kPi;
-    if (degrees < 0)
-        degrees += 360;
-    return QPointF(static_cast<double>(degrees), static_cast<double>(std::hypot(h, v)));
+    const sig::Polar p = sig::PolarOf(static_cast<long double>(tip.x() - kCentreX) * voltStep / kPixelsPerVoltStep,
+        static_cast<long double>(kCentreY - tip.y()) * voltStep / kPixelsPerVoltStep);
+    return QPointF(static_cast<double>(p.degrees), static_cast<double>(p.length));
 }
 
 QPointF VectorPixelOf2(double degrees, double length, double voltStep)
 {
-    const long double angle = static_cast<long double>(degrees) * kPi / 180;
-    const long double scale = static_cast<long double>(length) * kPixelsPerVoltStep / voltStep;
-    return QPointF(static_cast<double>(kCentreX + scale * std::cos(angle)),
-        static_cast<double>(kCentreY - scale * std::sin(angle)));
+    const sig::Offset o = sig::OffsetOf(degrees, static_cast<long double>(length) * kPixelsPerVoltStep / voltStep);
+    return QPointF(static_cast<double>(kCentreX + o.right), static_cast<double>(kCentreY - o.up));
 }
 
 std::vector<tk::PlotArea> CursorAreas2(double voltStep)

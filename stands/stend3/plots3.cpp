@@ -135,20 +135,15 @@ QPointF TimePlotPixelOf3(double t, double u, double step)
 
 QPointF VectorAt3(QPoint tip, double step)
 {
-    const long double h = static_cast<long double>(tip.x() - kVectorOrigin.x()) * step / kPixelsPerStep;
-    const long double v = static_cast<long double>(kVectorOrigin.y() - tip.y()) * step / kPixelsPerStep;
-    long double degrees = std::atan2(v, h) * 180 / kPi;
-    if (degrees < 0)
-        degrees += 360;
-    return QPointF(static_cast<double>(degrees), static_cast<double>(std::hypot(h, v)));
+    const sig::Polar p = sig::PolarOf(static_cast<long double>(tip.x() - kVectorOrigin.x()) * step / kPixelsPerStep,
+        static_cast<long double>(kVectorOrigin.y() - tip.y()) * step / kPixelsPerStep);
+    return QPointF(static_cast<double>(p.degrees), static_cast<double>(p.length));
 }
 
 QPointF VectorPixelOf3(double degrees, double length, double step)
 {
-    const long double angle = static_cast<long double>(degrees) * kPi / 180;
-    const long double scale = static_cast<long double>(length) * kPixelsPerStep / step;
-    return QPointF(static_cast<double>(kVectorOrigin.x() + scale * std::cos(angle)),
-        static_cast<double>(kVectorOrigin.y() - scale * std::sin(angle)));
+    const sig::Offset o = sig::OffsetOf(degrees, static_cast<long double>(length) * kPixelsPerStep / step);
+    return QPointF(static_cast<double>(kVectorOrigin.x() + o.right), static_cast<double>(kVectorOrigin.y() - o.up));
 }
 
 tk::PlotArea VectorCursorArea3(double step)

@@ -4,6 +4,7 @@
 // on the left, the 50 Hz oscillogram on the right. The drawing routines only
 // walk what these functions return.
 
+#include "signal/harmonics.h"
 #include "toolkit/canvas.h"
 #include "toolkit/export.h"
 #include "toolkit/plotarea.h"
@@ -19,7 +20,7 @@
 namespace stend3 {
 
 // π at the extended precision of the stand's arithmetic.
-inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
+using sig::kPi;
 
 inline constexpr int kSurfaceWidth = 820;
 inline constexpr int kSurfaceHeight = 270;
