@@ -1,24 +1,35 @@
-// The program's entry: set up the application, create the windows once and
-// run the message loop.
+// The program's entry: set up the application and its language, create the
+// windows once and run the message loop.
 
 #include "app/banner.h"
+#include "app/language.h"
 #include "app/unit1.h"
 #include "toolkit/fonts.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     tk::useOwnFontConfiguration();
     QApplication app(argc, argv);
+    app::LanguageSettings languageSettings;
+    const app::StartLanguage start = app::chooseLanguage(app.arguments(), languageSettings, QLocale::system());
+    if (!start.complaint.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(start.complaint));
+    app::Translations translations(start.language);
+    translations.installOwn(app);
     tk::setUpApplicationLook(app);
     CreateMainForms();
+    Form1->setLanguageChoice(start.language, &languageSettings);
     Form2->show();
     // What the first window does not need waits until it is on the screen.
-    QTimer::singleShot(0, &app, [&app] {
-        tk::installTranslations(app);
+    QTimer::singleShot(0, &app, [&app, &translations] {
+        translations.installQtTexts(app);
         CreateStandForms();
     });
     const int code = app.exec();

@@ -25,9 +25,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTest>
 
 #include <functional>
 
@@ -351,8 +351,8 @@ void tst_Keyboard::tabOrder_data()
     // Controls hidden until an activity shows them, shown for the walk.
     QTest::addColumn<QStringList>("reveal");
 
-    QTest::newRow("menu") << static_cast<QWidget *>(Form1)
-                          << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit" }
+    QTest::newRow("menu") << static_cast<QWidget *>(
+        Form1) << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit", "ComboBox_Language" }
                           << QStringList();
     // The window's buttons, then the frames: build, demonstration, check.
     QTest::newRow("stand 1") << static_cast<QWidget *>(Form_stend1)
