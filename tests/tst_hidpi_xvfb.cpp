@@ -12,8 +12,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <optional>
@@ -118,7 +118,8 @@ void tst_HidpiXvfb::defaultOscillogramInBlocks()
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(kFactor));
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(QStringLiteral(HS_APP_BINARY), QStringList());
+    // Russian, whatever the desktop speaks or the menu remembers.
+    m_program.start(QStringLiteral(HS_APP_BINARY), QStringList { QStringLiteral("--lang"), QStringLiteral("ru") });
     QVERIFY2(m_program.waitForStarted(5000), qPrintable(m_program.errorString()));
     const qint64 pid = m_program.processId();
 

@@ -20,20 +20,11 @@ if ! "$lupdate" -I . -locations none -no-obsolete "${sources[@]}" -ts "$work/en.
   cat "$work/log"
   exit 1
 fi
-# Each unfinished message, with its source text.
-python3 - "$work/en.ts" <<'PY'
-import sys, xml.etree.ElementTree as ET
-bad = []
-for context in ET.parse(sys.argv[1]).getroot().iter('context'):
-    name = context.findtext('name')
-    for message in context.iter('message'):
-        translation = message.find('translation')
-        if translation is None or translation.get('type') == 'unfinished' or not (translation.text or '').strip():
-            bad.append(f"{name}: {message.findtext('source')!r}")
-if bad:
-    print(f"{len(bad)} text(s) without a finished English translation "
-          "(cmake --build build --target update_translations, then translate them in translations/harmonic-stands_en.ts):")
-    print('\n'.join(bad))
-    sys.exit(1)
-print("every text has its English translation")
-PY
+# Each unfinished or empty translation, with the source text before it.
+if grep -q -e 'type="unfinished"' -e '<translation></translation>' "$work/en.ts"; then
+  echo "Texts without a finished English translation (cmake --build build --target update_translations," \
+    "then translate them in translations/harmonic-stands_en.ts):"
+  grep -B4 -e 'type="unfinished"' -e '<translation></translation>' "$work/en.ts" | grep -e '<name>' -e '<source>'
+  exit 1
+fi
+echo "Every text has its English translation."
