@@ -9,3 +9,6 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 add_test(NAME translations_complete
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/check-translations.sh ${PROJECT_SOURCE_DIR}
                  $<TARGET_FILE:Qt6::lupdate>)
+# An outside tool over our sources, no code of ours: the normal pass runs it,
+# the sanitizer pass leaves it out.
+set_tests_properties(translations_complete PROPERTIES LABELS package)

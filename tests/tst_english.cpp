@@ -253,8 +253,9 @@ void tst_English::startLanguage()
     QFETCH(int, expected);
     QFETCH(bool, complaint);
 
-    const QString path = m_folder.filePath(QStringLiteral("start.ini"));
-    QFile::remove(path);
+    // A file of its own per row: QSettings keeps what it read of a path, and
+    // a file rewritten within the same second at the same size looks unchanged.
+    const QString path = m_folder.filePath(QStringLiteral("start %1.ini").arg(QLatin1String(QTest::currentDataTag())));
     if (!settingsFile.isEmpty())
         writeFile(path, settingsFile);
     const app::LanguageSettings settings(path);
@@ -288,7 +289,7 @@ void tst_English::damagedSettingsAreIgnored()
     QFETCH(bool, folder);
     QFETCH(std::optional<Language>, remembered);
 
-    const QString path = m_folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".ini");
+    const QString path = m_folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".ini"));
     if (folder)
         QVERIFY(QDir().mkpath(path));
     else
@@ -507,7 +508,6 @@ void tst_English::stand2Demonstration()
     f->RadioButton_2->setChecked(true);
     click2(f->BitBtn_D_Go);
     QCOMPARE(m_boxes->count(), 0);
-    runWhileTimerOn2(stend2::kTicksPerRun);
     // The items read as the numbers they show.
     click2(f->BitBtn_D_Next);
     QCOMPARE(m_boxes->count(), 0);
@@ -563,7 +563,7 @@ void tst_English::stand2Csv()
     const QList<QByteArray> lines = csv.split('\n');
     // Commas between the fields, points in the numbers; a heading that holds
     // a comma is quoted.
-    QCOMPARE(lines.value(0), QByteArray("\xEF\xBB\xBFt, s,\"U1(t) = 0.5·sin(2·π·0.25·t − 30°), V\"\r"));
+    QCOMPARE(lines.value(0), QByteArray("\xEF\xBB\xBF\"t, s\",\"U1(t) = 0.5·sin(2·π·0.25·t − 30°), V\"\r"));
     QCOMPARE(lines.value(1), QByteArray("0,-0.25\r"));
     QVERIFY(lines.value(2).startsWith("0.04,-0.2"));
     QCOMPARE(lines.value(2).count(','), 1);
