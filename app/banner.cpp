@@ -17,10 +17,11 @@ namespace {
 const QSize kHeaderSize(399, 100);
 const QSize kSlideSize(399, 200);
 
+// The pictures have words in them: each language has its own.
 const char *const kSlidePaths[] = {
-    ":/pictures/splash_slide1.jpg",
-    ":/pictures/splash_slide2.jpg",
-    ":/pictures/splash_slide3.jpg",
+    QT_TRANSLATE_NOOP("TForm2", ":/pictures/splash_slide1.jpg"),
+    QT_TRANSLATE_NOOP("TForm2", ":/pictures/splash_slide2.jpg"),
+    QT_TRANSLATE_NOOP("TForm2", ":/pictures/splash_slide3.jpg"),
 };
 
 } // namespace
@@ -32,8 +33,7 @@ TForm2::TForm2(QWidget *parent)
     ui->setupUi(this);
     tk::setUpWindow(this, 399, 317, QApplication::palette().color(QPalette::Button));
 
-    ui->Image4->setPixmap(
-        QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/splash_header.jpg"), kHeaderSize)));
+    ui->Image4->setPixmap(QPixmap::fromImage(tk::loadPicture(tr(":/pictures/splash_header.jpg"), kHeaderSize)));
     // Only the first slide is on the screen at once; the others are decoded
     // when their turn comes.
     ShowSlide(1);
@@ -78,7 +78,7 @@ void TForm2::ShowSlide(int number)
     const int i = number - 1;
     if (!m_slideLoaded[i]) {
         m_slideLoaded[i] = true;
-        slides[i]->setPixmap(QPixmap::fromImage(tk::loadPicture(QString::fromLatin1(kSlidePaths[i]), kSlideSize)));
+        slides[i]->setPixmap(QPixmap::fromImage(tk::loadPicture(tr(kSlidePaths[i]), kSlideSize)));
     }
     slides[i]->show();
 }

@@ -5,12 +5,14 @@
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/linklabel.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QShowEvent>
 
 TForm1::TForm1(QWidget *mainWindow, QWidget *parent)
@@ -37,6 +39,7 @@ TForm1::TForm1(QWidget *mainWindow, QWidget *parent)
     connect(ui->BitBtn_stend2, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_stend2Click));
     connect(ui->BitBtn_stend3, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_stend3Click));
     connect(ui->BitBtn_exit, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_exitClick));
+    connect(ui->ComboBox_Language, &QComboBox::activated, this, tk::handler(this, &TForm1::ComboBox_LanguageChange));
 }
 
 TForm1::~TForm1()
@@ -105,6 +108,25 @@ void TForm1::Label2MouseMove()
 void TForm1::Label2MouseLeave()
 {
     m_link->setUnderlined(true);
+}
+
+void TForm1::setLanguageChoice(app::Language current, app::LanguageSettings *settings)
+{
+    m_language = current;
+    m_languageSettings = settings;
+    ui->ComboBox_Language->setCurrentIndex(current == app::Language::English ? 1 : 0);
+}
+
+void TForm1::ComboBox_LanguageChange()
+{
+    const app::Language chosen
+        = ui->ComboBox_Language->currentIndex() == 1 ? app::Language::English : app::Language::Russian;
+    // A choice that cannot be written only lasts this run; the program
+    // speaks on as before.
+    if (m_languageSettings)
+        m_languageSettings->remember(chosen);
+    if (chosen != m_language)
+        tk::informationOk(this, tr("Язык программы сменится при следующем запуске."));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

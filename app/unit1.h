@@ -2,6 +2,8 @@
 
 // The main menu: opens the three stands modally and ends the program.
 
+#include "app/language.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -34,6 +36,12 @@ public:
     void Label2Click();
     void Label2MouseMove();
     void Label2MouseLeave();
+    void ComboBox_LanguageChange();
+
+    // The language control shows the language of this run; a choice made
+    // in it is remembered in settings (none: not remembered, as in tests)
+    // and takes effect at the next start.
+    void setLanguageChoice(app::Language current, app::LanguageSettings *settings);
 
     Ui::Form1 *form() const { return ui.get(); }
     // The stand windows the menu owns; null until createStands.
@@ -56,4 +64,6 @@ private:
     std::unique_ptr<TForm_stend1> m_stand1;
     std::unique_ptr<TForm_stend2> m_stand2;
     std::unique_ptr<TForm_stend3> m_stand3;
+    app::Language m_language = app::Language::Russian;
+    app::LanguageSettings *m_languageSettings = nullptr;
 };

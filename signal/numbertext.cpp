@@ -2,6 +2,8 @@
 
 #include "signal/fperror.h"
 
+#include <QCoreApplication>
+
 #include <cfloat>
 #include <charconv>
 #include <clocale>
@@ -43,7 +45,30 @@ double toDouble(long double value)
 
 } // namespace
 
+QChar DecimalSeparator()
+{
+    // The separator is part of the translation, so the numbers change their
+    // language together with the words and nothing else has to be told.
+    const QString translated = QCoreApplication::translate("sig::Number", ",", "decimal separator");
+    return translated == u"." ? QChar(u'.') : kDecimalSeparator;
+}
+
+QString LocalNumberText(const QString &commaText)
+{
+    const QChar separator = DecimalSeparator();
+    if (separator == kDecimalSeparator)
+        return commaText;
+    QString text = commaText;
+    text.replace(kDecimalSeparator, separator);
+    return text;
+}
+
 std::optional<long double> ParseNumber(const QString &text)
+{
+    return ParseNumber(text, DecimalSeparator());
+}
+
+std::optional<long double> ParseNumber(const QString &text, QChar decimal)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -66,7 +91,7 @@ std::optional<long double> ParseNumber(const QString &text)
         anyDigit = true;
         ++i;
     }
-    if (i < n && text[i] == kDecimalSeparator) {
+    if (i < n && text[i] == decimal) {
         separator = true;
         normal += '.';
         ++i;
@@ -155,7 +180,7 @@ QString NumberToText(long double value)
     std::string out;
     if (negative)
         out += '-';
-    const char sep = ',';
+    const char sep = char(DecimalSeparator().unicode());
     if (exponent >= -4 && exponent < 15) {
         if (exponent >= 0) {
             const size_t intLen = static_cast<size_t>(exponent) + 1;

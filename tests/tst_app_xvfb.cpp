@@ -239,7 +239,8 @@ qint64 tst_AppXvfb::startProgram()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(QStringLiteral(HS_APP_BINARY), QStringList());
+    // Russian, whatever the desktop speaks or the menu remembers.
+    m_program.start(QStringLiteral(HS_APP_BINARY), QStringList { QStringLiteral("--lang"), QStringLiteral("ru") });
     if (!m_program.waitForStarted(5000))
         return 0;
     return m_program.processId();
@@ -339,7 +340,8 @@ void tst_AppXvfb::stand2RealTimerRunEnds()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(HS_APP_BINARY), QStringList());
+    // Russian, whatever the desktop speaks or the menu remembers.
+    program.start(QStringLiteral(HS_APP_BINARY), QStringList { QStringLiteral("--lang"), QStringLiteral("ru") });
     QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
     const auto stop = qScopeGuard([&] {
         if (program.state() != QProcess::NotRunning) {

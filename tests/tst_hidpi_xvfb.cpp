@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 #include <QThread>
 #include <memory>
@@ -122,7 +123,8 @@ void tst_HidpiXvfb::defaultOscillogramInBlocks()
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(kFactor));
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(QStringLiteral(HS_APP_BINARY), QStringList());
+    // Russian, whatever the desktop speaks or the menu remembers.
+    m_program.start(QStringLiteral(HS_APP_BINARY), QStringList { QStringLiteral("--lang"), QStringLiteral("ru") });
     QVERIFY2(m_program.waitForStarted(5000), qPrintable(m_program.errorString()));
     const qint64 pid = m_program.processId();
 

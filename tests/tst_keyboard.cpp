@@ -353,8 +353,8 @@ void tst_Keyboard::tabOrder_data()
     // Controls hidden until an activity shows them, shown for the walk.
     QTest::addColumn<QStringList>("reveal");
 
-    QTest::newRow("menu") << static_cast<QWidget *>(menu())
-                          << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit" }
+    QTest::newRow("menu") << static_cast<QWidget *>(
+        menu()) << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit", "ComboBox_Language" }
                           << QStringList();
     // The window's buttons, then the frames: build, demonstration, check.
     QTest::newRow("stand 1") << static_cast<QWidget *>(window1())

@@ -188,7 +188,7 @@ bool Stand2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
             count(QStringLiteral("demonstrations ended"));
             return true;
         }
-        return text == stend2::kExamStartMessage2;
+        return text == stend2::ExamStartMessage2();
     case tk::BoxKind::Question:
         count(QStringLiteral("questions"));
         return text == tk::kSatisfiedQuestion && hstest::model2().ExamActive2 && tickDepth() > 0;

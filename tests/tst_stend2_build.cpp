@@ -549,7 +549,7 @@ void tst_Stend2Build::noTickUnderABox_data()
     QTest::addColumn<int>("stepAfter"); // BuildStep then; 0: the stand is reset, -1: as under the box
 
     QTest::newRow("bad value on a build") << "build" << stend2::RangeMessage2(1) << false << -1;
-    QTest::newRow("knowledge check started") << "check" << stend2::kExamStartMessage2 << true << 1;
+    QTest::newRow("knowledge check started") << "check" << stend2::ExamStartMessage2() << true << 1;
     QTest::newRow("demonstration limit on Next") << "next" << tk::kDemoLimitMessage << false << 0;
     QTest::newRow("question at the end of the answer") << "answer" << tk::kSatisfiedQuestion << false << -1;
 }

@@ -169,7 +169,7 @@ void tst_Stend2Exam::hiddenRunEndsWithoutQuestion()
     hide(9, 1375, 30); // 10 V, 0,2 Hz, 30°
     m_boxes->setWhileOpen([](const ShownBox &) { QVERIFY(!window2()->Timer_Build->isActive()); });
     startCheck();
-    QCOMPARE(m_boxes->texts(), QStringList { stend2::kExamStartMessage2 });
+    QCOMPARE(m_boxes->texts(), QStringList { stend2::ExamStartMessage2() });
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Information);
     const Controls2 *f = stand2();
     QVERIFY(f->BitBtn_Build_G1->isEnabled());

@@ -59,14 +59,14 @@ Answer realBox(BoxKind kind, QWidget *parent, const QString &text)
     switch (kind) {
     case BoxKind::Warning:
         icon = QMessageBox::Warning;
-        title = QStringLiteral("Предупреждение");
+        title = QCoreApplication::translate("tk::Dialogs", "Предупреждение");
         buttons = QMessageBox::Yes;
         break;
     case BoxKind::Information:
-        title = QStringLiteral("Информация");
+        title = QCoreApplication::translate("tk::Dialogs", "Информация");
         break;
     case BoxKind::Question:
-        title = QStringLiteral("Информация");
+        title = QCoreApplication::translate("tk::Dialogs", "Информация");
         buttons = QMessageBox::Yes | QMessageBox::No;
         break;
     case BoxKind::Error:
@@ -122,7 +122,7 @@ int openBoxCount()
 
 QString applicationTitle()
 {
-    return QStringLiteral("Kortiwan. Гармонические колебания");
+    return QCoreApplication::translate("tk::Dialogs", "Kortiwan. Гармонические колебания");
 }
 
 } // namespace tk

@@ -35,13 +35,17 @@ QString &lastFolder()
 QString realSaveDialog(QWidget *parent, SaveKind kind)
 {
     const bool png = kind == SaveKind::Png;
-    QFileDialog dialog(parent, png ? QStringLiteral("Сохранить изображение") : QStringLiteral("Сохранить данные"));
+    QFileDialog dialog(parent,
+        png ? QCoreApplication::translate("tk::Export", "Сохранить изображение")
+            : QCoreApplication::translate("tk::Export", "Сохранить данные"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(png ? QStringLiteral("Изображения PNG (*.png)") : QStringLiteral("Таблицы CSV (*.csv)"));
+    dialog.setNameFilter(png ? QCoreApplication::translate("tk::Export", "Изображения PNG (*.png)")
+                             : QCoreApplication::translate("tk::Export", "Таблицы CSV (*.csv)"));
     dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("csv"));
     dialog.setDirectory(lastFolder().isEmpty() ? QDir::homePath() : lastFolder());
-    dialog.selectFile(png ? QStringLiteral("график.png") : QStringLiteral("график.csv"));
+    dialog.selectFile(png ? QCoreApplication::translate("tk::Export", "график.png")
+                          : QCoreApplication::translate("tk::Export", "график.csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();
@@ -49,11 +53,18 @@ QString realSaveDialog(QWidget *parent, SaveKind kind)
     return path;
 }
 
-void appendField(QByteArray &line, const QString &text)
+// Russian spreadsheets read semicolons between the fields, since the comma is
+// their decimal separator; with the point, the comma separates the fields.
+char fieldSeparator()
+{
+    return sig::DecimalSeparator() == sig::kDecimalSeparator ? ';' : ',';
+}
+
+void appendField(QByteArray &line, const QString &text, char separator)
 {
     if (!line.isEmpty())
-        line += ';';
-    if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')) {
+        line += separator;
+    if (text.contains(QLatin1Char(separator)) || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')) {
         QString quoted = text;
         quoted.replace(u'"', QStringLiteral("\"\""));
         line += '"' + quoted.toUtf8() + '"';
@@ -66,25 +77,26 @@ QString failureReason(const QString &path, QFileDevice::FileError error)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
-        return QStringLiteral("такой папки нет");
+        return QCoreApplication::translate("tk::Export", "такой папки нет");
     if (info.isDir())
-        return QStringLiteral("это имя папки");
+        return QCoreApplication::translate("tk::Export", "это имя папки");
     switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return QStringLiteral("нет права записи в эту папку или в этот файл");
+        return QCoreApplication::translate("tk::Export", "нет права записи в эту папку или в этот файл");
     case QFileDevice::WriteError:
     case QFileDevice::ResourceError:
-        return QStringLiteral("данные не записались (возможно, диск заполнен)");
+        return QCoreApplication::translate("tk::Export", "данные не записались (возможно, диск заполнен)");
     default:
-        return QStringLiteral("ошибка записи");
+        return QCoreApplication::translate("tk::Export", "ошибка записи");
     }
 }
 
 void reportFailure(QWidget *parent, const QString &path, const QString &reason)
 {
     errorBox(parent,
-        QStringLiteral("Не удалось сохранить файл «%1»: %2. Выберите другую папку или другое имя")
+        QCoreApplication::translate(
+            "tk::Export", "Не удалось сохранить файл «%1»: %2. Выберите другую папку или другое имя")
             .arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -92,22 +104,23 @@ void reportFailure(QWidget *parent, const QString &path, const QString &reason)
 
 QString timeColumnHeader()
 {
-    return QStringLiteral("t, с");
+    return QCoreApplication::translate("tk::Export", "t, с");
 }
 
 QByteArray plotCsv(const PlotData &data)
 {
     QByteArray out("\xEF\xBB\xBF");
+    const char separator = fieldSeparator();
     QByteArray line;
-    appendField(line, timeColumnHeader());
+    appendField(line, timeColumnHeader(), separator);
     for (const PlotColumn &column : data.columns)
-        appendField(line, column.header);
+        appendField(line, column.header, separator);
     out += line + "\r\n";
 
     for (size_t row = 0; row < data.seconds.size(); ++row) {
         line = sig::NumberToText(data.seconds[row]).toLatin1();
         for (const PlotColumn &column : data.columns) {
-            line += ';';
+            line += separator;
             if (row < column.values.size() && std::isfinite(column.values[row]))
                 line += sig::NumberToText(column.values[row]).toLatin1();
         }

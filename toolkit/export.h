@@ -1,9 +1,10 @@
 #pragma once
 
 // Plots for lab reports: the data a drawing surface shows, written as a CSV
-// file that Russian spreadsheets open as they are (semicolons, comma
-// decimals, UTF-8 with a byte-order mark), the surface image as PNG, and the
-// save dialog behind a replaceable function so that tests can answer it.
+// file that spreadsheets of the program's language open as they are (Russian:
+// semicolons and comma decimals; English: commas and point decimals; UTF-8
+// with a byte-order mark), the surface image as PNG, and the save dialog
+// behind a replaceable function so that tests can answer it.
 //
 // How a window hands its signals to its surface: give the surface a
 // PlotDataSource (SurfaceWidget::setPlotDataSource). It is called once, when
@@ -53,10 +54,10 @@ using PlotDataSource = std::function<PlotData()>;
 QString timeColumnHeader();
 
 // The whole CSV file: the byte-order mark, a heading row ("t, с" and the
-// columns' headers), then one row per time; fields separated by semicolons,
-// numbers as NumberToText writes them (15 significant digits, comma
-// decimals), lines ended by CR LF. A header holding a semicolon, a quote or a
-// line break is quoted.
+// columns' headers), then one row per time; fields separated by semicolons
+// (commas where the decimal separator is the point), numbers as NumberToText
+// writes them (15 significant digits), lines ended by CR LF. A header holding
+// the field separator, a quote or a line break is quoted.
 QByteArray plotCsv(const PlotData &data);
 
 enum class SaveKind { Png, Csv };
@@ -69,7 +70,7 @@ SavePathAsker setSavePathAsker(SavePathAsker asker);
 QString askSavePath(QWidget *parent, SaveKind kind);
 
 // Writes the whole file or nothing: an existing file at the path stays as it
-// was when writing fails. On failure returns false and a Russian reason.
+// was when writing fails. On failure returns false and the reason.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason);
 QByteArray pngBytes(const QImage &image);
 

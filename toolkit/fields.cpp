@@ -2,6 +2,7 @@
 
 #include "signal/numbertext.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <limits>
@@ -26,6 +27,18 @@ std::optional<double> readNumber(const QString &text, sig::Range range)
 std::optional<double> readField(const QLineEdit *field, sig::Range range)
 {
     return readNumber(field->text(), range);
+}
+
+void localiseNumberItems(QComboBox *list)
+{
+    if (sig::DecimalSeparator() == sig::kDecimalSeparator)
+        return;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->itemText(i);
+        // Read with the comma, as the form wrote it: only a number changes.
+        if (text.contains(sig::kDecimalSeparator) && sig::ParseNumber(text, sig::kDecimalSeparator))
+            list->setItemText(i, sig::LocalNumberText(text));
+    }
 }
 
 } // namespace tk

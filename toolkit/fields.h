@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 
 namespace tk {
@@ -21,5 +22,11 @@ void setFieldText(QLineEdit *field, const QString &text);
 // when the text is not a number or the number lies outside range.
 std::optional<double> readField(const QLineEdit *field, sig::Range range);
 std::optional<double> readNumber(const QString &text, sig::Range range);
+
+// The fixed items of a list that are number texts, written in the forms with
+// the comma ("-0,1", "+0,05"), take the current language's separator; other
+// items stay as they are. Every stand window does this to its lists before
+// its first opening (toolkit/standwindow.h).
+void localiseNumberItems(QComboBox *list);
 
 } // namespace tk

@@ -1,10 +1,12 @@
 #include "toolkit/standwindow.h"
 
+#include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QShowEvent>
 
@@ -31,6 +33,12 @@ void StandWindow::showEvent(QShowEvent *event)
     centreOnDesktop(this);
     const bool first = !m_openedBefore;
     m_openedBefore = true;
+    if (first) {
+        // The forms write the number items of the lists with the comma.
+        const QList<QComboBox *> lists = findChildren<QComboBox *>();
+        for (QComboBox *list : lists)
+            localiseNumberItems(list);
+    }
     runHandler(this, [this] { FormActivate(); });
     if (m_firstControl
         && (m_firstFocus == FirstFocus::EveryOpening || (m_firstFocus == FirstFocus::FirstOpening && first)))

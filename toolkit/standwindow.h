@@ -4,7 +4,9 @@
 // state at each opening (not when it comes back from the task bar, nor when
 // one of its boxes closes), it opens at the centre of the desktop, Escape
 // does not close it, and closing it stops every timer it owns. Its timers
-// are held while one of its boxes is open (toolkit/dialogs.h).
+// are held while one of its boxes is open (toolkit/dialogs.h). Before its
+// first opening the number items of its lists ("-0,1") take the decimal
+// separator of the program's language (toolkit/fields.h).
 
 #include <QDialog>
 

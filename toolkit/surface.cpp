@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -125,11 +126,11 @@ QMenu *SurfaceWidget::prepareContextMenu()
     if (!m_menu) {
         m_menu = new QMenu(this);
         m_menu->setObjectName(QStringLiteral("SurfaceMenu"));
-        QAction *copy = m_menu->addAction(QStringLiteral("Копировать изображение"));
+        QAction *copy = m_menu->addAction(QCoreApplication::translate("tk::SurfaceWidget", "Копировать изображение"));
         copy->setObjectName(QStringLiteral("CopyImage"));
-        QAction *save = m_menu->addAction(QStringLiteral("Сохранить изображение…"));
+        QAction *save = m_menu->addAction(QCoreApplication::translate("tk::SurfaceWidget", "Сохранить изображение…"));
         save->setObjectName(QStringLiteral("SaveImage"));
-        m_saveData = m_menu->addAction(QStringLiteral("Сохранить данные (CSV)…"));
+        m_saveData = m_menu->addAction(QCoreApplication::translate("tk::SurfaceWidget", "Сохранить данные (CSV)…"));
         m_saveData->setObjectName(QStringLiteral("SaveData"));
         connect(copy, &QAction::triggered, this, handler(this, &SurfaceWidget::copyImage));
         connect(save, &QAction::triggered, this, handler(this, &SurfaceWidget::saveImage));

@@ -17,6 +17,7 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 
 using namespace stend2;
@@ -119,8 +120,9 @@ TForm_stend2::TForm_stend2(QWidget *parent)
     ui->Image4->setPixmap(first);
     ui->Image3->setPixmap(second);
     ui->Image5->setPixmap(second);
-    ui->Image6->setPixmap(
-        QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend2_exam.jpg"), QSize(455, 50))));
+    // The picture has words in it: each language has its own.
+    ui->Image6->setPixmap(QPixmap::fromImage(
+        tk::loadPicture(QCoreApplication::translate("stend2", ":/pictures/stend2_exam.jpg"), QSize(455, 50))));
     ui->BitBtn_D_Next->setIcon(QIcon(QStringLiteral(":/buttons/next.png")));
     // A label runs as wide as its text needs in the window font, from the
     // top-left corner it is given.
@@ -223,10 +225,10 @@ void TForm_stend2::ResetStand2()
     tk::cursorsOf(f->Image).clearMarkers();
 
     tk::setFieldText(f->Edit_Um1, QStringLiteral("1"));
-    tk::setFieldText(f->Edit_F1, QStringLiteral("0,1"));
+    tk::setFieldText(f->Edit_F1, sig::LocalNumberText(QStringLiteral("0,1")));
     tk::setFieldText(f->Edit_fi1, QStringLiteral("0"));
     tk::setFieldText(f->Edit_Um2, QStringLiteral("1"));
-    tk::setFieldText(f->Edit_F2, QStringLiteral("0,1"));
+    tk::setFieldText(f->Edit_F2, sig::LocalNumberText(QStringLiteral("0,1")));
     tk::setFieldText(f->Edit_fi2, QStringLiteral("90"));
 
     f->BitBtn_Build_G1->setEnabled(true);
@@ -284,8 +286,8 @@ void TForm_stend2::DrawOscillogramAxes2(double step)
     Line(c, 805, 130, 815, 135);
     Line(c, 805, 140, 815, 135);
 
-    c.textOut(330, 5, QStringLiteral("U(t),вольт"));
-    c.textOut(800, 140, QStringLiteral("t, c"));
+    c.textOut(330, 5, QCoreApplication::translate("stend2", "U(t),вольт"));
+    c.textOut(800, 140, QCoreApplication::translate("stend2", "t, c"));
 
     // A label covers only its own tick, never another one: all ticks and
     // then all labels give the pixels of each tick followed by its label.
@@ -429,7 +431,7 @@ void TForm_stend2::Timer_BuildTimer()
     if (next == AfterTick2::DemonstrationStep) {
         DemonstrationStep2();
     } else if (next == AfterTick2::AskSatisfied) {
-        if (m_model.answerSatisfied(tk::askYesNo(this, tk::kSatisfiedQuestion)))
+        if (m_model.answerSatisfied(tk::askYesNo(this, tk::satisfiedQuestion())))
             ResetStand2();
     }
 }
@@ -482,7 +484,7 @@ void TForm_stend2::DemonstrationStep2()
     ShowSignal(m_model.first(), f->Edit_Um1, f->Edit_F1, f->Edit_fi1);
 
     if (!goesOn) {
-        tk::informationOk(this, tk::kDemoLimitMessage);
+        tk::informationOk(this, tk::demoLimitMessage());
         ResetStand2();
         return;
     }
@@ -511,7 +513,7 @@ void TForm_stend2::BitBtn_D_StopClick()
 void TForm_stend2::BitBtn_examinationClick()
 {
     ResetStand2();
-    tk::informationOk(this, kExamStartMessage2);
+    tk::informationOk(this, ExamStartMessage2());
 
     ui->BitBtn_Build_G2->setEnabled(false);
     ui->BitBtn_Ex_Exit->setEnabled(true);

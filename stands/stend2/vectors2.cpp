@@ -5,27 +5,49 @@
 #include "signal/numbertext.h"
 #include "toolkit/texts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace stend2 {
 
-const QString &RangeMessage2(int k)
+namespace {
+
+// The texts of this stand, under one translation context.
+struct Texts2 {
+    Q_DECLARE_TR_FUNCTIONS(stend2)
+};
+
+} // namespace
+
+QString RangeMessage2(int k)
 {
-    static const QString messages[6] = {
-        tk::RangeMessage(QStringLiteral("вольт"), QStringLiteral(" в функции U1"), sig::kAmplitudeRange),
-        tk::RangeMessage(QStringLiteral("герц"), QStringLiteral(" в функции U1"), kFrequencyRange2),
-        tk::RangeMessage(QStringLiteral("градусов"), QStringLiteral(" в функции U1"), sig::kPhaseRange),
-        tk::RangeMessage(QStringLiteral("вольт"), QStringLiteral(" в функции U2"), sig::kAmplitudeRange),
-        tk::RangeMessage(QStringLiteral("герц"), QStringLiteral(" в функции U2"), kFrequencyRange2),
-        tk::RangeMessage(QStringLiteral("градусов"), QStringLiteral(" в функции U2"), sig::kPhaseRange),
+    // The whole sentences, since a translation names the quantity and puts
+    // the unit after the bounds.
+    static const char *const texts[6] = {
+        QT_TRANSLATE_NOOP("stend2",
+            "Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от %1 до %2"),
+        QT_TRANSLATE_NOOP("stend2",
+            "Вы неправильно ввели количество герц в функции U1. Это значение должно быть в интервале от %1 до %2"),
+        QT_TRANSLATE_NOOP("stend2",
+            "Вы неправильно ввели количество градусов в функции U1. Это значение должно быть в интервале от %1 до %2"),
+        QT_TRANSLATE_NOOP("stend2",
+            "Вы неправильно ввели количество вольт в функции U2. Это значение должно быть в интервале от %1 до %2"),
+        QT_TRANSLATE_NOOP("stend2",
+            "Вы неправильно ввели количество герц в функции U2. Это значение должно быть в интервале от %1 до %2"),
+        QT_TRANSLATE_NOOP("stend2",
+            "Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от %1 до %2"),
     };
-    return messages[k];
+    const sig::Range ranges[3] = { sig::kAmplitudeRange, kFrequencyRange2, sig::kPhaseRange };
+    return tk::rangeMessage(Texts2::tr(texts[k]), ranges[k % 3]);
 }
 
-const QString kExamStartMessage2
-    = QStringLiteral("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
-                     "Посмотрите насколько Ваш график отличается от исходного.");
+QString ExamStartMessage2()
+{
+    return Texts2::tr("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
+                      "Посмотрите насколько Ваш график отличается от исходного.");
+}
 
 double TickTime2(int n)
 {
@@ -228,30 +250,33 @@ QString SignalText(const char *name, const Signal2 &s)
 
 QString PlotDescription2(int plotMode, const Signal2 &first, const Signal2 &second, double voltStep, bool secondHidden)
 {
-    const QString scale = QStringLiteral("; %1 В на деление").arg(sig::NumberToText(voltStep));
+    const QString scale = Texts2::tr("; %1 В на деление").arg(sig::NumberToText(voltStep));
     if (plotMode == 0)
-        return QStringLiteral("Кривая и вектор загаданного сигнала, красные") + scale;
-    QString text = QStringLiteral("Кривая и вектор %1, синие").arg(SignalText("U1", first));
+        return Texts2::tr("Кривая и вектор загаданного сигнала, красные") + scale;
+    QString text = Texts2::tr("Кривая и вектор %1, синие").arg(SignalText("U1", first));
     if (plotMode == 2 && secondHidden)
-        text += QStringLiteral("; кривая и вектор загаданного сигнала, красные");
+        text += Texts2::tr("; кривая и вектор загаданного сигнала, красные");
     else if (plotMode == 2)
-        text += QStringLiteral("; кривая и вектор %1, красные").arg(SignalText("U2", second));
+        text += Texts2::tr("; кривая и вектор %1, красные").arg(SignalText("U2", second));
     return text + scale;
 }
 
 QString EmptyPlotDescription2()
 {
-    return QStringLiteral("Пустые графики: слева векторная диаграмма, справа напряжение от времени, %1 В на деление")
+    return Texts2::tr("Пустые графики: слева векторная диаграмма, справа напряжение от времени, %1 В на деление")
         .arg(sig::NumberToText(kResetVoltStep));
 }
 
-const QString kHiddenSignalHeader2 = QStringLiteral("U(t) задания (параметры скрыты), В");
+QString HiddenSignalHeader2()
+{
+    return Texts2::tr("U(t) задания (параметры скрыты), В");
+}
 
 QString SignalHeader2(const QString &name, const Signal2 &s)
 {
     const QString phase
         = s.fi < 0 ? QStringLiteral(" − ") + sig::NumberToText(-s.fi) : QStringLiteral(" + ") + sig::NumberToText(s.fi);
-    return QStringLiteral("%1(t) = %2·sin(2·π·%3·t%4°), В")
+    return Texts2::tr("%1(t) = %2·sin(2·π·%3·t%4°), В")
         .arg(name, sig::NumberToText(s.Um), sig::NumberToText(s.F), phase);
 }
 
@@ -273,12 +298,12 @@ tk::PlotData ShownData2(const ShownRun2 &run, int buildStep)
         data.columns.push_back(std::move(c));
     };
     if (run.plotMode == 0) {
-        column(kHiddenSignalHeader2, run.first);
+        column(HiddenSignalHeader2(), run.first);
         return data;
     }
     column(SignalHeader2(QStringLiteral("U1"), run.first), run.first);
     if (run.plotMode == 2)
-        column(run.exam ? kHiddenSignalHeader2 : SignalHeader2(QStringLiteral("U2"), run.second), run.second);
+        column(run.exam ? HiddenSignalHeader2() : SignalHeader2(QStringLiteral("U2"), run.second), run.second);
     return data;
 }
 

@@ -93,9 +93,9 @@ inline constexpr double kDefaultFi = -1001;
 std::optional<QString> CheckSignal2(int signal, const Signal2 &s);
 // The six range messages in their order (0 .. 5): U1 volts, hertz, degrees,
 // then U2.
-const QString &RangeMessage2(int k);
+QString RangeMessage2(int k);
 
-extern const QString kExamStartMessage2;
+QString ExamStartMessage2();
 
 // The step of the larger signal: AxisStep(second) when second > first.
 double VoltStepFor2(double UmFirst, std::optional<double> UmSecond);
@@ -127,7 +127,7 @@ struct ShownRun2 {
 };
 // "U1(t) = 5·sin(2·π·0,1·t + 30°), В".
 QString SignalHeader2(const QString &name, const Signal2 &s);
-extern const QString kHiddenSignalHeader2;
+QString HiddenSignalHeader2();
 // The data of the time plot when the run has reached buildStep (BuildStep):
 // one row per pixel column traced so far, ticks 0 .. buildStep - 1. A run
 // cut short gives fewer rows, not rows of empty cells, so a spreadsheet's

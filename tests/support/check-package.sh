@@ -103,7 +103,7 @@ else
 fi
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$work/runtime"
-(cd "$work" && exec strace -f -qq -e trace=openat -e status=successful -o "$work/opened.log" "$binary") \
+(cd "$work" && exec strace -f -qq -e trace=openat -e status=successful -o "$work/opened.log" "$binary" --lang ru) \
   >"$work/program.log" 2>&1 &
 strace_pid=$!
 translation="/usr/share/qt6/translations/qtbase_ru.qm"

@@ -156,9 +156,21 @@ FormulaPicture renamed(FormulaPicture picture, const QString &path)
 // ---------------------------------------------------------------------------
 // Knowledge checks
 
-Formula periodLabel(int size)
+// The one word of the formula pictures, in the language of the picture.
+QString periodWord(bool english)
 {
-    return Formula(size).up(QStringLiteral("период, ")).it(QStringLiteral("T")).up(QStringLiteral(" ="));
+    return english ? QStringLiteral("period, ") : QStringLiteral("период, ");
+}
+
+// The English picture of a name: the same name under pictures/en/.
+QString englishPath(const QString &path)
+{
+    return QStringLiteral("pictures/en/") + path.section(u'/', -1);
+}
+
+Formula periodLabel(int size, bool english)
+{
+    return Formula(size).up(periodWord(english)).it(QStringLiteral("T")).up(QStringLiteral(" ="));
 }
 
 Formula shiftLabel(int size)
@@ -171,7 +183,7 @@ Formula shiftLabel(int size)
 // for the frequency and the phase follow as fractions, their equals signs
 // lined up, the wider one centred between rulesLeft and the right edge.
 FormulaPicture periodExam(
-    const QString &path, const QList<QRect> &blanks, qreal rulesLeft, int frequencyBarY, int phaseBarY)
+    const QString &path, const QList<QRect> &blanks, qreal rulesLeft, int frequencyBarY, int phaseBarY, bool english)
 {
     FormulaPicture picture { path, whitePicture(262, 103), blanks };
     const QRect &period = picture.blanks[0];
@@ -183,7 +195,7 @@ FormulaPicture periodExam(
 
     QPainter p(&picture.image);
     setupFormulaPainter(p);
-    periodLabel(kSize).drawIn(p, 4, period.left() - kGap, Qt::AlignRight, middleOf(period));
+    periodLabel(kSize, english).drawIn(p, 4, period.left() - kGap, Qt::AlignRight, middleOf(period));
     shiftLabel(kSize).drawIn(p, 4, shift.left() - kGap, Qt::AlignRight, middleOf(shift));
 
     const Formula frequency = Formula(kSize).it(QStringLiteral("F")).up(QStringLiteral(" ="));
@@ -206,29 +218,32 @@ FormulaPicture periodExam(
     return picture;
 }
 
-FormulaPicture stend1Exam()
+FormulaPicture stend1Exam(bool english)
 {
+    const QString path = QStringLiteral("pictures/stend1_exam.jpg");
     FormulaPicture picture = periodExam(
-        QStringLiteral("pictures/stend1_exam.jpg"), { QRect(106, 23, 47, 21), QRect(58, 51, 47, 21) }, 160, 33, 70);
+        english ? englishPath(path) : path, { QRect(106, 23, 47, 21), QRect(58, 51, 47, 21) }, 160, 33, 70, english);
     // The stand's task text runs over the bottom rows of the picture.
     requireWhite(picture.image, QRect(0, 93, picture.image.width(), 10), QStringLiteral("bottom of ") + picture.path);
     markBlanks(picture);
     return picture;
 }
 
-FormulaPicture stend3Exam1()
+FormulaPicture stend3Exam1(bool english)
 {
+    const QString path = QStringLiteral("pictures/stend3_exam1.jpg");
     FormulaPicture picture = periodExam(
-        QStringLiteral("pictures/stend3_exam1.jpg"), { QRect(104, 24, 47, 21), QRect(56, 51, 47, 21) }, 158, 34, 72);
+        english ? englishPath(path) : path, { QRect(104, 24, 47, 21), QRect(56, 51, 47, 21) }, 158, 34, 72, english);
     markBlanks(picture);
     return picture;
 }
 
 // Stand 2's check on one line: период, T = [__];  ΔT = [__];  F = 1/T;
 // φ = 360 · ΔT / T.
-FormulaPicture stend2Exam()
+FormulaPicture stend2Exam(bool english)
 {
-    FormulaPicture picture { QStringLiteral("pictures/stend2_exam.jpg"), whitePicture(455, 50),
+    const QString path = QStringLiteral("pictures/stend2_exam.jpg");
+    FormulaPicture picture { english ? englishPath(path) : path, whitePicture(455, 50),
         { QRect(92, 13, 47, 21), QRect(205, 13, 47, 21) } };
     const QRect &period = picture.blanks[0];
     const QRect &shift = picture.blanks[1];
@@ -238,7 +253,7 @@ FormulaPicture stend2Exam()
 
     QPainter p(&picture.image);
     setupFormulaPainter(p);
-    periodLabel(kSize).drawIn(p, 2, period.left() - kGap, Qt::AlignRight, middle);
+    periodLabel(kSize, english).drawIn(p, 2, period.left() - kGap, Qt::AlignRight, middle);
     Formula(kSize).up(QStringLiteral(";")).drawIn(p, period.right() + 3, shift.left(), Qt::AlignLeft, middle);
     shiftLabel(kSize).drawIn(p, period.right() + 1 + kGap, shift.left() - kGap, Qt::AlignRight, middle);
     Formula(kSize)
@@ -483,11 +498,14 @@ FormulaPicture stend3Exam2()
 QList<FormulaPicture> formulaPictures()
 {
     const FormulaPicture signal = signalFormula();
-    return { stend1Build(), signal, stend1Exam(), stend3Part1(), stend3Part2(), stend3Exam1(), stend3Exam2(),
+    return { stend1Build(), signal, stend1Exam(false), stend3Part1(), stend3Part2(), stend3Exam1(false), stend3Exam2(),
         renamed(signal, QStringLiteral("pictures/stend2_formula.jpg")),
         stend2Signal(QStringLiteral("pictures/stend2_u1.jpg"), QStringLiteral("1"), 372, 40, 73, 222, 310),
         stend2Signal(QStringLiteral("pictures/stend2_u2.jpg"), QStringLiteral("2"), 370, 38, 77, 224, 312),
-        stend2Exam() };
+        stend2Exam(false),
+        // The pictures with a word in them once more, in English, under
+        // pictures/en/; the others are the same in both languages.
+        stend1Exam(true), stend3Exam1(true), stend2Exam(true) };
 }
 
 } // namespace mp

@@ -74,7 +74,7 @@ void drawSplashMark(QPainter &p, const QRectF &tile)
     p.drawPath(wave);
 }
 
-QImage splashHeader()
+QImage splashHeader(bool english)
 {
     QImage image = whitePicture(399, 100);
     QPainter p(&image);
@@ -88,7 +88,7 @@ QImage splashHeader()
 
     drawSplashMark(p, QRectF(14.5, 18.5, 62, 62));
 
-    const QString what = QStringLiteral("splash header");
+    const QString what = english ? QStringLiteral("English splash header") : QStringLiteral("splash header");
     const QFont name = makeFont(kSans, 38, false, true);
     const qreal nameLeft = 92;
     const qreal nameWidth = QFontMetricsF(name).horizontalAdvance(QStringLiteral("Kortiwan"));
@@ -96,12 +96,14 @@ QImage splashHeader()
         p, QStringLiteral("Kortiwan"), name, nameLeft + nameWidth / 2, 52, QColor(20, 50, 130), kSplashLabels, what);
 
     const QFont offer = makeFont(kSans, 13, false);
-    const QString line1 = QStringLiteral("Учебные программы, сайты и реклама");
+    const QString line1 = english ? QStringLiteral("Teaching software, websites and advertising")
+                                  : QStringLiteral("Учебные программы, сайты и реклама");
     const qreal line1Width = QFontMetricsF(offer).horizontalAdvance(line1);
     drawSplashLine(p, line1, offer, nameLeft + 2 + line1Width / 2, 71, QColor(70, 80, 100), kSplashLabels, what);
 
     const QFont small = makeFont(kSans, 11, false);
-    const QString line2 = QStringLiteral("Разработка \u00B7 дизайн \u00B7 поддержка");
+    const QString line2 = english ? QStringLiteral("Development \u00B7 design \u00B7 support")
+                                  : QStringLiteral("Разработка \u00B7 дизайн \u00B7 поддержка");
     const qreal line2Width = QFontMetricsF(small).horizontalAdvance(line2);
     drawSplashLine(p, line2, small, 14 + line2Width / 2, 94, QColor(45, 110, 215), kSplashLabels, what);
     p.end();
@@ -168,7 +170,7 @@ const QColor kSlideGold(255, 214, 80);
 QList<Picture> splashPictures()
 {
     return {
-        { QStringLiteral("pictures/splash_header.jpg"), splashHeader() },
+        { QStringLiteral("pictures/splash_header.jpg"), splashHeader(false) },
         // "Here is room ..."
         { QStringLiteral("pictures/splash_slide1.jpg"),
             splashSlide(QStringLiteral("splash slide 1"),
@@ -184,6 +186,21 @@ QList<Picture> splashPictures()
             splashSlide(QStringLiteral("splash slide 3"),
                 { { QStringLiteral("Присылайте"), 36, true, kSlideWhite, 62 },
                     { QStringLiteral("ваши предложения:"), 30, true, kSlideWhite, 102 },
+                    { QStringLiteral("reklama@kortiwan.example"), 22, true, kSlideGold, 146 } }) },
+
+        { QStringLiteral("pictures/en/splash_header.jpg"), splashHeader(true) },
+        { QStringLiteral("pictures/en/splash_slide1.jpg"),
+            splashSlide(QStringLiteral("English splash slide 1"),
+                { { QStringLiteral("This space"), 44, true, kSlideWhite, 88 },
+                    { QStringLiteral("is free"), 56, true, kSlideGold, 148 } }) },
+        { QStringLiteral("pictures/en/splash_slide2.jpg"),
+            splashSlide(QStringLiteral("English splash slide 2"),
+                { { QStringLiteral("for your"), 44, true, kSlideWhite, 88 },
+                    { QStringLiteral("banner"), 56, true, kSlideGold, 148 } }) },
+        { QStringLiteral("pictures/en/splash_slide3.jpg"),
+            splashSlide(QStringLiteral("English splash slide 3"),
+                { { QStringLiteral("Send us"), 36, true, kSlideWhite, 62 },
+                    { QStringLiteral("your proposals:"), 30, true, kSlideWhite, 102 },
                     { QStringLiteral("reklama@kortiwan.example"), 22, true, kSlideGold, 146 } }) },
     };
 }

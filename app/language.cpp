@@ -1,0 +1,159 @@
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+
+namespace app {
+
+namespace {
+
+const QString kLanguageKey = QStringLiteral("language");
+
+QLocale localeOf(Language language)
+{
+    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                         : QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+QString complaintAbout(const QString &given)
+{
+    return QStringLiteral("harmonic-stands: unknown language \"%1\" for --lang; accepted values: en, ru").arg(given);
+}
+
+} // namespace
+
+QString languageCode(Language language)
+{
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+std::optional<Language> languageFromCode(const QString &code)
+{
+    if (code == u"en")
+        return Language::English;
+    if (code == u"ru")
+        return Language::Russian;
+    return std::nullopt;
+}
+
+Language desktopLanguage(const QLocale &locale)
+{
+    return locale.language() == QLocale::English ? Language::English : Language::Russian;
+}
+
+LanguageSettings::LanguageSettings()
+    : m_path(QSettings(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kortiwan"), QStringLiteral("harmonic-stands"))
+                 .fileName())
+{
+}
+
+LanguageSettings::LanguageSettings(QString path)
+    : m_path(std::move(path))
+{
+}
+
+std::optional<Language> LanguageSettings::remembered() const
+{
+    // A missing file is an empty one; one that is a folder, unreadable or
+    // not in INI form gives an error status; any other value than a
+    // language code is no choice either.
+    if (!QFileInfo::exists(m_path))
+        return std::nullopt;
+    const QFileInfo info(m_path);
+    if (!info.isFile() || !info.isReadable())
+        return std::nullopt;
+    const QSettings settings(m_path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return std::nullopt;
+    const QVariant value = settings.value(kLanguageKey);
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return languageFromCode(value.toString());
+}
+
+bool LanguageSettings::remember(Language language)
+{
+    {
+        // Qt never writes over a file it could not read; this one holds
+        // nothing but the choice, so a damaged one is written afresh.
+        const QSettings existing(m_path, QSettings::IniFormat);
+        if (existing.status() == QSettings::FormatError)
+            QFile::remove(m_path);
+    }
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(kLanguageKey, languageCode(language));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+StartLanguage chooseLanguage(const QStringList &arguments, const LanguageSettings &settings, const QLocale &desktop)
+{
+    StartLanguage start;
+    std::optional<Language> given;
+    // The first argument is the program.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        QString value;
+        if (argument == u"--lang") {
+            if (i + 1 >= arguments.size()) {
+                start.complaint = complaintAbout(QString());
+                break;
+            }
+            value = arguments[++i];
+        } else if (argument.startsWith(u"--lang=")) {
+            value = argument.mid(7);
+        } else {
+            continue;
+        }
+        given = languageFromCode(value);
+        start.complaint = given ? QString() : complaintAbout(value);
+    }
+    if (given)
+        start.language = *given;
+    else if (const auto remembered = settings.remembered())
+        start.language = *remembered;
+    else
+        start.language = desktopLanguage(desktop);
+    return start;
+}
+
+Translations::Translations(Language language)
+    : m_language(language)
+{
+}
+
+Translations::~Translations()
+{
+    QCoreApplication::removeTranslator(&m_qt);
+    QCoreApplication::removeTranslator(&m_own);
+}
+
+bool Translations::installOwn(QCoreApplication &app)
+{
+    // Dates and the like in Qt's own dialogs follow the program's language,
+    // not the desktop's.
+    QLocale::setDefault(localeOf(m_language));
+    if (m_language == Language::Russian)
+        return true;
+    // The numbers' decimal separator comes with the texts
+    // (signal/numbertext.h).
+    if (!m_own.load(QStringLiteral(":/i18n/harmonic-stands_%1.qm").arg(languageCode(m_language))))
+        return false;
+    return app.installTranslator(&m_own);
+}
+
+void Translations::installQtTexts(QCoreApplication &app)
+{
+    if (!m_qt.isEmpty())
+        return;
+    if (m_qt.load(localeOf(m_language), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&m_qt);
+}
+
+} // namespace app

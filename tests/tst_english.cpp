@@ -1,0 +1,570 @@
+// The program in English: the language chosen at start-up (command line,
+// the choice remembered from the menu, the desktop), the numbers written and
+// read with the point, every text of the translated windows whole in its
+// control, and stand 2 worked through its real controls.
+
+#include "app/banner.h"
+#include "app/language.h"
+#include "app/unit1.h"
+#include "signal/numbertext.h"
+#include "tests/stend2_fixture.h"
+#include "tests/support/appwindows.h"
+#include "tests/support/scriptedboxes.h"
+#include "toolkit/export.h"
+#include "toolkit/fields.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/platform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace hstest;
+using app::Language;
+
+Q_DECLARE_METATYPE(std::optional<Language>)
+
+namespace {
+
+QString widthText(const QString &text, int need, int have)
+{
+    return QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(text).arg(need).arg(have);
+}
+
+// Where a closed list draws its current text (as in tst_all_windows).
+QRect listTextArea(const QComboBox *list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    return list->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+        .adjusted(1, 0, -1, 0);
+}
+
+// Every text of a window measured against its control: labels (and that a
+// label, which grows with its text, runs into no other control), buttons
+// with their pictures, radio buttons, frame titles and list items. The
+// names of those that do not fit, with their measures.
+QStringList misfits(QWidget *window)
+{
+    QStringList bad;
+    auto report = [&](const QWidget *w, const QString &what) {
+        bad << QStringLiteral("%1/%2: %3").arg(window->objectName(), w->objectName(), what);
+    };
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull() || label->text().isEmpty())
+            continue;
+        const int need = label->fontMetrics().horizontalAdvance(label->text());
+        if (need > label->width())
+            report(label, widthText(label->text(), need, label->width()));
+        const QWidget *parent = label->parentWidget();
+        if (!parent->rect().contains(label->geometry()))
+            report(label, QStringLiteral("runs out of its frame"));
+        // Labels lie on pictures and beside drawing surfaces by design.
+        for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const auto *picture = qobject_cast<const QLabel *>(other);
+            if (other == label || (picture && !picture->pixmap().isNull())
+                || qobject_cast<const tk::SurfaceWidget *>(other))
+                continue;
+            if (other->geometry().intersects(label->geometry()))
+                report(label, QStringLiteral("runs into ") + other->objectName());
+        }
+    }
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int need = button->fontMetrics().horizontalAdvance(button->text())
+            + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+        if (need > contents.width())
+            report(button, widthText(button->text(), need, contents.width()));
+    }
+    for (QRadioButton *radio : window->findChildren<QRadioButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        const int need = radio->fontMetrics().horizontalAdvance(radio->text());
+        if (need > contents.width())
+            report(radio, widthText(radio->text(), need, contents.width()));
+    }
+    for (QGroupBox *frame : window->findChildren<QGroupBox *>()) {
+        // The title is drawn with a margin at each end.
+        const int need = frame->fontMetrics().horizontalAdvance(frame->title()) + 16;
+        if (need > frame->width())
+            report(frame, widthText(frame->title(), need, frame->width()));
+    }
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        const QRect area = listTextArea(list);
+        for (int i = 0; i < list->count(); ++i) {
+            const int need = list->fontMetrics().horizontalAdvance(list->itemText(i));
+            if (need > area.width())
+                report(list, widthText(list->itemText(i), need, area.width()));
+        }
+    }
+    return bad;
+}
+
+QImage picture(const QLabel *label)
+{
+    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage resourcePicture(const char *path, const QLabel *label)
+{
+    return tk::loadPicture(QLatin1String(path), label->size()).convertToFormat(QImage::Format_RGB32);
+}
+
+// Writes bytes as the settings file.
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class tst_English : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void startLanguage_data();
+    void startLanguage();
+    void damagedSettingsAreIgnored_data();
+    void damagedSettingsAreIgnored();
+    void menuChoiceIsRemembered();
+    void languageControlInFreeSpace();
+
+    void numbersFollowTheLanguage_data();
+    void numbersFollowTheLanguage();
+    void numberItemsOfAnyList();
+
+    void textsFitTheirControls_data();
+    void textsFitTheirControls();
+    void picturesInEnglish();
+    void stand2Build();
+    void stand2Demonstration();
+    void stand2KnowledgeCheck();
+    void stand2Csv();
+
+private:
+    app::Translations m_translations { Language::English };
+    std::unique_ptr<hstest::AppWindows> m_windows;
+    std::unique_ptr<ScriptedBoxes> m_boxes;
+    QTemporaryDir m_folder;
+};
+
+void tst_English::initTestCase()
+{
+    QVERIFY(m_translations.installOwn(*qApp));
+    m_translations.installQtTexts(*qApp);
+    tk::setUpApplicationLook(*qApp);
+    m_windows = std::make_unique<hstest::AppWindows>();
+    QVERIFY(window2());
+    QVERIFY(m_folder.isValid());
+}
+
+void tst_English::cleanupTestCase()
+{
+    tk::setRandomSource(nullptr);
+    m_windows.reset();
+}
+
+void tst_English::init()
+{
+    m_boxes = std::make_unique<ScriptedBoxes>();
+}
+
+void tst_English::cleanup()
+{
+    if (window2()->isVisible())
+        window2()->close();
+    m_boxes.reset();
+}
+
+void tst_English::startLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("settingsFile"); // empty: no file
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("complaint");
+
+    const int ru = int(Language::Russian);
+    const int en = int(Language::English);
+    const QByteArray rememberedEn("[General]\nlanguage=en\n");
+    const QByteArray rememberedRu("[General]\nlanguage=ru\n");
+    QTest::newRow("C locale") << QStringList() << QByteArray() << "C" << ru << false;
+    QTest::newRow("English desktop") << QStringList() << QByteArray() << "en_GB" << en << false;
+    QTest::newRow("American desktop") << QStringList() << QByteArray() << "en_US" << en << false;
+    QTest::newRow("Russian desktop") << QStringList() << QByteArray() << "ru_RU" << ru << false;
+    QTest::newRow("German desktop") << QStringList() << QByteArray() << "de_DE" << ru << false;
+    QTest::newRow("remembered English") << QStringList() << rememberedEn << "C" << en << false;
+    QTest::newRow("remembered Russian beats the desktop") << QStringList() << rememberedRu << "en_US" << ru << false;
+    QTest::newRow("--lang en") << QStringList { "--lang", "en" } << QByteArray() << "C" << en << false;
+    QTest::newRow("--lang=en") << QStringList { "--lang=en" } << QByteArray() << "C" << en << false;
+    QTest::newRow("--lang ru beats the remembered English")
+        << QStringList { "--lang", "ru" } << rememberedEn << "en_US" << ru << false;
+    QTest::newRow("unknown value") << QStringList { "--lang", "de" } << QByteArray() << "C" << ru << true;
+    QTest::newRow("unknown value, remembered English")
+        << QStringList { "--lang", "EN" } << rememberedEn << "C" << en << true;
+    QTest::newRow("empty value") << QStringList { "--lang=" } << QByteArray() << "en_US" << en << true;
+    QTest::newRow("no value") << QStringList { "--lang" } << QByteArray() << "C" << ru << true;
+    QTest::newRow("other arguments pass")
+        << QStringList { "-style", "fusion", "--lang", "en", "file" } << QByteArray() << "C" << en << false;
+}
+
+void tst_English::startLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, settingsFile);
+    QFETCH(QString, desktop);
+    QFETCH(int, expected);
+    QFETCH(bool, complaint);
+
+    // A file of its own per row: QSettings keeps what it read of a path, and
+    // a file rewritten within the same second at the same size looks unchanged.
+    const QString path = m_folder.filePath(QStringLiteral("start %1.ini").arg(QLatin1String(QTest::currentDataTag())));
+    if (!settingsFile.isEmpty())
+        writeFile(path, settingsFile);
+    const app::LanguageSettings settings(path);
+    const app::StartLanguage start
+        = app::chooseLanguage(QStringList { "harmonic-stands" } + arguments, settings, QLocale(desktop));
+    QCOMPARE(int(start.language), expected);
+    QCOMPARE(!start.complaint.isEmpty(), complaint);
+    if (complaint)
+        QVERIFY2(start.complaint.contains(QLatin1String("accepted values: en, ru")), qPrintable(start.complaint));
+}
+
+void tst_English::damagedSettingsAreIgnored_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("folder"); // a folder where the file should be
+    QTest::addColumn<std::optional<Language>>("remembered");
+
+    QTest::newRow("valid") << QByteArray("[General]\nlanguage=en\n") << false << std::optional(Language::English);
+    QTest::newRow("empty") << QByteArray() << false << std::optional<Language>();
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[\x01=\n\x80language", 17) << false
+                                 << std::optional<Language>();
+    QTest::newRow("unknown language") << QByteArray("[General]\nlanguage=de\n") << false << std::optional<Language>();
+    QTest::newRow("a list") << QByteArray("[General]\nlanguage=en, ru\n") << false << std::optional<Language>();
+    QTest::newRow("cut short") << QByteArray("[General]\nlangu") << false << std::optional<Language>();
+    QTest::newRow("a folder") << QByteArray() << true << std::optional<Language>();
+}
+
+void tst_English::damagedSettingsAreIgnored()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, folder);
+    QFETCH(std::optional<Language>, remembered);
+
+    const QString path = m_folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".ini"));
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    else
+        writeFile(path, bytes);
+    app::LanguageSettings settings(path);
+    QCOMPARE(settings.remembered(), remembered);
+    // Nothing remembered: the desktop decides, and the program starts.
+    const app::StartLanguage start
+        = app::chooseLanguage(QStringList { "harmonic-stands" }, settings, QLocale(QLocale::C));
+    QCOMPARE(start.language, remembered.value_or(Language::Russian));
+    QVERIFY(start.complaint.isEmpty());
+    // A folder cannot take a choice; a damaged file is written afresh.
+    QCOMPARE(settings.remember(Language::English), !folder);
+}
+
+void tst_English::menuChoiceIsRemembered()
+{
+    const QString path = m_folder.filePath(QStringLiteral("menu/harmonic-stands.ini"));
+    app::LanguageSettings settings(path);
+    auto *list = hstest::menu()->findChild<QComboBox *>(QStringLiteral("ComboBox_Language"));
+    QVERIFY(list);
+
+    // This run speaks Russian; the student picks English with the keys.
+    hstest::menu()->setLanguageChoice(Language::Russian, &settings);
+    QCOMPARE(list->currentText(), QStringLiteral("Русский"));
+    hstest::menu()->show();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentText(), QStringLiteral("English"));
+    QCOMPARE(m_boxes->texts(), QStringList { "The language will change the next time you start the program." });
+    QCOMPARE(settings.remembered(), std::optional(Language::English));
+
+    // The next start.
+    const QStringList program { "harmonic-stands" };
+    QCOMPARE(app::chooseLanguage(program, settings, QLocale(QLocale::C)).language, Language::English);
+    QCOMPARE(app::chooseLanguage(program + QStringList { "--lang", "ru" }, settings, QLocale(QLocale::C)).language,
+        Language::Russian);
+
+    // Back to the language of the run: remembered, and nothing to announce.
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(settings.remembered(), std::optional(Language::Russian));
+
+    // Without a place to remember it (as in the other tests) the choice only
+    // announces itself.
+    hstest::menu()->setLanguageChoice(Language::English, nullptr);
+    QCOMPARE(list->currentText(), QStringLiteral("English"));
+    hstest::menu()->hide();
+}
+
+void tst_English::languageControlInFreeSpace()
+{
+    auto *list = hstest::menu()->findChild<QComboBox *>(QStringLiteral("ComboBox_Language"));
+    QVERIFY(list);
+    QVERIFY(hstest::menu()->rect().contains(list->geometry()));
+    for (const QWidget *other : hstest::menu()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other != list)
+            QVERIFY2(!other->geometry().intersects(list->geometry()), qPrintable(other->objectName()));
+    }
+    QCOMPARE(list->accessibleName(), QStringLiteral("Language"));
+}
+
+void tst_English::numbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("point") << " 1.5 " << true << 1.5;
+    QTest::newRow("exponent") << "1.5e2" << true << 150.0;
+    QTest::newRow("leading point") << "-.25" << true << -0.25;
+    QTest::newRow("trailing point") << "+7." << true << 7.0;
+    QTest::newRow("list item") << "-0.1" << true << -0.1;
+    QTest::newRow("comma") << "1,5" << false << 0.0;
+    QTest::newRow("thousands") << "1,000.5" << false << 0.0;
+    QTest::newRow("point alone") << "." << true << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+}
+
+void tst_English::numbersFollowTheLanguage()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+
+    QCOMPARE(sig::DecimalSeparator(), QChar(u'.'));
+    const auto read = sig::ParseNumber(text);
+    QCOMPARE(read.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(double(*read), value);
+    // Writing uses the same separator, so whatever is written reads back.
+    QCOMPARE(sig::NumberToText(1.0L / 3), QStringLiteral("0.333333333333333"));
+    QCOMPARE(sig::NumberToText(0.00001), QStringLiteral("1E-5"));
+    QCOMPARE(sig::NumberToText(3 * 0.1), QStringLiteral("0.3"));
+    QCOMPARE(sig::TextToNumber(sig::NumberToText(-2.78055833611389e-6)), -2.78055833611389e-6);
+}
+
+void tst_English::numberItemsOfAnyList()
+{
+    // The lists of every stand, not only the translated ones, read as
+    // numbers in English: the window base rewrites their number items.
+    QComboBox list;
+    list.addItems({ "-0,1", "+0,05", "0", "+10", "герц", "1,2,3" });
+    tk::localiseNumberItems(&list);
+    QCOMPARE(list.itemText(0), QStringLiteral("-0.1"));
+    QCOMPARE(list.itemText(1), QStringLiteral("+0.05"));
+    QCOMPARE(list.itemText(2), QStringLiteral("0"));
+    QCOMPARE(list.itemText(3), QStringLiteral("+10"));
+    QCOMPARE(list.itemText(4), QStringLiteral("герц"));
+    QCOMPARE(list.itemText(5), QStringLiteral("1,2,3"));
+    QCOMPARE(sig::TextToNumber(list.itemText(1)), 0.05);
+}
+
+void tst_English::textsFitTheirControls_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("default") << "default";
+    QTest::newRow("after a build") << "build";
+    QTest::newRow("demonstration") << "demonstration";
+}
+
+void tst_English::textsFitTheirControls()
+{
+    QFETCH(QString, state);
+    window2()->show();
+    if (state == u"build") {
+        typeSignals2({ "0.5", "0.25", "30" }, { "2", "0.125", "-45" });
+        click2(stand2()->BitBtn_Build_G2);
+        runWhileTimerOn2();
+    } else if (state == u"demonstration") {
+        click2(stand2()->BitBtn_Demonstration);
+        click2(stand2()->BitBtn_D_Go);
+    }
+    QCOMPARE(m_boxes->count(), 0);
+    // The splash window with its button shown, as after its first round.
+    hstest::splash()->SlideStep = 3;
+    hstest::splash()->Timer1Timer();
+    QStringList bad;
+    for (QWidget *window : { static_cast<QWidget *>(hstest::splash()), static_cast<QWidget *>(hstest::menu()),
+             static_cast<QWidget *>(window2()) })
+        bad += misfits(window);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+
+    // The texts are English indeed.
+    QCOMPARE(window2()->windowTitle(), QStringLiteral("Vector representation of harmonic oscillations"));
+    QCOMPARE(hstest::menu()->windowTitle(), QStringLiteral("Harmonic oscillations"));
+    QCOMPARE(hstest::splash()->findChild<QPushButton *>(QStringLiteral("Button1"))->text(), QStringLiteral("Next"));
+    QCOMPARE(stand2()->BitBtn_exit->text(), QStringLiteral("Leave the stand"));
+    QCOMPARE(stand2()->Edit_Um1->accessibleName(), QStringLiteral("Amplitude of U1, V"));
+}
+
+void tst_English::picturesInEnglish()
+{
+    const QLabel *exam = stand2()->Image6;
+    QCOMPARE(picture(exam), resourcePicture(":/pictures/en/stend2_exam.jpg", exam));
+    QVERIFY(picture(exam) != resourcePicture(":/pictures/stend2_exam.jpg", exam));
+    // The formulas without words are the same pictures in both languages.
+    QCOMPARE(picture(stand2()->Image2), resourcePicture(":/pictures/stend2_u1.jpg", stand2()->Image2));
+
+    const auto *header = hstest::splash()->findChild<QLabel *>(QStringLiteral("Image4"));
+    const auto *slide = hstest::splash()->findChild<QLabel *>(QStringLiteral("Image1"));
+    QCOMPARE(picture(header), resourcePicture(":/pictures/en/splash_header.jpg", header));
+    QCOMPARE(picture(slide), resourcePicture(":/pictures/en/splash_slide1.jpg", slide));
+}
+
+void tst_English::stand2Build()
+{
+    window2()->show();
+    const Controls2 *f = stand2();
+    QCOMPARE(f->Edit_F1->text(), QStringLiteral("0.1"));
+    QCOMPARE(f->Edit_F2->text(), QStringLiteral("0.1"));
+
+    // A comma is no number in English: the frequency's range message.
+    typeSignals2({ "0.5", "0,25", "30" });
+    click2(f->BitBtn_Build_G1);
+    QCOMPARE(m_boxes->texts(),
+        QStringList { "You entered the frequency of U1 incorrectly. It must be between 0.0625 and 0.5 Hz." });
+    QVERIFY(!window2()->Timer_Build->isActive());
+    typeInto2(f->Edit_Um1, QStringLiteral("10000.5"));
+    click2(f->BitBtn_Build_G1);
+    QCOMPARE(m_boxes->texts().last(),
+        QStringLiteral("You entered the amplitude of U1 incorrectly. It must be between 0.001 and 10000 V."));
+
+    typeSignals2({ "0.5", "0.25", "30" });
+    click2(f->BitBtn_Build_G1);
+    QCOMPARE(m_boxes->count(), 2);
+    QCOMPARE(model2().Um1, 0.5);
+    QCOMPARE(model2().F1, 0.25);
+    QCOMPARE(model2().VoltStep, 0.25);
+    runWhileTimerOn2();
+
+    // The labels of the volt axis with the point, drawn where the plain
+    // labels are drawn.
+    QStringList texts;
+    const QImage shown = surfaceImage2();
+    for (const tk::Label &label : stend2::VoltLabels2(model2().VoltStep)) {
+        texts << label.text;
+        tk::Canvas alone(820, 270);
+        alone.textOut(label.at.x(), label.at.y(), label.text);
+        const QRect box(label.at, alone.textExtent(label.text));
+        QCOMPARE(shown.copy(box), alone.image().copy(box));
+    }
+    QCOMPARE(texts, (QStringList { "1", "0.75", "0.5", "0.25", "-0.25", "-0.5", "-0.75", "-1" }));
+    QCOMPARE(f->Image->accessibleDescription(),
+        QStringLiteral("Curve and vector of U1(t) = 0.5 · sin(2π · 0.25 · t + 30°), in blue; 0.25 V per division"));
+}
+
+void tst_English::stand2Demonstration()
+{
+    window2()->show();
+    const Controls2 *f = stand2();
+    click2(f->BitBtn_Demonstration);
+    QCOMPARE(f->ComboBox_dF1->currentText(), QStringLiteral("+0.05"));
+    QCOMPARE(f->ComboBox_dF2->currentText(), QStringLiteral("-0.01"));
+    QCOMPARE(f->ComboBox_dUm1->itemText(3), QStringLiteral("-0.1"));
+    f->RadioButton_2->setChecked(true);
+    click2(f->BitBtn_D_Go);
+    QCOMPARE(m_boxes->count(), 0);
+    // The items read as the numbers they show.
+    click2(f->BitBtn_D_Next);
+    QCOMPARE(m_boxes->count(), 0);
+    QCOMPARE(f->Edit_F1->text(), QStringLiteral("0.15"));
+    QCOMPARE(f->Edit_F2->text(), QStringLiteral("0.09"));
+    QCOMPARE(f->Edit_fi2->text(), QStringLiteral("80"));
+    // A step past the limit: the fields show it while the message is open.
+    f->ComboBox_dF1->setCurrentText(QStringLiteral("-0.1"));
+    QString shownWhileOpen;
+    m_boxes->setWhileOpen([&](const ShownBox &) { shownWhileOpen = f->Edit_F1->text(); });
+    click2(f->BitBtn_D_Next);
+    QCOMPARE(shownWhileOpen, QStringLiteral("0.05"));
+    QCOMPARE(
+        m_boxes->texts(), QStringList { "One of the parameters has reached its limit; the demonstration is over." });
+    QCOMPARE(f->Edit_F1->text(), QStringLiteral("0.1"));
+}
+
+void tst_English::stand2KnowledgeCheck()
+{
+    window2()->show();
+    const Controls2 *f = stand2();
+    // Draws: Um 1 + 2, F (625 + 2375) / 10000 = 0.3 Hz, fi 90°.
+    const int draws[] = { 2, 2375, 90 };
+    int next = 0;
+    tk::setRandomSource([&](int) { return draws[next++ % 3]; });
+    click2(f->BitBtn_examination);
+    tk::setRandomSource(nullptr);
+    QCOMPARE(m_boxes->texts(),
+        QStringList { "Test yourself: work out the parameters of the graph shown and build your own graph. "
+                      "See how much your graph differs from the original." });
+    QCOMPARE(f->Edit_Ex_T->text(), QStringLiteral("3.33333333333333"));
+    QCOMPARE(f->Edit_Ex_dT->text(), QStringLiteral("0.833333333333333"));
+    QCOMPARE(f->Edit_Ex_T->toolTip(), QStringLiteral("3.33333333333333"));
+    runWhileTimerOn2();
+
+    // The answer typed from those figures, with points.
+    typeSignals2({ "3", "0.3", "90" });
+    m_boxes->queue(tk::Answer::Yes);
+    click2(f->BitBtn_Build_G1);
+    runWhileTimerOn2();
+    QCOMPARE(m_boxes->texts().last(), QStringLiteral("Are you happy with the result?"));
+    QVERIFY(f->Edit_Ex_T->text().isEmpty());
+}
+
+void tst_English::stand2Csv()
+{
+    window2()->show();
+    typeSignals2({ "0.5", "0.25", "-30" });
+    click2(stand2()->BitBtn_Build_G1);
+    for (int i = 0; i < 3; ++i)
+        tick2();
+    const QByteArray csv = tk::plotCsv(stend2::ShownData2(model2().ShownRun, model2().BuildStep));
+    const QList<QByteArray> lines = csv.split('\n');
+    // Commas between the fields, points in the numbers; a heading that holds
+    // a comma is quoted.
+    QCOMPARE(lines.value(0), QByteArray("\xEF\xBB\xBF\"t, s\",\"U1(t) = 0.5·sin(2·π·0.25·t − 30°), V\"\r"));
+    QCOMPARE(lines.value(1), QByteArray("0,-0.25\r"));
+    QVERIFY(lines.value(2).startsWith("0.04,-0.2"));
+    QCOMPARE(lines.value(2).count(','), 1);
+}
+
+QTEST_MAIN(tst_English)
+#include "tst_english.moc"
