@@ -31,6 +31,8 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <memory>
 #include <optional>
@@ -73,9 +75,41 @@ QStringList misfits(QWidget *window)
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->pixmap().isNull() || label->text().isEmpty())
             continue;
-        const int need = label->fontMetrics().horizontalAdvance(label->text());
-        if (need > label->width())
-            report(label, widthText(label->text(), need, label->width()));
+        // The rectangles its text covers, in its parent: one per line.
+        QList<QRect> covered;
+        if (label->wordWrap()) {
+            // Its lines, broken at spaces as the label breaks them.
+            QTextLayout layout(label->text(), label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            qreal y = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->width());
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+                covered << line.naturalTextRect().toAlignedRect().translated(label->pos());
+            }
+            layout.endLayout();
+            int width = 0;
+            for (const QRect &r : covered)
+                width = qMax(width, r.width());
+            const int height = qCeil(y);
+            if (width > label->width() || height > label->height())
+                report(label,
+                    QStringLiteral("\"%1\" needs %2x%3 pixels, has %4x%5")
+                        .arg(label->text())
+                        .arg(width)
+                        .arg(height)
+                        .arg(label->width())
+                        .arg(label->height()));
+        } else {
+            const int need = label->fontMetrics().horizontalAdvance(label->text());
+            if (need > label->width())
+                report(label, widthText(label->text(), need, label->width()));
+            covered << label->geometry();
+        }
         const QWidget *parent = label->parentWidget();
         if (!parent->rect().contains(label->geometry()))
             report(label, QStringLiteral("runs out of its frame"));
@@ -85,8 +119,12 @@ QStringList misfits(QWidget *window)
             if (other == label || (picture && !picture->pixmap().isNull())
                 || qobject_cast<const tk::SurfaceWidget *>(other))
                 continue;
-            if (other->geometry().intersects(label->geometry()))
-                report(label, QStringLiteral("runs into ") + other->objectName());
+            for (const QRect &r : covered) {
+                if (other->geometry().intersects(r)) {
+                    report(label, QStringLiteral("runs into ") + other->objectName());
+                    break;
+                }
+            }
         }
     }
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
