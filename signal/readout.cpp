@@ -49,7 +49,7 @@ QString ReadingText(long double value)
             text.chop(1);
         if (text.endsWith(u'.'))
             text.chop(1);
-        text.replace(u'.', kDecimalSeparator);
+        text.replace(u'.', DecimalSeparator());
     }
     if (text == QLatin1String("-0"))
         return QStringLiteral("0");

@@ -7,16 +7,19 @@
 #include "app/language.h"
 #include "app/unit1.h"
 #include "signal/numbertext.h"
+#include "signal/readout.h"
 #include "tests/stend1_fixture.h"
 #include "tests/stend2_fixture.h"
 #include "tests/stend3_part2_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "toolkit/cursors.h"
 #include "toolkit/export.h"
 #include "toolkit/fields.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -218,6 +221,7 @@ private slots:
     void textsFitStands1And3();
     void stand1Worked();
     void stand3Worked();
+    void cursorTexts();
 
 private:
     app::Translations m_translations { Language::English };
@@ -725,6 +729,17 @@ void tst_English::stand3Worked()
     runHighlight();
     QCOMPARE(m_boxes->count(), 2);
     QCOMPARE(f->Edit2_5Uma->text(), QStringLiteral("4.33012701892219"));
+}
+
+void tst_English::cursorTexts()
+{
+    QCOMPARE(sig::TimeReadout(0.0025, -0.707, -3), QStringLiteral("t = 2.5 ms   U = -0.707 V"));
+    QCOMPARE(sig::TimeReadout(0.5, 1, 0), QStringLiteral("t = 0.5 s   U = 1 V"));
+    QCOMPARE(sig::TimeDifference(0.02, 1.5, -3), QStringLiteral("Δt = 20 ms   ΔU = 1.5 V   1/Δt = 50 Hz"));
+    QCOMPARE(sig::TimeDifference(2.5e-6, 0, -6), QStringLiteral("Δt = 2.5 µs   ΔU = 0 V   1/Δt = 400000 Hz"));
+    QCOMPARE(sig::VectorReadout(30, 5), QStringLiteral("φ = 30°   |U| = 5 V"));
+    const QList<QAction *> actions = tk::cursorsOf(stand1()->Image).menuActions();
+    QCOMPARE(actions.value(0) ? actions.value(0)->text() : QString(), QStringLiteral("Remove markers"));
 }
 
 QTEST_MAIN(tst_English)
