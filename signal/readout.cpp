@@ -2,6 +2,8 @@
 
 #include "signal/numbertext.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace sig {
@@ -47,7 +49,7 @@ QString ReadingText(long double value)
             text.chop(1);
         if (text.endsWith(u'.'))
             text.chop(1);
-        text.replace(u'.', kDecimalSeparator);
+        text.replace(u'.', DecimalSeparator());
     }
     if (text == QLatin1String("-0"))
         return QStringLiteral("0");
@@ -58,35 +60,36 @@ QString TimeUnitName(int unitCode)
 {
     switch (unitCode) {
     case -3:
-        return QStringLiteral("мс");
+        return QCoreApplication::translate("sig::Readout", "мс");
     case -6:
-        return QStringLiteral("мкс");
+        return QCoreApplication::translate("sig::Readout", "мкс");
     case -9:
-        return QStringLiteral("нс");
+        return QCoreApplication::translate("sig::Readout", "нс");
     default:
-        return QStringLiteral("с");
+        return QCoreApplication::translate("sig::Readout", "с");
     }
 }
 
 QString TimeReadout(double seconds, double volts, int unitCode)
 {
     return QStringLiteral("t = %1 %2").arg(ReadingText(inUnit(seconds, unitCode)), TimeUnitName(unitCode)) + kGap
-        + QStringLiteral("U = %1 В").arg(ReadingText(volts));
+        + QCoreApplication::translate("sig::Readout", "U = %1 В").arg(ReadingText(volts));
 }
 
 QString VectorReadout(double degrees, double volts)
 {
     return QStringLiteral("φ = %1°").arg(ReadingText(degrees)) + kGap
-        + QStringLiteral("|U| = %1 В").arg(ReadingText(volts));
+        + QCoreApplication::translate("sig::Readout", "|U| = %1 В").arg(ReadingText(volts));
 }
 
 QString TimeDifference(double dtSeconds, double dVolts, int unitCode)
 {
     QString text = QStringLiteral("Δt = %1 %2").arg(ReadingText(inUnit(dtSeconds, unitCode)), TimeUnitName(unitCode))
-        + kGap + QStringLiteral("ΔU = %1 В").arg(ReadingText(dVolts));
+        + kGap + QCoreApplication::translate("sig::Readout", "ΔU = %1 В").arg(ReadingText(dVolts));
     if (dtSeconds != 0)
         text += kGap
-            + QStringLiteral("1/Δt = %1 Гц").arg(ReadingText(1.0L / std::fabs(static_cast<long double>(dtSeconds))));
+            + QCoreApplication::translate("sig::Readout", "1/Δt = %1 Гц")
+                  .arg(ReadingText(1.0L / std::fabs(static_cast<long double>(dtSeconds))));
     return text;
 }
 

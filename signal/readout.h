@@ -10,7 +10,8 @@
 namespace sig {
 
 // A scale reading: three significant digits, four from 1000 up, fixed
-// notation with the comma ("0,707", "-12,5", "2500", "0,00035"); never "-0".
+// notation with the separator of the current language ("0,707", "-12,5",
+// "2500", "0,00035" in Russian); never "-0".
 QString ReadingText(long double value);
 
 // "с", "мс", "мкс", "нс" for 0, -3, -6, -9; seconds for any other code.

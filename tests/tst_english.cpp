@@ -1,20 +1,25 @@
 // The program in English: the language chosen at start-up (command line,
 // the choice remembered from the menu, the desktop), the numbers written and
 // read with the point, every text of the translated windows whole in its
-// control, and stand 2 worked through its real controls.
+// control, and each stand worked through its real controls.
 
 #include "app/banner.h"
 #include "app/language.h"
 #include "app/unit1.h"
 #include "signal/numbertext.h"
+#include "signal/readout.h"
+#include "tests/stend1_fixture.h"
 #include "tests/stend2_fixture.h"
+#include "tests/stend3_part2_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "toolkit/cursors.h"
 #include "toolkit/export.h"
 #include "toolkit/fields.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -29,6 +34,8 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <memory>
 #include <optional>
@@ -71,9 +78,41 @@ QStringList misfits(QWidget *window)
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (!label->pixmap().isNull() || label->text().isEmpty())
             continue;
-        const int need = label->fontMetrics().horizontalAdvance(label->text());
-        if (need > label->width())
-            report(label, widthText(label->text(), need, label->width()));
+        // The rectangles its text covers, in its parent: one per line.
+        QList<QRect> covered;
+        if (label->wordWrap()) {
+            // Its lines, broken at spaces as the label breaks them.
+            QTextLayout layout(label->text(), label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            qreal y = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->width());
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+                covered << line.naturalTextRect().toAlignedRect().translated(label->pos());
+            }
+            layout.endLayout();
+            int width = 0;
+            for (const QRect &r : covered)
+                width = qMax(width, r.width());
+            const int height = qCeil(y);
+            if (width > label->width() || height > label->height())
+                report(label,
+                    QStringLiteral("\"%1\" needs %2x%3 pixels, has %4x%5")
+                        .arg(label->text())
+                        .arg(width)
+                        .arg(height)
+                        .arg(label->width())
+                        .arg(label->height()));
+        } else {
+            const int need = label->fontMetrics().horizontalAdvance(label->text());
+            if (need > label->width())
+                report(label, widthText(label->text(), need, label->width()));
+            covered << label->geometry();
+        }
         const QWidget *parent = label->parentWidget();
         if (!parent->rect().contains(label->geometry()))
             report(label, QStringLiteral("runs out of its frame"));
@@ -83,8 +122,12 @@ QStringList misfits(QWidget *window)
             if (other == label || (picture && !picture->pixmap().isNull())
                 || qobject_cast<const tk::SurfaceWidget *>(other))
                 continue;
-            if (other->geometry().intersects(label->geometry()))
-                report(label, QStringLiteral("runs into ") + other->objectName());
+            for (const QRect &r : covered) {
+                if (other->geometry().intersects(r)) {
+                    report(label, QStringLiteral("runs into ") + other->objectName());
+                    break;
+                }
+            }
         }
     }
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
@@ -174,6 +217,11 @@ private slots:
     void stand2Demonstration();
     void stand2KnowledgeCheck();
     void stand2Csv();
+    void textsFitStands1And3_data();
+    void textsFitStands1And3();
+    void stand1Worked();
+    void stand3Worked();
+    void cursorTexts();
 
 private:
     app::Translations m_translations { Language::English };
@@ -205,8 +253,12 @@ void tst_English::init()
 
 void tst_English::cleanup()
 {
-    if (window2()->isVisible())
-        window2()->close();
+    tk::setRandomSource(nullptr);
+    for (QWidget *window :
+        { static_cast<QWidget *>(window1()), static_cast<QWidget *>(window2()), static_cast<QWidget *>(window3()) }) {
+        if (window->isVisible())
+            window->close();
+    }
     m_boxes.reset();
 }
 
@@ -564,6 +616,130 @@ void tst_English::stand2Csv()
     QCOMPARE(lines.value(1), QByteArray("0,-0.25\r"));
     QVERIFY(lines.value(2).startsWith("0.04,-0.2"));
     QCOMPARE(lines.value(2).count(','), 1);
+}
+
+void tst_English::textsFitStands1And3_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("default") << "default";
+    QTest::newRow("after a build") << "build";
+}
+
+void tst_English::textsFitStands1And3()
+{
+    QFETCH(QString, state);
+    window1()->show();
+    window3()->show();
+    if (state == u"build") {
+        build1(QStringLiteral("0.5"), QStringLiteral("2.5"), QStringLiteral("30"), 1);
+        typePartOne(QStringLiteral("5"), QStringLiteral("-30"), QStringLiteral("7.5"), QStringLiteral("120"));
+        click(stand3()->BitBtn1_Build2);
+        while (tickMig()) { }
+        QCOMPARE(m_boxes->count(), 0);
+        // Part two's prompt, then one calculation step.
+        click(stand3()->BitBtn2_Build1);
+        runHighlight();
+        typeInto(stand3()->Edit2_4Um, QStringLiteral("5"));
+        typeInto(stand3()->Edit2_4fi, QStringLiteral("30"));
+        click(stand3()->BitBtn2_Next);
+        runHighlight();
+        QCOMPARE(m_boxes->count(), 1);
+    }
+    const QStringList bad = misfits(window1()) + misfits(window3());
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+
+    QCOMPARE(window1()->windowTitle(), QStringLiteral("Introduction to harmonic oscillations"));
+    QCOMPARE(stand1()->ComboBox_Build_Hz->itemText(2), QStringLiteral("MHz"));
+    QCOMPARE(window3()->windowTitle(), QStringLiteral("Symbolic representation of harmonic oscillations"));
+    QCOMPARE(stand3()->BitBtn_Exit->text(), QStringLiteral("Leave the stand"));
+}
+
+void tst_English::stand1Worked()
+{
+    window1()->show();
+    const Controls1 *f = stand1();
+    QCOMPARE(picture(f->Image4), resourcePicture(":/pictures/en/stend1_exam.jpg", f->Image4));
+
+    // A comma is no number in English; each quantity's own message.
+    build1(QStringLiteral("0.5"), QStringLiteral("2,5"), QStringLiteral("30"));
+    QCOMPARE(
+        m_boxes->texts(), QStringList { "You entered the frequency incorrectly. It must be between 0.01 and 999." });
+    build1(QStringLiteral("10000.5"), QStringLiteral("2.5"), QStringLiteral("30"));
+    QCOMPARE(m_boxes->texts().last(),
+        QStringLiteral("You entered the amplitude incorrectly. It must be between 0.001 and 10000 V."));
+    build1(QStringLiteral("0.5"), QStringLiteral("2.5"), QStringLiteral("-1000.5"));
+    QCOMPARE(m_boxes->texts().last(),
+        QStringLiteral("You entered the initial phase incorrectly. It must be between -1000 and 1000 degrees."));
+
+    build1(QStringLiteral("0.5"), QStringLiteral("2.5"), QStringLiteral("30"));
+    QCOMPARE(m_boxes->count(), 3);
+    QCOMPARE(f->Image->accessibleDescription(),
+        QStringLiteral("Oscillogram: U(t) = 0.5·sin(2·π·2.5·t + 30°), voltage step 0.25 V, time step 0.1 s"));
+
+    // The demonstration's steps read as the numbers they show.
+    click(f->BitBtn_demonstration);
+    QCOMPARE(f->ComboBox_D_dUm->itemText(3), QStringLiteral("-0.1"));
+    f->ComboBox_D_dUm->setCurrentIndex(5);
+    f->ComboBox_D_dF->setCurrentIndex(3);
+    f->ComboBox_D_dfi->setCurrentIndex(4);
+    typeInto(f->Edit_D_F, QStringLiteral("2.5"));
+    click(f->BitBtn_D_Go);
+    window1()->Timer_demonstrationTimer();
+    QCOMPARE(m_boxes->count(), 3);
+    QCOMPARE(f->Edit_B_Um->text(), QStringLiteral("1.1"));
+    QCOMPARE(f->Edit_B_F->text(), QStringLiteral("2.4"));
+    click(f->BitBtn_D_exit);
+
+    // The check's period and shift with points: 400 Hz at 90 degrees.
+    tk::setRandomSource([](int range) { return range == 10 ? 4 : range == 999 ? 399 : 90; });
+    click(f->BitBtn_examination);
+    QCOMPARE(m_boxes->texts().last(),
+        QStringLiteral("Test yourself: work out the parameters of the graph shown and build your own graph. "
+                       "See how much your graph differs from the original."));
+    QCOMPARE(f->Edit_E_T->text(), QStringLiteral("0.0025"));
+    QCOMPARE(f->Edit_E_dT->text(), QStringLiteral("0.000625"));
+}
+
+void tst_English::stand3Worked()
+{
+    window3()->show();
+    const Controls3 *f = stand3();
+    const auto *exam = window3()->findChild<QLabel *>(QStringLiteral("Image1"));
+    QCOMPARE(picture(exam), resourcePicture(":/pictures/en/stend3_exam1.jpg", exam));
+
+    // Part one: a comma is no number, then a build with points.
+    typePartOne(QStringLiteral("0,5"), QStringLiteral("30"));
+    click(f->BitBtn1_Build1);
+    QCOMPARE(m_boxes->texts(),
+        QStringList { "You entered the amplitude of U1 incorrectly. It must be between 0.001 and 10000 V." });
+    typePartOne(QStringLiteral("0.5"), QStringLiteral("-30.5"));
+    click(f->BitBtn1_Build1);
+    while (tickMig()) { }
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(partOneTexts().mid(0, 4), (QStringList { "0.5", "-30.5", "0.5", "-30.5" }));
+
+    // Part two: one calculation step from Um and φ.
+    click(f->BitBtn2_Build1);
+    QCOMPARE(m_boxes->texts().last(),
+        QStringLiteral("Enter the starting values in the coloured fields and press \"Next calculation step\"."));
+    runHighlight();
+    typeInto(f->Edit2_4Um, QStringLiteral("5"));
+    typeInto(f->Edit2_4fi, QStringLiteral("30"));
+    click(f->BitBtn2_Next);
+    runHighlight();
+    QCOMPARE(m_boxes->count(), 2);
+    QCOMPARE(f->Edit2_5Uma->text(), QStringLiteral("4.33012701892219"));
+}
+
+void tst_English::cursorTexts()
+{
+    QCOMPARE(sig::TimeReadout(0.0025, -0.707, -3), QStringLiteral("t = 2.5 ms   U = -0.707 V"));
+    QCOMPARE(sig::TimeReadout(0.5, 1, 0), QStringLiteral("t = 0.5 s   U = 1 V"));
+    QCOMPARE(sig::TimeDifference(0.02, 1.5, -3), QStringLiteral("Δt = 20 ms   ΔU = 1.5 V   1/Δt = 50 Hz"));
+    QCOMPARE(sig::TimeDifference(2.5e-6, 0, -6), QStringLiteral("Δt = 2.5 µs   ΔU = 0 V   1/Δt = 400000 Hz"));
+    QCOMPARE(sig::VectorReadout(30, 5), QStringLiteral("φ = 30°   |U| = 5 V"));
+    const QList<QAction *> actions = tk::cursorsOf(stand1()->Image).menuActions();
+    QCOMPARE(actions.value(0) ? actions.value(0)->text() : QString(), QStringLiteral("Remove markers"));
 }
 
 QTEST_MAIN(tst_English)

@@ -293,8 +293,8 @@ bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
     }
     case tk::BoxKind::Warning:
         count(QStringLiteral("range messages"));
-        return text == stend1::kAmplitudeMessage1 || text == stend1::kFrequencyMessage1
-            || text == stend1::kPhaseMessage1;
+        return text == stend1::AmplitudeMessage1() || text == stend1::FrequencyMessage1()
+            || text == stend1::PhaseMessage1();
     case tk::BoxKind::Information:
         if (text == kDemoEndMessage) {
             // The stand is reset before the message shows.

@@ -181,7 +181,7 @@ bool Stand2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
         count(QStringLiteral("range messages"));
         return isRangeMessage(text) && tickDepth() == 0;
     case tk::BoxKind::Information:
-        if (text == tk::kDemoLimitMessage) {
+        if (text == tk::demoLimitMessage()) {
             if (!hstest::model2().DemoActive2)
                 fail(QStringLiteral("the end message outside a demonstration"));
             expectReset();
@@ -191,7 +191,7 @@ bool Stand2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
         return text == stend2::ExamStartMessage2();
     case tk::BoxKind::Question:
         count(QStringLiteral("questions"));
-        return text == tk::kSatisfiedQuestion && hstest::model2().ExamActive2 && tickDepth() > 0;
+        return text == tk::satisfiedQuestion() && hstest::model2().ExamActive2 && tickDepth() > 0;
     }
     return false;
 }

@@ -29,13 +29,13 @@ namespace {
 const QSet<QString> &allowedTexts()
 {
     static const QSet<QString> texts {
-        stend3::kPromptMessage2,
+        stend3::PromptMessage2(),
         stend3::VoltsMessage2(),
         stend3::DegreesMessage2(),
-        stend3::kBadParametersMessage2,
-        stend3::kCalcDoneMessage2,
-        stend3::kDemoDoneMessage2,
-        stend3::kExamStartMessage3,
+        stend3::BadParametersMessage2(),
+        stend3::CalcDoneMessage2(),
+        stend3::DemoDoneMessage2(),
+        stend3::ExamStartMessage3(),
         QStringLiteral("Вы довольны результатом?"),
         QStringLiteral("Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от "
                        "0,001 до 10000"),
@@ -186,10 +186,10 @@ bool Part2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
     if (anyStandTimerRuns())
         fail(QStringLiteral("a timer of the stand runs under the box: ") + text);
     count(QStringLiteral("box ") + text.left(12));
-    if (text == stend3::kCalcDoneMessage2 || text == stend3::kDemoDoneMessage2) {
+    if (text == stend3::CalcDoneMessage2() || text == stend3::DemoDoneMessage2()) {
         expectReset();
-        count(text == stend3::kCalcDoneMessage2 ? QStringLiteral("calculations finished")
-                                                : QStringLiteral("demonstrations finished"));
+        count(text == stend3::CalcDoneMessage2() ? QStringLiteral("calculations finished")
+                                                 : QStringLiteral("demonstrations finished"));
     }
     return kind != tk::BoxKind::Error && allowedTexts().contains(text);
 }

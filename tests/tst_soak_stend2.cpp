@@ -77,7 +77,7 @@ void tst_SoakStend2::demonstration(hstest::ScriptedBoxes &boxes, const char *rad
     QTest::mouseClick(control("BitBtn_D_Go"), Qt::LeftButton);
     QVERIFY(g_stand->Timer_Build->isActive());
     QCOMPARE(tickToEnd(), expectedTicks);
-    QCOMPARE(boxes.texts(), QStringList { tk::kDemoLimitMessage });
+    QCOMPARE(boxes.texts(), QStringList { tk::demoLimitMessage() });
     QVERIFY(!g_stand->model().DemoActive2);
     boxes.clear();
 }

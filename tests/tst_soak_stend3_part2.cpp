@@ -60,7 +60,7 @@ void tst_SoakStend3Part2::demonstrationRound(ScriptedBoxes &boxes)
     }
     QCOMPARE(ticks, kDemoTicks);
     QCOMPARE(waits, 2);
-    QCOMPARE(boxes.texts(), QStringList { stend3::kDemoDoneMessage2 });
+    QCOMPARE(boxes.texts(), QStringList { stend3::DemoDoneMessage2() });
     QCOMPARE(resetStateMismatch(), QString());
     boxes.clear();
 }
@@ -77,7 +77,7 @@ void tst_SoakStend3Part2::calculationRound(ScriptedBoxes &boxes, int direction)
         click(f->BitBtn2_Next);
         QVERIFY(runHighlight() > 0);
     }
-    QCOMPARE(boxes.texts(), (QStringList { stend3::kPromptMessage2, stend3::kCalcDoneMessage2 }));
+    QCOMPARE(boxes.texts(), (QStringList { stend3::PromptMessage2(), stend3::CalcDoneMessage2() }));
     QCOMPARE(resetStateMismatch(), QString());
     boxes.clear();
 }

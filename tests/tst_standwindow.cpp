@@ -260,7 +260,7 @@ void tst_StandWindow::nestedBoxesResumeOnce()
             innerHeld = w.fast->held();
         }
     });
-    tk::askYesNo(&w, tk::kSatisfiedQuestion);
+    tk::askYesNo(&w, tk::satisfiedQuestion());
     QVERIFY(innerHeld);
     QVERIFY(outerStillHeld);
     QVERIFY(!w.fast->held());
@@ -411,7 +411,12 @@ void tst_StandWindow::rangeMessages()
     QFETCH(double, low);
     QFETCH(double, high);
     QFETCH(QString, message);
-    QCOMPARE(tk::RangeMessage(units, where, sig::Range { low, high }), message);
+    // The Russian sentence with the quantity in place, its bounds left to
+    // rangeMessage.
+    const QString text
+        = QStringLiteral("Вы неправильно ввели количество %1%2. Это значение должно быть в интервале от %3 до %4")
+              .arg(units, where);
+    QCOMPARE(tk::rangeMessage(text, sig::Range { low, high }), message);
 }
 
 void tst_StandWindow::segmentsAndLabels()

@@ -141,12 +141,12 @@ void tst_Stend1Demo::badStartValues_data()
     QTest::addColumn<QString>("message");
 
     // clang-format off
-    QTest::newRow("amplitude 0") << "0" << "1" << "0" << stend1::kAmplitudeMessage1;
-    QTest::newRow("amplitude letters, frequency too") << "x" << "y" << "0" << stend1::kAmplitudeMessage1;
-    QTest::newRow("frequency 1000") << "1" << "1000" << "0" << stend1::kFrequencyMessage1;
-    QTest::newRow("frequency with a point") << "1" << "1.5" << "0" << stend1::kFrequencyMessage1;
-    QTest::newRow("empty phase") << "1" << "1" << "" << stend1::kPhaseMessage1;
-    QTest::newRow("phase 1001") << "1" << "1" << "1001" << stend1::kPhaseMessage1;
+    QTest::newRow("amplitude 0") << "0" << "1" << "0" << stend1::AmplitudeMessage1();
+    QTest::newRow("amplitude letters, frequency too") << "x" << "y" << "0" << stend1::AmplitudeMessage1();
+    QTest::newRow("frequency 1000") << "1" << "1000" << "0" << stend1::FrequencyMessage1();
+    QTest::newRow("frequency with a point") << "1" << "1.5" << "0" << stend1::FrequencyMessage1();
+    QTest::newRow("empty phase") << "1" << "1" << "" << stend1::PhaseMessage1();
+    QTest::newRow("phase 1001") << "1" << "1" << "1001" << stend1::PhaseMessage1();
     // clang-format on
 }
 

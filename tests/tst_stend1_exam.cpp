@@ -338,7 +338,7 @@ void tst_Stend1Exam::badBuildDuringCheck()
     m_boxes->clear();
 
     build1(QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("1.5"), 0);
-    QCOMPARE(m_boxes->texts(), QStringList { stend1::kPhaseMessage1 });
+    QCOMPARE(m_boxes->texts(), QStringList { stend1::PhaseMessage1() });
     QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Warning));
     QVERIFY(surfaceImage1() == hidden);
     QVERIFY(model1().ExamActive1);

@@ -550,8 +550,8 @@ void tst_Stend2Build::noTickUnderABox_data()
 
     QTest::newRow("bad value on a build") << "build" << stend2::RangeMessage2(1) << false << -1;
     QTest::newRow("knowledge check started") << "check" << stend2::ExamStartMessage2() << true << 1;
-    QTest::newRow("demonstration limit on Next") << "next" << tk::kDemoLimitMessage << false << 0;
-    QTest::newRow("question at the end of the answer") << "answer" << tk::kSatisfiedQuestion << false << -1;
+    QTest::newRow("demonstration limit on Next") << "next" << tk::demoLimitMessage() << false << 0;
+    QTest::newRow("question at the end of the answer") << "answer" << tk::satisfiedQuestion() << false << -1;
 }
 
 // The boxes open while Timer_Build runs, from the real controls and the real

@@ -147,7 +147,7 @@ void tst_Stend2Demo::firstGraphOnlyRunsNineTimes()
     QCOMPARE(starts,
         QStringList({ "1 0,1 0", "2 0,15 10", "3 0,2 20", "4 0,25 30", "5 0,3 40", "6 0,35 50", "7 0,4 60", "8 0,45 70",
             "9 0,5 80" }));
-    QCOMPARE(m_boxes->texts(), QStringList { tk::kDemoLimitMessage });
+    QCOMPARE(m_boxes->texts(), QStringList { tk::demoLimitMessage() });
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Information);
     QCOMPARE(m_shownWhileOpen, QStringList { "10 0,55 90|1 0,1 90" });
     QCOMPARE(startingStateMismatch2(), QString());

@@ -204,7 +204,7 @@ void tst_Stend2Exam::exactAnswerCoversHiddenSignal()
     click2(stand2()->BitBtn_Build_G1);
     QCOMPARE(model2().PlotMode, std::uint8_t(2));
     QCOMPARE(runWhileTimerOn2(), 479);
-    QCOMPARE(m_boxes->texts().last(), tk::kSatisfiedQuestion);
+    QCOMPARE(m_boxes->texts().last(), tk::satisfiedQuestion());
     QCOMPARE(m_boxes->shown().last().kind, tk::BoxKind::Question);
     // The answer lies exactly on the hidden curve and vector: not one pixel apart.
     QCOMPARE(surfaceImage2(), hiddenOnly);

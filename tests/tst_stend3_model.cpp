@@ -360,7 +360,7 @@ void tst_Stend3Model::partTwoRefusedReading()
     m.directionPrompted();
     runSteps(m);
     step = m.next({ "", "", "abc", "3" });
-    QCOMPARE(step.message, stend3::kBadParametersMessage2);
+    QCOMPARE(step.message, stend3::BadParametersMessage2());
     QCOMPARE(m.CalcStep, 7u);
     // Any other step number does nothing.
     m.CalcStep = 13;

@@ -307,7 +307,7 @@ void tst_Stend3Part2Calc::readDirection2()
     const Reading2 r = ReadDirection2(Uma, Ump);
     QVERIFY2(std::fabs(r.Um - wantUm) <= 1e-9 * std::max(1.0, wantUm), qPrintable(QString::number(r.Um, 'g', 17)));
     QVERIFY2(std::fabs(r.fi - wantFi) <= 1e-6, qPrintable(QString::number(r.fi, 'g', 17)));
-    QCOMPARE(r.message, accepted ? QString() : kBadParametersMessage2);
+    QCOMPARE(r.message, accepted ? QString() : BadParametersMessage2());
     if (!accepted)
         return;
     // Lines 5 and 6 give back what the student typed, signs included.

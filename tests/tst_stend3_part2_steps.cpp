@@ -232,7 +232,7 @@ void tst_Stend3Part2Steps::failedReads_data()
 
     const QString volts = stend3::VoltsMessage2();
     const QString degrees = stend3::DegreesMessage2();
-    const QString bad = stend3::kBadParametersMessage2;
+    const QString bad = stend3::BadParametersMessage2();
     QTest::newRow("Um empty") << 1 << ""
                               << "30" << volts;
     QTest::newRow("Um not a number") << 1 << "5.5"

@@ -5,6 +5,7 @@
 #include "toolkit/handler.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -78,7 +79,7 @@ PlotCursors::PlotCursors(SurfaceWidget *surface)
     , m_metrics(m_font)
 {
     setObjectName(QStringLiteral("PlotCursors"));
-    m_clear = new QAction(QStringLiteral("Убрать маркеры"), this);
+    m_clear = new QAction(QCoreApplication::translate("tk::PlotCursors", "Убрать маркеры"), this);
     m_clear->setObjectName(QStringLiteral("ClearMarkers"));
     m_clear->setEnabled(false);
     connect(
@@ -440,7 +441,8 @@ QString PlotCursors::description() const
         QStringList parts;
         for (size_t k = 0; k < 2; ++k) {
             if (const std::optional<QPointF> v = m_markers[a].values[k])
-                parts << QStringLiteral("маркер %1: %2").arg(kMarkerNames[k], pointReadout(m_areas[a], *v));
+                parts << QCoreApplication::translate("tk::PlotCursors", "маркер %1: %2")
+                             .arg(kMarkerNames[k], pointReadout(m_areas[a], *v));
         }
         if (parts.isEmpty())
             continue;
@@ -451,7 +453,8 @@ QString PlotCursors::description() const
     }
     if (areas.isEmpty())
         return {};
-    return QStringLiteral("Маркеры: ") + areas.join(QStringLiteral(". ")) + QStringLiteral(".");
+    return QCoreApplication::translate("tk::PlotCursors", "Маркеры: ") + areas.join(QStringLiteral(". "))
+        + QStringLiteral(".");
 }
 
 } // namespace tk

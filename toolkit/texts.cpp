@@ -21,10 +21,4 @@ QString rangeMessage(const QString &text, sig::Range range)
     return text.arg(sig::NumberToText(range.low), sig::NumberToText(range.high));
 }
 
-QString RangeMessage(const QString &units, const QString &where, sig::Range range)
-{
-    return QStringLiteral("Вы неправильно ввели количество %1%2. Это значение должно быть в интервале от %3 до %4")
-        .arg(units, where, sig::NumberToText(range.low), sig::NumberToText(range.high));
-}
-
 } // namespace tk

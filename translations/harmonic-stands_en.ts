@@ -48,6 +48,169 @@
     </message>
 </context>
 <context>
+    <name>Form_stend1</name>
+    <message>
+        <source>Знакомство с гармоническими колебаниями</source>
+        <translation>Introduction to harmonic oscillations</translation>
+    </message>
+    <message>
+        <source>Осциллограмма</source>
+        <translation>Oscillogram</translation>
+    </message>
+    <message>
+        <source>Осциллограмма напряжения U(t)</source>
+        <translation>Oscillogram of the voltage U(t)</translation>
+    </message>
+    <message>
+        <source>Формула: U(t) = Um·sin(2·π·F·t + φ)</source>
+        <translation>Formula: U(t) = Um·sin(2·π·F·t + φ)</translation>
+    </message>
+    <message>
+        <source>Формула для расчета:</source>
+        <translation>Formula used:</translation>
+    </message>
+    <message>
+        <source>Построение графика</source>
+        <translation>Building a graph</translation>
+    </message>
+    <message>
+        <source>Формула для построения: U(t) = Um·sin(2·π·F·t + φ), значения Um, F и φ вводятся в поля</source>
+        <translation>Formula for the graph: U(t) = Um·sin(2·π·F·t + φ); enter Um, F and φ in the fields</translation>
+    </message>
+    <message>
+        <source>Амплитуда Um, вольты</source>
+        <translation>Amplitude Um, volts</translation>
+    </message>
+    <message>
+        <source>Частота F, в единицах из списка под полем</source>
+        <translation>Frequency F, in the unit chosen below the field</translation>
+    </message>
+    <message>
+        <source>Начальная фаза φ, градусы</source>
+        <translation>Initial phase φ, degrees</translation>
+    </message>
+    <message>
+        <source>вольты</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>Единицы частоты F</source>
+        <translation>Unit of the frequency F</translation>
+    </message>
+    <message>
+        <source>герц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>килогерц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>мегагерц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>градусы</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Построить график</source>
+        <translation>Build the graph</translation>
+    </message>
+    <message>
+        <source>Демонстрация</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>начальное значение</source>
+        <translation>initial value</translation>
+    </message>
+    <message>
+        <source>шаг изменения</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>Единицы частоты демонстрации</source>
+        <translation>Unit of the demonstration frequency</translation>
+    </message>
+    <message>
+        <source>Начальное значение амплитуды, вольты</source>
+        <translation>Initial amplitude, volts</translation>
+    </message>
+    <message>
+        <source>Начальное значение частоты, в единицах из списка слева</source>
+        <translation>Initial frequency, in the unit chosen on the left</translation>
+    </message>
+    <message>
+        <source>Начальное значение фазы, градусы</source>
+        <translation>Initial phase, degrees</translation>
+    </message>
+    <message>
+        <source>Шаг изменения амплитуды, вольты</source>
+        <translation>Amplitude step, volts</translation>
+    </message>
+    <message>
+        <source>Шаг изменения частоты, в единицах из списка слева</source>
+        <translation>Frequency step, in the unit chosen on the left</translation>
+    </message>
+    <message>
+        <source>Шаг изменения фазы, градусы</source>
+        <translation>Phase step, degrees</translation>
+    </message>
+    <message>
+        <source>Начать демонстрацию</source>
+        <translation>Start the demonstration</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Приостанавливает и продолжает демонстрацию; клавиши Ctrl+P</source>
+        <translation>Pauses and resumes the demonstration; shortcut Ctrl+P</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>Выйти из демонстрации</source>
+        <translation>Leave the demonstration</translation>
+    </message>
+    <message>
+        <source>Проверка знаний</source>
+        <translation>Knowledge check</translation>
+    </message>
+    <message>
+        <source>Период T и сдвиг ΔT исходного графика; F = 1/T, φ = 360·ΔT/T</source>
+        <translation>Period T and shift ΔT of the given graph; F = 1/T, φ = 360·ΔT/T</translation>
+    </message>
+    <message>
+        <source>Период T исходного графика, секунды</source>
+        <translation>Period T of the given graph, seconds</translation>
+    </message>
+    <message>
+        <source>Сдвиг ΔT исходного графика, секунды</source>
+        <translation>Shift ΔT of the given graph, seconds</translation>
+    </message>
+    <message>
+        <source>Расчитайте параметры, постройте график, сравните, что получилось</source>
+        <translation>Work out the parameters, build the graph and compare the two</translation>
+    </message>
+    <message>
+        <source>Выйти из режима</source>
+        <translation>End the check</translation>
+    </message>
+    <message>
+        <source>выйти из режима</source>
+        <translation>end the check</translation>
+    </message>
+    <message>
+        <source>Выход из стенда</source>
+        <translation>Leave the stand</translation>
+    </message>
+</context>
+<context>
     <name>Form_stend2</name>
     <message>
         <source>Векторное представление гармонических колебаний</source>
@@ -207,6 +370,289 @@
     </message>
 </context>
 <context>
+    <name>Form_stend3</name>
+    <message>
+        <source>Символическое представление гармонических колебаний</source>
+        <translation>Symbolic representation of harmonic oscillations</translation>
+    </message>
+    <message>
+        <source>Векторная диаграмма и осциллограмма</source>
+        <translation>Vector diagram and oscillogram</translation>
+    </message>
+    <message>
+        <source>Слева векторная диаграмма, справа осциллограмма напряжений частотой 50 Гц.</source>
+        <translation>The vector diagram on the left, an oscillogram of 50 Hz voltages on the right.</translation>
+    </message>
+    <message>
+        <source>Часть1</source>
+        <translation>Part 1</translation>
+    </message>
+    <message>
+        <source>Цвета сигналов</source>
+        <translation>Signal colours</translation>
+    </message>
+    <message>
+        <source>Синий квадрат: сигнал U1, красный квадрат: сигнал U2</source>
+        <translation>Blue square: signal U1; red square: signal U2</translation>
+    </message>
+    <message>
+        <source>Модуль комплексной амплитуды U1, В</source>
+        <translation>Magnitude of the complex amplitude of U1, V</translation>
+    </message>
+    <message>
+        <source>Аргумент комплексной амплитуды U1, градусы</source>
+        <translation>Argument of the complex amplitude of U1, degrees</translation>
+    </message>
+    <message>
+        <source>Амплитуда U1, В</source>
+        <translation>Amplitude of U1, V</translation>
+    </message>
+    <message>
+        <source>Начальная фаза U1, градусы</source>
+        <translation>Initial phase of U1, degrees</translation>
+    </message>
+    <message>
+        <source>Модуль комплексной амплитуды U2, В</source>
+        <translation>Magnitude of the complex amplitude of U2, V</translation>
+    </message>
+    <message>
+        <source>Аргумент комплексной амплитуды U2, градусы</source>
+        <translation>Argument of the complex amplitude of U2, degrees</translation>
+    </message>
+    <message>
+        <source>Амплитуда U2, В</source>
+        <translation>Amplitude of U2, V</translation>
+    </message>
+    <message>
+        <source>Начальная фаза U2, градусы</source>
+        <translation>Initial phase of U2, degrees</translation>
+    </message>
+    <message>
+        <source>шаг изменения:</source>
+        <translation>step:</translation>
+    </message>
+    <message>
+        <source>Шаг изменения амплитуды U1, В в секунду</source>
+        <translation>Amplitude step of U1, V per second</translation>
+    </message>
+    <message>
+        <source>Шаг изменения фазы U1, градусов в секунду</source>
+        <translation>Phase step of U1, degrees per second</translation>
+    </message>
+    <message>
+        <source>Шаг изменения амплитуды U2, В в секунду</source>
+        <translation>Amplitude step of U2, V per second</translation>
+    </message>
+    <message>
+        <source>Шаг изменения фазы U2, градусов в секунду</source>
+        <translation>Phase step of U2, degrees per second</translation>
+    </message>
+    <message>
+        <source>Построить первый график</source>
+        <translation>Build the first graph</translation>
+    </message>
+    <message>
+        <source>Построить оба графика одновременно</source>
+        <translation>Build both graphs at once</translation>
+    </message>
+    <message>
+        <source>Демонстрация</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Демонстрация, часть 1</source>
+        <translation>Demonstration, part 1</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Пауза демонстрации, часть 1</source>
+        <translation>Pause the demonstration, part 1</translation>
+    </message>
+    <message>
+        <source>Приостанавливает и продолжает демонстрацию части 1. Клавиши Ctrl+P.</source>
+        <translation>Pauses and resumes the demonstration of part 1. Shortcut Ctrl+P.</translation>
+    </message>
+    <message>
+        <source>Остановить демонстрацию</source>
+        <translation>Stop the demonstration</translation>
+    </message>
+    <message>
+        <source>Остановить демонстрацию, часть 1</source>
+        <translation>Stop the demonstration, part 1</translation>
+    </message>
+    <message>
+        <source>Проверка знаний</source>
+        <translation>Knowledge check</translation>
+    </message>
+    <message>
+        <source>Проверка знаний, часть 1</source>
+        <translation>Knowledge check, part 1</translation>
+    </message>
+    <message>
+        <source>Часть2</source>
+        <translation>Part 2</translation>
+    </message>
+    <message>
+        <source>Uma алгебраической формы, В</source>
+        <translation>Uma of the algebraic form, V</translation>
+    </message>
+    <message>
+        <source>Ump алгебраической формы, В</source>
+        <translation>Ump of the algebraic form, V</translation>
+    </message>
+    <message>
+        <source>Um показательной формы, В</source>
+        <translation>Um of the exponential form, V</translation>
+    </message>
+    <message>
+        <source>φ показательной формы, градусы</source>
+        <translation>φ of the exponential form, degrees</translation>
+    </message>
+    <message>
+        <source>Uma под корнем, В</source>
+        <translation>Uma under the root, V</translation>
+    </message>
+    <message>
+        <source>Ump под корнем, В</source>
+        <translation>Ump under the root, V</translation>
+    </message>
+    <message>
+        <source>Um по Uma и Ump, В</source>
+        <translation>Um from Uma and Ump, V</translation>
+    </message>
+    <message>
+        <source>Um в расчете Uma, В</source>
+        <translation>Um in the calculation of Uma, V</translation>
+    </message>
+    <message>
+        <source>φ в расчете Uma, градусы</source>
+        <translation>φ in the calculation of Uma, degrees</translation>
+    </message>
+    <message>
+        <source>Uma = Um·cos φ, В</source>
+        <translation>Uma = Um·cos φ, V</translation>
+    </message>
+    <message>
+        <source>Ump в числителе арктангенса, В</source>
+        <translation>Ump in the numerator of the arctangent, V</translation>
+    </message>
+    <message>
+        <source>Uma в знаменателе арктангенса, В</source>
+        <translation>Uma in the denominator of the arctangent, V</translation>
+    </message>
+    <message>
+        <source>φ по Uma и Ump, градусы</source>
+        <translation>φ from Uma and Ump, degrees</translation>
+    </message>
+    <message>
+        <source>Um в расчете Ump, В</source>
+        <translation>Um in the calculation of Ump, V</translation>
+    </message>
+    <message>
+        <source>φ в расчете Ump, градусы</source>
+        <translation>φ in the calculation of Ump, degrees</translation>
+    </message>
+    <message>
+        <source>Ump = Um·sin φ, В</source>
+        <translation>Ump = Um·sin φ, V</translation>
+    </message>
+    <message>
+        <source>Расчитать по Um и частоте</source>
+        <translation>Calculate from Um and φ</translation>
+    </message>
+    <message>
+        <source>Расчитать по Uma и Ump</source>
+        <translation>Calculate from Uma and Ump</translation>
+    </message>
+    <message>
+        <source>Демонстрация, часть 2</source>
+        <translation>Demonstration, part 2</translation>
+    </message>
+    <message>
+        <source>Пауза демонстрации, часть 2</source>
+        <translation>Pause the demonstration, part 2</translation>
+    </message>
+    <message>
+        <source>Приостанавливает и продолжает демонстрацию части 2. Клавиши Ctrl+P.</source>
+        <translation>Pauses and resumes the demonstration of part 2. Shortcut Ctrl+P.</translation>
+    </message>
+    <message>
+        <source>Остановить демонстрацию, часть 2</source>
+        <translation>Stop the demonstration, part 2</translation>
+    </message>
+    <message>
+        <source>Проверка знаний, часть 2</source>
+        <translation>Knowledge check, part 2</translation>
+    </message>
+    <message>
+        <source>Следующий шаг расчетов</source>
+        <translation>Next calculation step</translation>
+    </message>
+    <message>
+        <source>Прекратить расчеты</source>
+        <translation>Stop the calculation</translation>
+    </message>
+    <message>
+        <source>Выход из стенда</source>
+        <translation>Leave the stand</translation>
+    </message>
+    <message>
+        <source>проверка знаний</source>
+        <translation>knowledge check</translation>
+    </message>
+    <message>
+        <source>Период T, с</source>
+        <translation>Period T, s</translation>
+    </message>
+    <message>
+        <source>Сдвиг ΔT, с</source>
+        <translation>Shift ΔT, s</translation>
+    </message>
+    <message>
+        <source>выход из режима</source>
+        <translation>end the check</translation>
+    </message>
+    <message>
+        <source>выход из режима проверки, часть 1</source>
+        <translation>end the knowledge check, part 1</translation>
+    </message>
+    <message>
+        <source>Амплитуда задания Um, В</source>
+        <translation>Amplitude Um of the exercise, V</translation>
+    </message>
+    <message>
+        <source>Ваш ответ Uma, В</source>
+        <translation>Your answer Uma, V</translation>
+    </message>
+    <message>
+        <source>Начальная фаза задания φ, градусы</source>
+        <translation>Initial phase φ of the exercise, degrees</translation>
+    </message>
+    <message>
+        <source>Ваш ответ Ump, В</source>
+        <translation>Your answer Ump, V</translation>
+    </message>
+    <message>
+        <source>Построить график</source>
+        <translation>Build the graph</translation>
+    </message>
+    <message>
+        <source>Построить график ответа</source>
+        <translation>Build the graph of the answer</translation>
+    </message>
+    <message>
+        <source>Выход из режима</source>
+        <translation>End the check</translation>
+    </message>
+    <message>
+        <source>Выход из режима проверки, часть 2</source>
+        <translation>End the knowledge check, part 2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Язык программы сменится при следующем запуске.</source>
@@ -233,11 +679,159 @@
     </message>
 </context>
 <context>
+    <name>TForm_stend1</name>
+    <message>
+        <source>:/pictures/stend1_exam.jpg</source>
+        <translation>:/pictures/en/stend1_exam.jpg</translation>
+    </message>
+    <message>
+        <source>U(t),вольт</source>
+        <translation>U(t), volts</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_stend3</name>
+    <message>
+        <source>%1: амплитуда %2 В, начальная фаза %3°, %4</source>
+        <translation>%1: amplitude %2 V, initial phase %3°, %4</translation>
+    </message>
+    <message>
+        <source>:/pictures/stend3_exam1.jpg</source>
+        <translation>:/pictures/en/stend3_exam1.jpg</translation>
+    </message>
+    <message>
+        <source>Слева векторная диаграмма, справа осциллограмма напряжений частотой 50 Гц</source>
+        <translation>The vector diagram on the left, an oscillogram of 50 Hz voltages on the right</translation>
+    </message>
+    <message>
+        <source>. Сигналы не построены.</source>
+        <translation>. No signals built.</translation>
+    </message>
+    <message>
+        <source>шкала напряжений до %1 В</source>
+        <translation>voltage scale up to %1 V</translation>
+    </message>
+    <message>
+        <source>красный</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>синий</source>
+        <translation>blue</translation>
+    </message>
+</context>
+<context>
     <name>sig::Number</name>
     <message>
         <source>,</source>
         <comment>decimal separator</comment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>sig::Readout</name>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>мкс</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>нс</source>
+        <translation>ns</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>U = %1 В</source>
+        <translation>U = %1 V</translation>
+    </message>
+    <message>
+        <source>|U| = %1 В</source>
+        <translation>|U| = %1 V</translation>
+    </message>
+    <message>
+        <source>ΔU = %1 В</source>
+        <translation>ΔU = %1 V</translation>
+    </message>
+    <message>
+        <source>1/Δt = %1 Гц</source>
+        <translation>1/Δt = %1 Hz</translation>
+    </message>
+</context>
+<context>
+    <name>stend1</name>
+    <message>
+        <source>Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the amplitude incorrectly. It must be between %1 and %2 V.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество герц. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the frequency incorrectly. It must be between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество градусов. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the initial phase incorrectly. It must be between %1 and %2 degrees.</translation>
+    </message>
+    <message>
+        <source>Проверьте себя, по готовому графику определите его параметры, и постройте свой график. Посмотрите насколько Ваш график отличается от исходного.</source>
+        <translation>Test yourself: work out the parameters of the graph shown and build your own graph. See how much your graph differs from the original.</translation>
+    </message>
+    <message>
+        <source>t, нс</source>
+        <translation>t, ns</translation>
+    </message>
+    <message>
+        <source>t, мкс</source>
+        <translation>t, µs</translation>
+    </message>
+    <message>
+        <source>t, мс</source>
+        <translation>t, ms</translation>
+    </message>
+    <message>
+        <source>t, c</source>
+        <translation>t, s</translation>
+    </message>
+    <message>
+        <source>U(t) задания (параметры скрыты), В</source>
+        <translation>U(t) of the exercise (parameters hidden), V</translation>
+    </message>
+    <message>
+        <source>U(t) = %1·sin(2·π·%2·t%3°), В</source>
+        <translation>U(t) = %1·sin(2·π·%2·t%3°), V</translation>
+    </message>
+    <message>
+        <source>красный график с неизвестными параметрами</source>
+        <translation>red graph with unknown parameters</translation>
+    </message>
+    <message>
+        <source>нс</source>
+        <translation>ns</translation>
+    </message>
+    <message>
+        <source>мкс</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: %1, шаг по напряжению %2 В, по времени %3 %4</source>
+        <translation>Oscillogram: %1, voltage step %2 V, time step %3 %4</translation>
+    </message>
+    <message>
+        <source>осциллограмма</source>
+        <translation>oscillogram</translation>
     </message>
 </context>
 <context>
@@ -316,6 +910,85 @@
     </message>
 </context>
 <context>
+    <name>stend3</name>
+    <message>
+        <source>Введите исходные значения параметров в поля, помеченые цветом, и нажмите &quot;Следующий шаг рассчетов.&quot;</source>
+        <translation>Enter the starting values in the coloured fields and press "Next calculation step".</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the amplitude incorrectly. It must be between %1 and %2 V.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество градусов. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the initial phase incorrectly. It must be between %1 and %2 degrees.</translation>
+    </message>
+    <message>
+        <source>Вы ввели некорректные параметры.</source>
+        <translation>The values you entered are not valid.</translation>
+    </message>
+    <message>
+        <source>Расчет закончен.</source>
+        <translation>The calculation is complete.</translation>
+    </message>
+    <message>
+        <source>Демонстрация завершена.</source>
+        <translation>The demonstration is over.</translation>
+    </message>
+    <message>
+        <source>Проверьте себя, по готовому графику определите его параметры, и постройте свой график. Посмотрите насколько Ваш график отличается от исходного.</source>
+        <translation>Test yourself: work out the parameters of the graph shown and build your own graph. See how much your graph differs from the original.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the amplitude of U1 incorrectly. It must be between %1 and %2 V.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество градусов в функции U1. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the initial phase of U1 incorrectly. It must be between %1 and %2 degrees.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество вольт в функции U2. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the amplitude of U2 incorrectly. It must be between %1 and %2 V.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the initial phase of U2 incorrectly. It must be between %1 and %2 degrees.</translation>
+    </message>
+    <message>
+        <source>U(t),вольт</source>
+        <translation>U(t), volts</translation>
+    </message>
+    <message>
+        <source>t, мc</source>
+        <translation>t, ms</translation>
+    </message>
+    <message>
+        <source>U(t) задания (параметры скрыты), В</source>
+        <translation>U(t) of the exercise (parameters hidden), V</translation>
+    </message>
+    <message>
+        <source>%1(t) = %2·sin(2·π·%3·t%4°), В</source>
+        <translation>%1(t) = %2·sin(2·π·%3·t%4°), V</translation>
+    </message>
+    <message>
+        <source>векторная диаграмма</source>
+        <translation>vector diagram</translation>
+    </message>
+    <message>
+        <source>осциллограмма</source>
+        <translation>oscillogram</translation>
+    </message>
+    <message>
+        <source>Uma, В</source>
+        <translation>Uma, V</translation>
+    </message>
+    <message>
+        <source>Ump, В</source>
+        <translation>Ump, V</translation>
+    </message>
+</context>
+<context>
     <name>tk::Dialogs</name>
     <message>
         <source>Предупреждение</source>
@@ -383,6 +1056,21 @@
     <message>
         <source>t, с</source>
         <translation>t, s</translation>
+    </message>
+</context>
+<context>
+    <name>tk::PlotCursors</name>
+    <message>
+        <source>Убрать маркеры</source>
+        <translation>Remove markers</translation>
+    </message>
+    <message>
+        <source>маркер %1: %2</source>
+        <translation>marker %1: %2</translation>
+    </message>
+    <message>
+        <source>Маркеры: </source>
+        <translation>Markers: </translation>
     </message>
 </context>
 <context>

@@ -5,14 +5,45 @@
 #include "toolkit/fields.h"
 #include "toolkit/texts.h"
 
+#include <QCoreApplication>
+
 namespace stend1 {
 
-const QString kAmplitudeMessage1 = tk::RangeMessage(QStringLiteral("вольт"), {}, sig::kAmplitudeRange);
-const QString kFrequencyMessage1 = tk::RangeMessage(QStringLiteral("герц"), {}, kFrequencyRange1);
-const QString kPhaseMessage1 = tk::RangeMessage(QStringLiteral("градусов"), {}, sig::kPhaseRange);
-const QString kExamStartMessage1
-    = QStringLiteral("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
-                     "Посмотрите насколько Ваш график отличается от исходного.");
+namespace {
+
+// The texts of this stand, under one translation context.
+struct Tr1 {
+    Q_DECLARE_TR_FUNCTIONS(stend1)
+};
+
+} // namespace
+
+QString AmplitudeMessage1()
+{
+    return tk::rangeMessage(
+        Tr1::tr("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2"),
+        sig::kAmplitudeRange);
+}
+
+QString FrequencyMessage1()
+{
+    return tk::rangeMessage(
+        Tr1::tr("Вы неправильно ввели количество герц. Это значение должно быть в интервале от %1 до %2"),
+        kFrequencyRange1);
+}
+
+QString PhaseMessage1()
+{
+    return tk::rangeMessage(
+        Tr1::tr("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от %1 до %2"),
+        sig::kPhaseRange);
+}
+
+QString ExamStartMessage1()
+{
+    return Tr1::tr("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
+                   "Посмотрите насколько Ваш график отличается от исходного.");
+}
 
 Checked1 CheckValues1(const Texts1 &typed)
 {
@@ -20,11 +51,11 @@ Checked1 CheckValues1(const Texts1 &typed)
     const std::optional<double> F = tk::readNumber(typed.F, kFrequencyRange1);
     const std::optional<double> fi = tk::readNumber(typed.fi, sig::kPhaseRange);
     if (!Um)
-        return { kAmplitudeMessage1, {} };
+        return { AmplitudeMessage1(), {} };
     if (!F)
-        return { kFrequencyMessage1, {} };
+        return { FrequencyMessage1(), {} };
     if (!fi)
-        return { kPhaseMessage1, {} };
+        return { PhaseMessage1(), {} };
     return { std::nullopt, { *Um, *F, *fi } };
 }
 
@@ -130,7 +161,7 @@ QString Model1::description() const
         return {};
     QStringList curves;
     for (const ShownCurve1 &c : m_shownCurves)
-        curves << (c.hidden ? kHiddenCurveDescription1 : CurveDescription1(c.Um, c.hertz, c.fi));
+        curves << (c.hidden ? HiddenCurveDescription1() : CurveDescription1(c.Um, c.hertz, c.fi));
     return OscillogramDescription1(curves, m_shownCurves.back().scales);
 }
 

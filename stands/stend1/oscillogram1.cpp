@@ -4,6 +4,8 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,13 +51,13 @@ QString TimeUnitText1(int code)
 {
     switch (code) {
     case -9:
-        return QStringLiteral("t, нс");
+        return QCoreApplication::translate("stend1", "t, нс");
     case -6:
-        return QStringLiteral("t, мкс");
+        return QCoreApplication::translate("stend1", "t, мкс");
     case -3:
-        return QStringLiteral("t, мс");
+        return QCoreApplication::translate("stend1", "t, мс");
     case 0:
-        return QStringLiteral("t, c"); // the Latin c, as on the original scales
+        return QCoreApplication::translate("stend1", "t, c"); // the Latin c, as on the original scales
     default:
         return {};
     }
@@ -177,7 +179,7 @@ tk::PlotArea CursorArea1(const Scales &scales)
     tk::PlotArea area;
     area.kind = tk::PlotArea::Kind::Time;
     area.rect = kEraseArea1;
-    area.name = QStringLiteral("осциллограмма");
+    area.name = QCoreApplication::translate("stend1", "осциллограмма");
     area.timeUnitCode = scales.unitCode;
     area.valueAt = [scales](QPoint p) { return QPointF(TimeAt1(p.x(), scales), VoltAt1(p.y(), scales.voltStep)); };
     area.pixelOf = [scales](QPointF v) { return PixelOf1(v.x(), v.y(), scales); };
@@ -187,10 +189,10 @@ tk::PlotArea CursorArea1(const Scales &scales)
 QString CurveHeader1(const ShownCurve1 &curve)
 {
     if (curve.hidden)
-        return QStringLiteral("U(t) задания (параметры скрыты), В");
+        return QCoreApplication::translate("stend1", "U(t) задания (параметры скрыты), В");
     const QString phase = curve.fi < 0 ? QStringLiteral(" − ") + sig::NumberToText(-curve.fi)
                                        : QStringLiteral(" + ") + sig::NumberToText(curve.fi);
-    return QStringLiteral("U(t) = %1·sin(2·π·%2·t%3°), В")
+    return QCoreApplication::translate("stend1", "U(t) = %1·sin(2·π·%2·t%3°), В")
         .arg(sig::NumberToText(curve.Um), sig::NumberToText(curve.hertz), phase);
 }
 
@@ -212,7 +214,10 @@ tk::PlotData ShownData1(const std::vector<ShownCurve1> &curves, int surfaceWidth
     return data;
 }
 
-const QString kHiddenCurveDescription1 = QStringLiteral("красный график с неизвестными параметрами");
+QString HiddenCurveDescription1()
+{
+    return QCoreApplication::translate("stend1", "красный график с неизвестными параметрами");
+}
 
 QString CurveDescription1(double Um, double hertz, double fi)
 {
@@ -227,19 +232,19 @@ QString OscillogramDescription1(const QStringList &curves, const Scales &scales)
     QString unit;
     switch (scales.unitCode) {
     case -9:
-        unit = QStringLiteral("нс");
+        unit = QCoreApplication::translate("stend1", "нс");
         break;
     case -6:
-        unit = QStringLiteral("мкс");
+        unit = QCoreApplication::translate("stend1", "мкс");
         break;
     case -3:
-        unit = QStringLiteral("мс");
+        unit = QCoreApplication::translate("stend1", "мс");
         break;
     default:
-        unit = QStringLiteral("с");
+        unit = QCoreApplication::translate("stend1", "с");
         break;
     }
-    return QStringLiteral("Осциллограмма: %1, шаг по напряжению %2 В, по времени %3 %4")
+    return QCoreApplication::translate("stend1", "Осциллограмма: %1, шаг по напряжению %2 В, по времени %3 %4")
         .arg(curves.join(QStringLiteral("; ")), sig::NumberToText(scales.voltStep), sig::NumberToText(scales.timeStep),
             unit);
 }

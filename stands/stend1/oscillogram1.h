@@ -92,7 +92,7 @@ tk::PlotData ShownData1(const std::vector<ShownCurve1> &curves, int surfaceWidth
 // U(t) = 5·sin(2·π·50·t + 30°), шаг по напряжению 2,5 В, по времени 5 мс".
 QString CurveDescription1(double Um, double hertz, double fi);
 // The hidden graph of the knowledge check, described without its values.
-extern const QString kHiddenCurveDescription1;
+QString HiddenCurveDescription1();
 QString OscillogramDescription1(const QStringList &curves, const Scales &scales);
 
 } // namespace stend1

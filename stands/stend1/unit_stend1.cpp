@@ -47,8 +47,7 @@ TForm_stend1::TForm_stend1(QWidget *parent)
         QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_build_formula.jpg"), QSize(424, 53))));
     ui->Image3->setPixmap(
         QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_formula.jpg"), QSize(317, 43))));
-    ui->Image4->setPixmap(
-        QPixmap::fromImage(tk::loadPicture(QStringLiteral(":/pictures/stend1_exam.jpg"), QSize(262, 103))));
+    ui->Image4->setPixmap(QPixmap::fromImage(tk::loadPicture(tr(":/pictures/stend1_exam.jpg"), QSize(262, 103))));
 
     Timer_demonstration = new tk::Timer(1000, this);
     Timer_demonstration->setObjectName(QStringLiteral("Timer_demonstration"));
@@ -137,7 +136,7 @@ void TForm_stend1::DrawOscillogramAxes1(int unitCode, double timeStep, double vo
 {
     tk::Canvas &c = ui->Image->canvas();
     c.drawSegments(AxisLines1());
-    c.textOut(210, 5, QStringLiteral("U(t),вольт"));
+    c.textOut(210, 5, tr("U(t),вольт"));
     c.textOut(576, 140, TimeUnitText1(unitCode));
     // A label covers only its own tick, never another one: all ticks and
     // then all labels give the pixels of each tick followed by its label.
@@ -178,7 +177,7 @@ void TForm_stend1::BitBtn_BuildDiagramClick()
     if (!built.ask)
         return;
 
-    if (m_model.answerSatisfied(tk::askYesNo(this, tk::kSatisfiedQuestion))) {
+    if (m_model.answerSatisfied(tk::askYesNo(this, tk::satisfiedQuestion()))) {
         ResetStand1();
         return;
     }
@@ -241,7 +240,7 @@ void TForm_stend1::Timer_demonstrationTimer()
     case DemoTick1::Kind::Limit:
         Timer_demonstration->setEnabled(false);
         BitBtn_D_exitClick();
-        tk::informationOk(this, tk::kDemoLimitMessage);
+        tk::informationOk(this, tk::demoLimitMessage());
         return;
     case DemoTick1::Kind::Draw:
         break;
@@ -282,7 +281,7 @@ void TForm_stend1::BitBtn_examinationClick()
     tk::setFieldText(ui->Edit_E_T, m_model.periodText());
     tk::setFieldText(ui->Edit_E_dT, m_model.shiftText());
 
-    tk::informationOk(this, kExamStartMessage1);
+    tk::informationOk(this, ExamStartMessage1());
 }
 
 void TForm_stend1::BitBtn_Ex_exitClick()

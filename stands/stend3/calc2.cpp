@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace stend3 {
 
 namespace {
@@ -167,16 +169,54 @@ StepRow2 StepRowOf2(std::uint32_t calcStep)
     return { true, r.read, r.after, r.first };
 }
 
-const QString &VoltsMessage2()
+namespace {
+
+// The texts of this stand, under one translation context.
+struct Tr3 {
+    Q_DECLARE_TR_FUNCTIONS(stend3)
+};
+
+} // namespace
+
+QString PromptMessage2()
 {
-    static const QString message = tk::RangeMessage(QStringLiteral("вольт"), QString(), sig::kAmplitudeRange);
-    return message;
+    return Tr3::tr(
+        "Введите исходные значения параметров в поля, помеченые цветом, и нажмите \"Следующий шаг рассчетов.\"");
 }
 
-const QString &DegreesMessage2()
+QString VoltsMessage2()
 {
-    static const QString message = tk::RangeMessage(QStringLiteral("градусов"), QString(), sig::kPhaseRange);
-    return message;
+    return tk::rangeMessage(
+        Tr3::tr("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2"),
+        sig::kAmplitudeRange);
+}
+
+QString DegreesMessage2()
+{
+    return tk::rangeMessage(
+        Tr3::tr("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от %1 до %2"),
+        sig::kPhaseRange);
+}
+
+QString BadParametersMessage2()
+{
+    return Tr3::tr("Вы ввели некорректные параметры.");
+}
+
+QString CalcDoneMessage2()
+{
+    return Tr3::tr("Расчет закончен.");
+}
+
+QString DemoDoneMessage2()
+{
+    return Tr3::tr("Демонстрация завершена.");
+}
+
+QString ExamStartMessage3()
+{
+    return Tr3::tr("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
+                   "Посмотрите насколько Ваш график отличается от исходного.");
 }
 
 Reading2 ReadDirection1(const QString &UmText, const QString &fiText)
@@ -201,7 +241,7 @@ Reading2 ReadDirection2(const QString &UmaText, const QString &UmpText)
     r.Um = StoredDouble(std::sqrt(Uma * Uma + Ump * Ump));
     r.fi = static_cast<double>(std::atan2(Ump, Uma) * 180 / kPi);
     if (AmplitudeOutOfRange(r.Um) || PhaseOutOfRange(r.fi))
-        r.message = kBadParametersMessage2;
+        r.message = BadParametersMessage2();
     return r;
 }
 

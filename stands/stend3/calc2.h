@@ -97,18 +97,16 @@ struct StepRow2 {
 };
 StepRow2 StepRowOf2(std::uint32_t calcStep);
 
-inline const QString kPromptMessage2 = QStringLiteral(
-    "Введите исходные значения параметров в поля, помеченые цветом, и нажмите \"Следующий шаг рассчетов.\"");
+// The messages of part two, in the current language.
+QString PromptMessage2();
 // The warnings of direction 1 for Um and for φ out of range.
-const QString &VoltsMessage2();
-const QString &DegreesMessage2();
-inline const QString kBadParametersMessage2 = QStringLiteral("Вы ввели некорректные параметры.");
-inline const QString kCalcDoneMessage2 = QStringLiteral("Расчет закончен.");
-inline const QString kDemoDoneMessage2 = QStringLiteral("Демонстрация завершена.");
+QString VoltsMessage2();
+QString DegreesMessage2();
+QString BadParametersMessage2();
+QString CalcDoneMessage2();
+QString DemoDoneMessage2();
 // Both parts' knowledge checks start with it.
-inline const QString kExamStartMessage3
-    = QStringLiteral("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
-                     "Посмотрите насколько Ваш график отличается от исходного.");
+QString ExamStartMessage3();
 
 // Um and φ of the calculation, and the warning to show (empty when both are
 // usable). Both values are kept even when the warning shows.

@@ -6,19 +6,37 @@
 #include "toolkit/texts.h"
 #include "toolkit/timer.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace stend3 {
 
-const QString &RangeMessage1(int k)
+namespace {
+
+// The texts of this stand, under one translation context.
+struct Tr3 {
+    Q_DECLARE_TR_FUNCTIONS(stend3)
+};
+
+} // namespace
+
+QString RangeMessage1(int k)
 {
-    static const std::array<QString, 4> messages {
-        tk::RangeMessage(QStringLiteral("вольт"), QStringLiteral(" в функции U1"), sig::kAmplitudeRange),
-        tk::RangeMessage(QStringLiteral("градусов"), QStringLiteral(" в функции U1"), sig::kPhaseRange),
-        tk::RangeMessage(QStringLiteral("вольт"), QStringLiteral(" в функции U2"), sig::kAmplitudeRange),
-        tk::RangeMessage(QStringLiteral("градусов"), QStringLiteral(" в функции U2"), sig::kPhaseRange),
+    // The whole sentences, since a translation names the quantity and puts
+    // the unit after the bounds.
+    static const char *const texts[4] = {
+        QT_TRANSLATE_NOOP("stend3",
+            "Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от %1 до %2"),
+        QT_TRANSLATE_NOOP("stend3",
+            "Вы неправильно ввели количество градусов в функции U1. Это значение должно быть в интервале от %1 до %2"),
+        QT_TRANSLATE_NOOP("stend3",
+            "Вы неправильно ввели количество вольт в функции U2. Это значение должно быть в интервале от %1 до %2"),
+        QT_TRANSLATE_NOOP("stend3",
+            "Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от %1 до %2"),
     };
-    return messages[size_t(k)];
+    const sig::Range ranges[2] = { sig::kAmplitudeRange, sig::kPhaseRange };
+    return tk::rangeMessage(Tr3::tr(texts[k]), ranges[k % 2]);
 }
 
 namespace {

@@ -48,7 +48,7 @@ struct Highlight1 {
 
 // The range warnings of part one: k 0..3 for the volts and degrees of U1,
 // then of U2.
-const QString &RangeMessage1(int k);
+QString RangeMessage1(int k);
 
 // An unreadable amplitude counts as 0, an unreadable phase as -1001: both
 // fail their range, and the value stays in the state as the field gave it.

@@ -3,6 +3,8 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -55,8 +57,8 @@ std::vector<tk::Label> TimeAxisLabels3(double amplitude)
 {
     const double step = sig::AxisStep(amplitude);
     std::vector<tk::Label> labels {
-        { { 330, 5 }, QStringLiteral("U(t),вольт") },
-        { { 790, 140 }, QStringLiteral("t, мc") }, // a Latin c, as on the other scales
+        { { 330, 5 }, QCoreApplication::translate("stend3", "U(t),вольт") },
+        { { 790, 140 }, QCoreApplication::translate("stend3", "t, мc") }, // a Latin c, as on the other scales
     };
     for (int i = 1; i <= 11; ++i) {
         if (i != 2)
@@ -151,7 +153,7 @@ tk::PlotArea VectorCursorArea3(double step)
     tk::PlotArea area;
     area.kind = tk::PlotArea::Kind::Vector;
     area.rect = kVectorArea;
-    area.name = QStringLiteral("векторная диаграмма");
+    area.name = QCoreApplication::translate("stend3", "векторная диаграмма");
     area.valueAt = [step](QPoint p) { return VectorAt3(p, step); };
     area.pixelOf = [step](QPointF v) { return VectorPixelOf3(v.x(), v.y(), step); };
     return area;
@@ -162,7 +164,7 @@ tk::PlotArea TimeCursorArea3(double step)
     tk::PlotArea area;
     area.kind = tk::PlotArea::Kind::Time;
     area.rect = kTimeArea;
-    area.name = QStringLiteral("осциллограмма");
+    area.name = QCoreApplication::translate("stend3", "осциллограмма");
     area.timeUnitCode = -3;
     area.valueAt = [step](QPoint p) { return QPointF(TimeAt3(p.x()), VoltAt3(p.y(), step)); };
     area.pixelOf = [step](QPointF v) { return TimePlotPixelOf3(v.x(), v.y(), step); };
@@ -184,11 +186,11 @@ Projection ProjectionUma3(double Um, double fi, double step)
 QString CurveHeader3(const ShownCurve3 &curve)
 {
     if (curve.hidden)
-        return QStringLiteral("U(t) задания (параметры скрыты), В");
+        return QCoreApplication::translate("stend3", "U(t) задания (параметры скрыты), В");
     const QString name = curve.complexAmplitude ? QStringLiteral("U") : QStringLiteral("U%1").arg(curve.signal);
     const QString phase = curve.fi < 0 ? QStringLiteral(" − ") + sig::NumberToText(-curve.fi)
                                        : QStringLiteral(" + ") + sig::NumberToText(curve.fi);
-    return QStringLiteral("%1(t) = %2·sin(2·π·%3·t%4°), В")
+    return QCoreApplication::translate("stend3", "%1(t) = %2·sin(2·π·%3·t%4°), В")
         .arg(name, sig::NumberToText(curve.Um), sig::NumberToText(kFrequency), phase);
 }
 
@@ -215,11 +217,13 @@ tk::PlotData ShownData3(const std::vector<ShownCurve3> &curves, bool umaShown, b
     const long double angle = static_cast<long double>(complex->fi) * kPi / 180;
     if (umaShown) {
         const double uma = static_cast<double>(complex->Um * std::cos(angle));
-        data.columns.push_back({ QStringLiteral("Uma, В"), std::vector<double>(kCurvePoints, uma) });
+        data.columns.push_back(
+            { QCoreApplication::translate("stend3", "Uma, В"), std::vector<double>(kCurvePoints, uma) });
     }
     if (umpShown) {
         const double ump = static_cast<double>(complex->Um * std::sin(angle));
-        data.columns.push_back({ QStringLiteral("Ump, В"), std::vector<double>(kCurvePoints, ump) });
+        data.columns.push_back(
+            { QCoreApplication::translate("stend3", "Ump, В"), std::vector<double>(kCurvePoints, ump) });
     }
     return data;
 }

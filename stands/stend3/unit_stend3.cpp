@@ -21,15 +21,15 @@
 
 namespace {
 
-void setPicture(QLabel *label, const char *path)
+void setPicture(QLabel *label, const QString &path)
 {
-    label->setPixmap(QPixmap::fromImage(tk::loadPicture(QLatin1String(path), label->size())));
+    label->setPixmap(QPixmap::fromImage(tk::loadPicture(path, label->size())));
 }
 
-QString SignalText3(const char *name, double Um, double fi, const char *colour)
+QString SignalText3(const char *name, double Um, double fi, const QString &colour)
 {
-    return QStringLiteral("%1: амплитуда %2 В, начальная фаза %3°, %4")
-        .arg(QLatin1String(name), sig::NumberToText(Um), sig::NumberToText(fi), QString::fromUtf8(colour));
+    return TForm_stend3::tr("%1: амплитуда %2 В, начальная фаза %3°, %4")
+        .arg(QLatin1String(name), sig::NumberToText(Um), sig::NumberToText(fi), colour);
 }
 
 // Whether the window shows part two's Uma or Ump: in the fields of the
@@ -79,10 +79,10 @@ TForm_stend3::TForm_stend3(QWidget *parent)
     tk::showWholeText(ui->Edit_Ex_T);
     tk::showWholeText(ui->Edit_Ex_dT);
 
-    setPicture(ui->Image2, ":/pictures/stend3_part1.jpg");
-    setPicture(ui->Image3, ":/pictures/stend3_part2.jpg");
-    setPicture(ui->Image1, ":/pictures/stend3_exam1.jpg");
-    setPicture(ui->Image4, ":/pictures/stend3_exam2.jpg");
+    setPicture(ui->Image2, QStringLiteral(":/pictures/stend3_part1.jpg"));
+    setPicture(ui->Image3, QStringLiteral(":/pictures/stend3_part2.jpg"));
+    setPicture(ui->Image1, tr(":/pictures/stend3_exam1.jpg"));
+    setPicture(ui->Image4, QStringLiteral(":/pictures/stend3_exam2.jpg"));
     ui->GroupBox3->hide();
     ui->GroupBox4->hide();
 
@@ -251,11 +251,11 @@ void TForm_stend3::ResetStand3()
 
 void TForm_stend3::DescribeSurface3()
 {
-    QString text = QStringLiteral("Слева векторная диаграмма, справа осциллограмма напряжений частотой 50 Гц");
+    QString text = tr("Слева векторная диаграмма, справа осциллограмма напряжений частотой 50 Гц");
     if (!m_scaleDescription.isEmpty())
         text += QStringLiteral(", ") + m_scaleDescription;
-    text += m_signalsDescription.isEmpty() ? QStringLiteral(". Сигналы не построены.")
-                                           : QStringLiteral(". ") + m_signalsDescription;
+    text
+        += m_signalsDescription.isEmpty() ? tr(". Сигналы не построены.") : QStringLiteral(". ") + m_signalsDescription;
     ui->Image->setAccessibleDescription(text);
 }
 
@@ -295,8 +295,7 @@ void TForm_stend3::DrawTimeAxes3(double amplitude)
     const double step = sig::AxisStep(amplitude);
     tk::cursorsOf(ui->Image).setAreas({ stend3::VectorCursorArea3(step), stend3::TimeCursorArea3(step) });
 
-    m_scaleDescription
-        = QStringLiteral("шкала напряжений до %1 В").arg(sig::NumberToText(4 * sig::AxisStep(amplitude)));
+    m_scaleDescription = tr("шкала напряжений до %1 В").arg(sig::NumberToText(4 * sig::AxisStep(amplitude)));
     m_signalsDescription.clear();
     DescribeSurface3();
 }
@@ -304,9 +303,9 @@ void TForm_stend3::DrawTimeAxes3(double amplitude)
 void TForm_stend3::DescribeSignals3(int signalCount, const stend3::Signals3 &s)
 {
     const bool red = FirstSignalColour3(signalCount, s) == stend3::kRed;
-    QString text = SignalText3("U1", s.Um1, s.fi1, red ? "красный" : "синий");
+    QString text = SignalText3("U1", s.Um1, s.fi1, red ? tr("красный") : tr("синий"));
     if (signalCount == 2)
-        text += QStringLiteral("; ") + SignalText3("U2", s.Um2, s.fi2, "красный");
+        text += QStringLiteral("; ") + SignalText3("U2", s.Um2, s.fi2, tr("красный"));
     m_signalsDescription = text + QStringLiteral(".");
     DescribeSurface3();
 }

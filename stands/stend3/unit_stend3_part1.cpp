@@ -85,7 +85,7 @@ void TForm_stend3::Timer_MigTimer()
         SetFieldColor(right[i], kWhite);
     for (int i = 0; i < 2 * h.leftWhiteRows; ++i)
         SetFieldColor(left[i], kWhite);
-    if (h.ask && tk::askYesNo(this, tk::kSatisfiedQuestion))
+    if (h.ask && tk::askYesNo(this, tk::satisfiedQuestion()))
         ResetStand3();
 }
 
@@ -116,7 +116,7 @@ void TForm_stend3::Timer_D1Timer()
     tk::setFieldText(ui->Edit1_Um2_R, sig::NumberToText(m_partOne.Um2));
 
     if (!goesOn) {
-        tk::informationOk(this, tk::kDemoLimitMessage);
+        tk::informationOk(this, tk::demoLimitMessage());
         ResetStand3();
         return;
     }
@@ -140,7 +140,7 @@ void TForm_stend3::BitBtn1_examinationClick()
     m_partOne.showCheck();
     EnableStarts3();
     ui->GroupBox3->show();
-    tk::informationOk(this, stend3::kExamStartMessage3);
+    tk::informationOk(this, stend3::ExamStartMessage3());
 
     tk::randomize();
     const int drawUm = tk::random(10);

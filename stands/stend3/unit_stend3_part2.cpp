@@ -86,7 +86,7 @@ void TForm_stend3::StartDirection(int direction)
     for (QLineEdit *e : fromExponential ? exponential : algebraic)
         SetFieldColor(e, kBlue);
 
-    tk::informationOk(this, stend3::kPromptMessage2);
+    tk::informationOk(this, stend3::PromptMessage2());
     m_partTwo.directionPrompted();
 }
 
@@ -176,7 +176,7 @@ void TForm_stend3::Timer_Mig2Timer()
         ui->BitBtn2_Next->setEnabled(true);
         break;
     case stend3::Action2::Finish:
-        tk::informationOk(this, stend3::kCalcDoneMessage2);
+        tk::informationOk(this, stend3::CalcDoneMessage2());
         ResetStand3();
         break;
     case stend3::Action2::HandOver:
@@ -208,7 +208,7 @@ void TForm_stend3::RunDemo2Step()
     case stend3::DemoAction2::Wait:
         break;
     case stend3::DemoAction2::Finish:
-        tk::informationOk(this, stend3::kDemoDoneMessage2);
+        tk::informationOk(this, stend3::DemoDoneMessage2());
         ResetStand3();
         break;
     case stend3::DemoAction2::Complete:
@@ -271,7 +271,7 @@ void TForm_stend3::BitBtn2_ExaminationClick()
     tk::setFieldText(ui->Edit3_Uma, QString());
     tk::setFieldText(ui->Edit3_Ump, QString());
     ui->GroupBox4->show();
-    tk::informationOk(this, stend3::kExamStartMessage3);
+    tk::informationOk(this, stend3::ExamStartMessage3());
 
     tk::randomize();
     const int drawUm = tk::random(4);
@@ -298,7 +298,7 @@ void TForm_stend3::BitBtn3_buildClick()
     c.moveTo(stend3::kVectorOrigin.x(), stend3::kVectorOrigin.y());
     c.lineTo(end.x(), end.y());
 
-    if (tk::askYesNo(this, tk::kSatisfiedQuestion)) {
+    if (tk::askYesNo(this, tk::satisfiedQuestion())) {
         ResetStand3();
         return;
     }

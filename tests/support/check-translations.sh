@@ -12,10 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root/translations/harmonic-stands_en.ts" "$work/en.ts"
 cd "$root"
-# Stands 1 and 3 do not pass their texts through tr() yet: their folders are
-# left out until they do, and then these two exclusions go.
-mapfile -t sources < <(find app signal toolkit stands -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) \
-  -not -path 'stands/stend1/*' -not -path 'stands/stend3/*' | sort)
+mapfile -t sources < <(find app signal toolkit stands -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) | sort)
 if ! "$lupdate" -I . -locations none -no-obsolete "${sources[@]}" -ts "$work/en.ts" >"$work/log" 2>&1; then
   cat "$work/log"
   exit 1
