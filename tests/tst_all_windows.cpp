@@ -9,6 +9,7 @@
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/textfit.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <memory>
 
 #include <climits>
+
+using hstest::listTextArea;
 
 namespace {
 
@@ -38,20 +41,6 @@ QWidget *windowNamed(const QString &name)
             return w;
     }
     return nullptr;
-}
-
-// Where the closed list draws its current text: the style's edit field, less
-// the pixel on each side that the label keeps off its edges.
-QRect listTextArea(const QComboBox *list)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.editable = list->isEditable();
-    option.frame = list->hasFrame();
-    option.subControls = QStyle::SC_All;
-    return list->style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
-        .adjusted(1, 0, -1, 0);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "tests/stend3_part2_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/textfit.h"
 #include "toolkit/cursors.h"
 #include "toolkit/export.h"
 #include "toolkit/fields.h"
@@ -50,19 +51,6 @@ namespace {
 QString widthText(const QString &text, int need, int have)
 {
     return QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(text).arg(need).arg(have);
-}
-
-// Where a closed list draws its current text (as in tst_all_windows).
-QRect listTextArea(const QComboBox *list)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.editable = list->isEditable();
-    option.frame = list->hasFrame();
-    option.subControls = QStyle::SC_All;
-    return list->style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
-        .adjusted(1, 0, -1, 0);
 }
 
 // Every text of a window measured against its control: labels (and that a
