@@ -3,22 +3,19 @@
 hs_add_test(tst_export SOURCES tst_export.cpp stend1_fixture.h LIBS hs_app)
 
 # LibreOffice Calc reads the CSV into the same numbers; skipped without it.
-hs_add_test(tst_export_calc SOURCES tst_export_calc.cpp LIBS hs_app)
-set_tests_properties(tst_export_calc PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS package)
+hs_add_test(tst_export_calc SOURCES tst_export_calc.cpp LIBS hs_app LABELS package)
+set_tests_properties(tst_export_calc PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
 # The surface under fractional and whole device pixel ratios.
 hs_add_test(tst_hidpi SOURCES tst_hidpi.cpp stend1_fixture.h LIBS hs_app)
 foreach(factor 1.25 1.5 2)
-  add_test(NAME tst_hidpi_${factor} COMMAND tst_hidpi)
-  set_tests_properties(tst_hidpi_${factor} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${factor}")
+  hs_add_run(tst_hidpi_${factor} tst_hidpi ENVIRONMENT QT_SCALE_FACTOR=${factor})
 endforeach()
 
 # The real program at factor 2 on an X server of its own: a
 # screenshot of stand 1's default oscillogram.
-hs_add_test(tst_hidpi_xvfb XCB SOURCES tst_hidpi_xvfb.cpp stend1_fixture.h LIBS hs_app)
-set_tests_properties(tst_hidpi_xvfb PROPERTIES TIMEOUT 120)
-target_compile_definitions(tst_hidpi_xvfb PRIVATE HS_APP_BINARY="$<TARGET_FILE:harmonic-stands>")
-add_dependencies(tst_hidpi_xvfb harmonic-stands)
+hs_add_test(tst_hidpi_xvfb XCB PROGRAM SOURCES tst_hidpi_xvfb.cpp stend1_fixture.h LIBS hs_app)
+hs_test_properties(tst_hidpi_xvfb PROPERTIES TIMEOUT 120)
 
 # The real popup and the X clipboard.
 hs_add_x_run(tst_export_x11 tst_export rightClickOpensTheMenu copyImageIsTheSurface)

@@ -6,18 +6,15 @@ endforeach()
 hs_add_test(tst_stend1_model SOURCES tst_stend1_model.cpp LIBS hs_stands)
 
 # Starts the real program on an X server of its own and drives it with
-# xdotool.
-hs_add_test(tst_app_xvfb XCB SOURCES tst_app_xvfb.cpp stend1_fixture.h LIBS hs_app
-  SPLIT programOpensStandAndEnds stand3BuildHighlightsAndEnds stand2RealTimerRunEnds inProcessMenuAndStand
-        programStartsWithSplash)
-set_tests_properties(tst_app_xvfb.programOpensStandAndEnds tst_app_xvfb.stand3BuildHighlightsAndEnds
-  tst_app_xvfb.stand2RealTimerRunEnds tst_app_xvfb.inProcessMenuAndStand tst_app_xvfb.programStartsWithSplash
-  PROPERTIES TIMEOUT 120)
-target_compile_definitions(tst_app_xvfb PRIVATE HS_APP_BINARY="$<TARGET_FILE:harmonic-stands>")
-add_dependencies(tst_app_xvfb harmonic-stands)
-# The close box of a window, pressed as a window manager does (WM_DELETE_WINDOW).
+# xdotool; the close box of a window is pressed through XCB, as a window
+# manager does (WM_DELETE_WINDOW).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-target_link_libraries(tst_app_xvfb PRIVATE PkgConfig::XCB)
+hs_add_test(tst_app_xvfb XCB PROGRAM SOURCES tst_app_xvfb.cpp stend1_fixture.h LIBS hs_app PkgConfig::XCB
+  SPLIT programOpensStandAndEnds stand3BuildHighlightsAndEnds stand2RealTimerRunEnds inProcessMenuAndStand
+        programStartsWithSplash)
+hs_test_properties(tst_app_xvfb.programOpensStandAndEnds tst_app_xvfb.stand3BuildHighlightsAndEnds
+  tst_app_xvfb.stand2RealTimerRunEnds tst_app_xvfb.inProcessMenuAndStand tst_app_xvfb.programStartsWithSplash
+  PROPERTIES TIMEOUT 120)
 
 hs_add_x_run(tst_stend1_build_x11 tst_stend1_build realWarningBoxDoesNotReset)

@@ -9,6 +9,6 @@ hs_add_test(tst_stend3_model SOURCES tst_stend3_model.cpp LIBS hs_stands)
 
 # Random user actions on stand 3 from fixed seeds, and part one's
 # demonstration played to its end many times while the memory is watched.
-hs_add_test(tst_monkey_stend3 SOURCES tst_monkey_stend3.cpp stend3_fixture.h LIBS hs_app)
-hs_add_test(tst_soak_stend3 SOURCES tst_soak_stend3.cpp stend3_fixture.h LIBS hs_app)
-set_tests_properties(tst_monkey_stend3 tst_soak_stend3 PROPERTIES TIMEOUT 600 LABELS long)
+hs_add_test(tst_monkey_stend3 SOURCES tst_monkey_stend3.cpp stend3_fixture.h LIBS hs_app LABELS long)
+hs_add_test(tst_soak_stend3 SOURCES tst_soak_stend3.cpp stend3_fixture.h LIBS hs_app LABELS long)
+hs_test_properties(tst_monkey_stend3 tst_soak_stend3 PROPERTIES TIMEOUT 600)

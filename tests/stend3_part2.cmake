@@ -8,7 +8,7 @@ foreach(name tst_stend3_part2_steps tst_stend3_part2_demo tst_stend3_part2_exam)
 endforeach()
 
 hs_add_test(tst_monkey_stend3_part2 SOURCES tst_monkey_stend3_part2.cpp stend3_fixture.h stend3_part2_fixture.h
-  LIBS hs_app)
+  LIBS hs_app LABELS long)
 hs_add_test(tst_soak_stend3_part2 SOURCES tst_soak_stend3_part2.cpp stend3_fixture.h stend3_part2_fixture.h
-  LIBS hs_app)
-set_tests_properties(tst_monkey_stend3_part2 tst_soak_stend3_part2 PROPERTIES TIMEOUT 600 LABELS long)
+  LIBS hs_app LABELS long)
+hs_test_properties(tst_monkey_stend3_part2 tst_soak_stend3_part2 PROPERTIES TIMEOUT 600)

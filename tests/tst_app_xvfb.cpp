@@ -6,6 +6,7 @@
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/program.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -240,7 +241,7 @@ qint64 tst_AppXvfb::startProgram()
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Russian, whatever the desktop speaks or the menu remembers.
-    m_program.start(QStringLiteral(HS_APP_BINARY), QStringList { QStringLiteral("--lang"), QStringLiteral("ru") });
+    m_program.start(hstest::programBinary(), QStringList { QStringLiteral("--lang"), QStringLiteral("ru") });
     if (!m_program.waitForStarted(5000))
         return 0;
     return m_program.processId();
@@ -341,7 +342,7 @@ void tst_AppXvfb::stand2RealTimerRunEnds()
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Russian, whatever the desktop speaks or the menu remembers.
-    program.start(QStringLiteral(HS_APP_BINARY), QStringList { QStringLiteral("--lang"), QStringLiteral("ru") });
+    program.start(hstest::programBinary(), QStringList { QStringLiteral("--lang"), QStringLiteral("ru") });
     QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
     const auto stop = qScopeGuard([&] {
         if (program.state() != QProcess::NotRunning) {

@@ -6,6 +6,7 @@
 #include "app/unit1.h"
 #include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/program.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -124,7 +125,7 @@ void tst_HidpiXvfb::defaultOscillogramInBlocks()
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Russian, whatever the desktop speaks or the menu remembers.
-    m_program.start(QStringLiteral(HS_APP_BINARY), QStringList { QStringLiteral("--lang"), QStringLiteral("ru") });
+    m_program.start(hstest::programBinary(), QStringList { QStringLiteral("--lang"), QStringLiteral("ru") });
     QVERIFY2(m_program.waitForStarted(5000), qPrintable(m_program.errorString()));
     const qint64 pid = m_program.processId();
 

@@ -5,31 +5,28 @@
 
 #include <malloc.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define HS_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HS_UNDER_ASAN 1
-#endif
-#endif
-
-#ifdef HS_UNDER_ASAN
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+// The test code is compiled once and linked both plain and with the
+// sanitizers' runtime: whether AddressSanitizer runs is known only when the
+// process runs, from whether its allocator's count is there.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace hstest {
 
 namespace {
 
+bool underAddressSanitizer()
+{
+    return __sanitizer_get_current_allocated_bytes != nullptr;
+}
+
 // Qt keeps a few bytes per opening of a window (some hundred); a leak of even
 // 100 bytes per tick comes to a quarter of a megabyte over the rounds. Under
 // AddressSanitizer freed blocks wait in a quarantine, so the resident size
 // says nothing there; the allocator's count of live bytes stays exact.
-#ifdef HS_UNDER_ASAN
-constexpr qint64 kLiveTolerance = 256 * 1024;
-#else
-constexpr qint64 kLiveTolerance = 128 * 1024;
-#endif
+qint64 liveTolerance()
+{
+    return underAddressSanitizer() ? 256 * 1024 : 128 * 1024;
+}
 constexpr qint64 kRssToleranceKiB = 2048;
 
 qint64 statusField(const QByteArray &status, const char *name)
@@ -52,12 +49,12 @@ MemorySample sampleMemory()
         s.rssKiB = statusField(status, "VmRSS:");
         s.peakKiB = statusField(status, "VmHWM:");
     }
-#ifdef HS_UNDER_ASAN
-    s.liveBytes = qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 info = mallinfo2();
-    s.liveBytes = qint64(info.uordblks + info.hblkhd);
-#endif
+    if (underAddressSanitizer()) {
+        s.liveBytes = qint64(__sanitizer_get_current_allocated_bytes());
+    } else {
+        const struct mallinfo2 info = mallinfo2();
+        s.liveBytes = qint64(info.uordblks + info.hblkhd);
+    }
     return s;
 }
 
@@ -80,16 +77,16 @@ QString memoryGrowth(const QList<MemorySample> &samples, int warmUpRounds)
           "bytes",
         warmUpRounds, base.rssKiB, base.liveBytes, qint64(samples.size()), last.rssKiB, last.liveBytes);
 
-    if (last.liveBytes > base.liveBytes + kLiveTolerance)
+    if (last.liveBytes > base.liveBytes + liveTolerance())
         return QStringLiteral("live heap grew by %1 bytes after warm-up:%2")
             .arg(last.liveBytes - base.liveBytes)
             .arg(table);
-#ifndef HS_UNDER_ASAN
+    if (underAddressSanitizer())
+        return {};
     if (base.rssKiB <= 0)
         return QStringLiteral("VmRSS not readable from /proc/self/status");
     if (last.rssKiB > base.rssKiB + kRssToleranceKiB)
         return QStringLiteral("VmRSS grew by %1 KiB after warm-up:%2").arg(last.rssKiB - base.rssKiB).arg(table);
-#endif
     return {};
 }
 
