@@ -6,6 +6,7 @@
 #include "app/unit1.h"
 #include "app/windows.h"
 #include "toolkit/fonts.h"
+#include "toolkit/help.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     app::Translations translations(start.language);
     translations.installOwn(app);
     tk::setUpApplicationLook(app);
+    tk::Help help(&app); // F1 in every window
     Windows windows;
     windows.menu()->setLanguageChoice(start.language, &languageSettings);
     windows.splash()->show();

@@ -7,6 +7,7 @@
 #include "stands/stend3/unit_stend3.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
+#include "toolkit/help.h"
 #include "toolkit/linklabel.h"
 #include "toolkit/platform.h"
 
@@ -39,6 +40,7 @@ TForm1::TForm1(QWidget *mainWindow, QWidget *parent)
     connect(ui->BitBtn_stend2, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_stend2Click));
     connect(ui->BitBtn_stend3, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_stend3Click));
     connect(ui->BitBtn_exit, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_exitClick));
+    connect(ui->BitBtn_help, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_helpClick));
     connect(ui->ComboBox_Language, &QComboBox::activated, this, tk::handler(this, &TForm1::ComboBox_LanguageChange));
 }
 
@@ -85,6 +87,11 @@ void TForm1::destroyStands()
 void TForm1::BitBtn_exitClick()
 {
     close();
+}
+
+void TForm1::BitBtn_helpClick()
+{
+    tk::showHelpFor(this);
 }
 
 void TForm1::FormClose()

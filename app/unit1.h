@@ -32,6 +32,7 @@ public:
     void BitBtn_stend2Click();
     void BitBtn_stend3Click();
     void BitBtn_exitClick();
+    void BitBtn_helpClick();
     void FormClose();
     void Label2Click();
     void Label2MouseMove();

@@ -1,6 +1,7 @@
 #include "toolkit/surface.h"
 
 #include "toolkit/handler.h"
+#include "toolkit/help.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -137,6 +138,20 @@ QMenu *SurfaceWidget::prepareContextMenu()
         connect(m_saveData, &QAction::triggered, this, handler(this, &SurfaceWidget::saveData));
         if (m_overlay)
             m_menu->addActions(m_overlay->menuActions());
+    }
+    // The help comes last, after whatever the overlay added; only where
+    // the program has a help to show.
+    if (Help::instance() && !m_help) {
+        m_helpSeparator = m_menu->addSeparator();
+        m_help = m_menu->addAction(QCoreApplication::translate("tk::SurfaceWidget", "Справка"));
+        m_help->setObjectName(QStringLiteral("Help"));
+        connect(m_help, &QAction::triggered, this, [this] { showHelpFor(this); });
+    }
+    if (m_help && m_menu->actions().constLast() != m_help) {
+        m_menu->removeAction(m_helpSeparator);
+        m_menu->removeAction(m_help);
+        m_menu->addAction(m_helpSeparator);
+        m_menu->addAction(m_help);
     }
     m_shotImage = canvas().image().copy();
     m_shotData = m_source ? m_source() : PlotData();

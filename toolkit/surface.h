@@ -92,6 +92,8 @@ private:
     PlotDataSource m_source;
     // Created at the first right click, so a window costs nothing more to open.
     QMenu *m_menu = nullptr;
+    QAction *m_help = nullptr;
+    QAction *m_helpSeparator = nullptr;
     QAction *m_saveData = nullptr;
     QImage m_shotImage;
     PlotData m_shotData;

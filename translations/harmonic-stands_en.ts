@@ -35,6 +35,14 @@
         <source>Язык программы; сменится при следующем запуске</source>
         <translation>The program&apos;s language; a new choice takes effect at the next start</translation>
     </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Справка (F1)</source>
+        <translation>Help (F1)</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -913,7 +921,7 @@
     <name>stend3</name>
     <message>
         <source>Введите исходные значения параметров в поля, помеченые цветом, и нажмите &quot;Следующий шаг рассчетов.&quot;</source>
-        <translation>Enter the starting values in the coloured fields and press "Next calculation step".</translation>
+        <translation>Enter the starting values in the coloured fields and press &quot;Next calculation step&quot;.</translation>
     </message>
     <message>
         <source>Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2</source>
@@ -1059,6 +1067,133 @@
     </message>
 </context>
 <context>
+    <name>tk::Help</name>
+    <message>
+        <source>help/ru</source>
+        <translation>help/en</translation>
+    </message>
+    <message>
+        <source>Справка — Гармонические колебания</source>
+        <translation>Help — Harmonic oscillations</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>◀ Назад</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Назад (Alt+Влево)</source>
+        <translation>Back (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>Вперёд ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Вперёд (Alt+Вправо)</source>
+        <translation>Forward (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>A−</source>
+        <translation>A−</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller text</translation>
+    </message>
+    <message>
+        <source>Мельче (Ctrl+−)</source>
+        <translation>Smaller (Ctrl+−)</translation>
+    </message>
+    <message>
+        <source>A+</source>
+        <translation>A+</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger text</translation>
+    </message>
+    <message>
+        <source>Крупнее (Ctrl++)</source>
+        <translation>Larger (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Найти…</source>
+        <translation>Find…</translation>
+    </message>
+    <message>
+        <source>Найти в тексте</source>
+        <translation>Find in the text</translation>
+    </message>
+    <message>
+        <source>Найти (Ctrl+F)</source>
+        <translation>Find (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Текст справки</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>▲</source>
+        <translation>▲</translation>
+    </message>
+    <message>
+        <source>Предыдущее</source>
+        <translation>Previous match</translation>
+    </message>
+    <message>
+        <source>Предыдущее (Shift+F3)</source>
+        <translation>Previous (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>▼</source>
+        <translation>▼</translation>
+    </message>
+    <message>
+        <source>Следующее</source>
+        <translation>Next match</translation>
+    </message>
+    <message>
+        <source>Следующее (F3)</source>
+        <translation>Next (F3)</translation>
+    </message>
+    <message>
+        <source>✕</source>
+        <translation>✕</translation>
+    </message>
+    <message>
+        <source>Закрыть поиск</source>
+        <translation>Close the search</translation>
+    </message>
+    <message>
+        <source>Закрыть поиск (Esc)</source>
+        <translation>Close the search (Esc)</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Не найдено</source>
+        <translation>Not found</translation>
+    </message>
+</context>
+<context>
     <name>tk::PlotCursors</name>
     <message>
         <source>Убрать маркеры</source>
@@ -1086,6 +1221,10 @@
     <message>
         <source>Сохранить данные (CSV)…</source>
         <translation>Save data (CSV)…</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

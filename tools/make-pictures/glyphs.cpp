@@ -59,6 +59,31 @@ QImage pixelMap(const QStringList &rows, const QList<Swatch> &swatches)
     return image;
 }
 
+// The help: a white question mark on a blue disc.
+QImage helpGlyph()
+{
+    return pixelMap(
+        {
+            QStringLiteral("................"),
+            QStringLiteral(".....oooooo....."),
+            QStringLiteral("...oobbbbbboo..."),
+            QStringLiteral("..obbbwwwwbbbo.."),
+            QStringLiteral(".obbbwwbbwwbbbo."),
+            QStringLiteral(".obbbwwbbwwbbbo."),
+            QStringLiteral("obbbbbbbwwbbbbbo"),
+            QStringLiteral("obbbbbbwwbbbbbbo"),
+            QStringLiteral("obbbbbwwbbbbbbbo"),
+            QStringLiteral("obbbbbwwbbbbbbbo"),
+            QStringLiteral(".obbbbbbbbbbbbo."),
+            QStringLiteral(".obbbbwwbbbbbbo."),
+            QStringLiteral("..obbbwwbbbbbo.."),
+            QStringLiteral("...oobbbbbboo..."),
+            QStringLiteral(".....oooooo....."),
+            QStringLiteral("................"),
+        },
+        { { 'o', qRgb(0, 0, 96) }, { 'b', qRgb(32, 80, 200) }, { 'w', qRgb(255, 255, 255) } });
+}
+
 QImage handGlyph()
 {
     return pixelMap(
@@ -287,6 +312,7 @@ QList<Picture> buttonGlyphs()
         { QStringLiteral("buttons/pause.png"), pauseGlyph() },
         { QStringLiteral("buttons/stop.png"), stopGlyph() },
         { QStringLiteral("buttons/next.png"), nextGlyph() },
+        { QStringLiteral("buttons/help.png"), helpGlyph() },
     };
 }
 

@@ -3,11 +3,13 @@
 //   pictures/*.jpg  the formula pictures of the stands and the splash pictures,
 //   buttons/*.png   the 16 x 16 tool-button glyphs,
 //   icons/app.png   the window icon,
-//   icons/hicolor/  the same icon in the desktop's sizes and as SVG.
+//   icons/hicolor/  the same icon in the desktop's sizes and as SVG,
+//   help/pictures/  the figures of the help pages.
 // An optional second folder receives PNG copies of the formula pictures, once
 // as written and once with the edit-field places tinted, to check the layout.
 
 #include "glyphs.h"
+#include "help.h"
 #include "icons.h"
 #include "output.h"
 #include "pictures.h"
@@ -43,6 +45,9 @@ int main(int argc, char *argv[])
         mp::writeJpeg(target.filePath(picture.path), picture.image);
     for (const mp::Picture &glyph : mp::buttonGlyphs())
         mp::writePng(target.filePath(glyph.path), glyph.image);
+
+    for (const mp::Picture &figure : mp::helpFigures())
+        mp::writePng(target.filePath(figure.path), figure.image);
 
     mp::writePng(target.filePath(QStringLiteral("icons/app.png")), mp::appIcon());
     // The desktop's icon theme sizes; the program itself uses icons/app.png.

@@ -1,0 +1,795 @@
+// The help: its pages in both languages, the numbers of the worked examples
+// against the program's own functions, the section each window opens, the
+// window's find, zoom and history, and its use beside a modal stand and a
+// message box. On an X server (the x11 run) the keys and clicks come from
+// xdotool through the X server, as a user's do.
+
+#include "app/language.h"
+#include "stands/stend1/model1.h"
+#include "stands/stend2/vectors2.h"
+#include "stands/stend3/calc2.h"
+#include "stands/stend3/part1model.h"
+#include "stands/stend1/unit_stend1.h"
+#include "stands/stend2/unit_stend2.h"
+#include "stands/stend3/unit_stend3.h"
+#include "signal/numbertext.h"
+#include "tests/support/appwindows.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/help.h"
+#include "toolkit/surface.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+using hstest::menu;
+using hstest::splash;
+
+namespace {
+
+QString pageText(const QString &language, const QString &page)
+{
+    QFile file(QStringLiteral(":/help/%1/%2.html").arg(language, page));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// The marked numbers of a page: (check, text shown), in page order.
+QList<std::pair<QString, QString>> markedNumbers(const QString &html)
+{
+    static const QRegularExpression mark(QStringLiteral("<span class=\"num\" data-check=\"([^\"]*)\">([^<]*)</span>"));
+    QList<std::pair<QString, QString>> result;
+    for (auto it = mark.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        result.append({ m.captured(1), m.captured(2) });
+    }
+    return result;
+}
+
+QStringList anchorsOf(const QString &html)
+{
+    static const QRegularExpression id(QStringLiteral("<h[12] id=\"([^\"]+)\""));
+    QStringList result;
+    for (auto it = id.globalMatch(html); it.hasNext();)
+        result << it.next().captured(1);
+    return result;
+}
+
+// What the program writes for a check: "name(arg;arg)", the arguments in C
+// notation. An empty result names an unknown check.
+QString programText(const QString &check)
+{
+    static const QRegularExpression call(QStringLiteral("^(\\w+)\\(([^)]*)\\)$"));
+    const QRegularExpressionMatch m = call.match(check);
+    if (!m.hasMatch())
+        return {};
+    const QString name = m.captured(1);
+    const QStringList args = m.captured(2).isEmpty() ? QStringList() : m.captured(2).split(u';');
+    auto number = [&](int i) { return args.value(i).toDouble(); };
+    // A number as the student types it, in the language's own notation.
+    auto typed = [&](int i) { return sig::NumberToText(number(i)); };
+    auto result2 = [](const QString &kind) -> std::optional<stend3::Result2> {
+        if (kind == QLatin1String("Um"))
+            return stend3::Result2::Um;
+        if (kind == QLatin1String("Fi"))
+            return stend3::Result2::Fi;
+        if (kind == QLatin1String("UmCos"))
+            return stend3::Result2::UmCos;
+        if (kind == QLatin1String("UmSin"))
+            return stend3::Result2::UmSin;
+        return std::nullopt;
+    };
+
+    if (name == QLatin1String("T1") && args.size() == 1) {
+        stend1::Model1 m;
+        m.ExamF1 = number(0);
+        return m.periodText();
+    }
+    if (name == QLatin1String("dT1") && args.size() == 2) {
+        stend1::Model1 m;
+        m.ExamF1 = number(0);
+        m.ExamFi1 = number(1);
+        return m.shiftText();
+    }
+    if (name == QLatin1String("T2") && args.size() == 1)
+        return stend2::PeriodText2(number(0));
+    if (name == QLatin1String("dT2") && args.size() == 2)
+        return stend2::ShiftText2(number(0), number(1));
+    if (name == QLatin1String("T3") && args.isEmpty()) {
+        QObject owner;
+        return stend3::PartOne(&owner).periodText();
+    }
+    if (name == QLatin1String("dT3") && args.size() == 1) {
+        QObject owner;
+        stend3::PartOne part(&owner);
+        part.fi2 = number(0);
+        return part.shiftText();
+    }
+    // The student's own arithmetic, written as the program writes numbers.
+    if (name == QLatin1String("F") && args.size() == 1)
+        return sig::NumberToText(1.0L / number(0));
+    if (name == QLatin1String("phi") && args.size() == 2)
+        return sig::NumberToText(360.0L * number(0) / number(1));
+    // Part two: what the result fields show.
+    if ((name == QLatin1String("dir1") || name == QLatin1String("dir2")) && args.size() == 3) {
+        const std::optional<stend3::Result2> kind = result2(args[0]);
+        if (!kind)
+            return {};
+        const stend3::Reading2 r = name == QLatin1String("dir1") ? stend3::ReadDirection1(typed(1), typed(2))
+                                                                 : stend3::ReadDirection2(typed(1), typed(2));
+        if (!r.message.isEmpty())
+            return QStringLiteral("(rejected: %1)").arg(r.message);
+        return stend3::ResultText2(*kind, r.Um, r.fi);
+    }
+    // Part two: the timer states one press of the step button runs, as
+    // "first–last", walked through the table of states.
+    if (name == QLatin1String("states") && args.size() == 2) {
+        const int direction = args[0].toInt();
+        const int press = args[1].toInt();
+        const stend3::StepRow2 row = stend3::StepRowOf2(std::uint32_t(direction == 1 ? press : 6 + press));
+        if (!row.valid)
+            return {};
+        std::uint32_t last = row.firstState;
+        for (int guard = 0; guard < 100; ++guard) {
+            const stend3::State2 *state = stend3::FindState2(last);
+            if (!state)
+                return {};
+            const stend3::Successor2 next = stend3::SuccessorOf2(*state, false, direction);
+            if (next.action != stend3::Action2::Continue)
+                break;
+            last = next.next;
+        }
+        return last == row.firstState ? QString::number(last)
+                                      : QStringLiteral("%1–%2").arg(row.firstState).arg(last);
+    }
+    return {};
+}
+
+// The language's translation, installed for the scope.
+class LanguageScope {
+public:
+    explicit LanguageScope(const QString &language)
+    {
+        if (language == QLatin1String("en")) {
+            m_translations = std::make_unique<app::Translations>(app::Language::English);
+            m_translations->installOwn(*qApp);
+        }
+    }
+
+private:
+    std::unique_ptr<app::Translations> m_translations;
+};
+
+// Runs whileOpen once window is the active modal window, then closes it.
+class WhileModal : public QObject {
+public:
+    WhileModal(QWidget *window, std::function<void()> whileOpen)
+        : m_window(window)
+        , m_whileOpen(std::move(whileOpen))
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            if (QApplication::activeModalWidget() == m_window && m_window->isVisible()) {
+                m_poll.stop();
+                seen = true;
+                m_whileOpen();
+                m_window->close();
+            } else if (++m_polls > 2000) {
+                m_poll.stop();
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+            }
+        });
+        m_poll.start();
+    }
+    bool seen = false;
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_whileOpen;
+    QTimer m_poll;
+    int m_polls = 0;
+};
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool xdotool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QString windowId(const QWidget *w)
+{
+    return QString::number(w->winId());
+}
+
+// F1 as the window system delivers it to the window holding w. On X the key
+// goes through the server to the window that has the X focus.
+void pressF1(QWidget *w)
+{
+    if (onX11()) {
+        QVERIFY(xdotool({ QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId(w->window()) }));
+        QVERIFY(xdotool({ QStringLiteral("key"), QStringLiteral("F1") }));
+    } else {
+        if (w != w->window())
+            w->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w->window()->windowHandle(), Qt::Key_F1);
+    }
+}
+
+// A left click at a point of a widget, through its window.
+void clickThroughWindow(QWidget *w, QPoint at)
+{
+    const QPoint inWindow = w->mapTo(w->window(), at);
+    if (onX11()) {
+        QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), windowId(w->window()),
+            QString::number(inWindow.x()), QString::number(inWindow.y()), QStringLiteral("click"),
+            QStringLiteral("1") }));
+    } else {
+        QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, inWindow);
+    }
+}
+
+// ASCII text typed into a window as the window system delivers it (so that
+// a blocked window would not get it).
+void typeThroughWindow(QWindow *window, const char *text)
+{
+    for (const char *c = text; *c; ++c)
+        QTest::keyClick(window, *c);
+}
+
+QTreeWidgetItem *contentsItem(tk::HelpWindow *help, const QUrl &url)
+{
+    for (QTreeWidgetItemIterator it(help->contents()); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toUrl() == url)
+            return *it;
+    }
+    return nullptr;
+}
+
+template <typename T = QWidget>
+T *child(QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QLatin1String(name));
+}
+
+} // namespace
+
+class tst_Help : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pagesComplete_data();
+    void pagesComplete();
+    void workedExamples_data();
+    void workedExamples();
+    void bothLanguagesMarkTheSameNumbers();
+
+    void topicOfEachWindow_data();
+    void topicOfEachWindow();
+    void f1OpensTheOneWindowAtTheSection();
+    void helpWorksBesideModalStand_data();
+    void helpWorksBesideModalStand();
+    void f1OverBoxKeepsItsAnswer();
+    void f1DuringDemonstrationChangesNothing();
+    void findZoomAndHistory();
+    void menuAndPlotOfferHelp();
+    void screenReadersReadTheHelp();
+
+private:
+    std::unique_ptr<hstest::AppWindows> m_windows;
+    std::unique_ptr<tk::Help> m_help;
+};
+
+void tst_Help::init()
+{
+    m_windows = std::make_unique<hstest::AppWindows>();
+    m_help = std::make_unique<tk::Help>(qApp);
+}
+
+void tst_Help::cleanup()
+{
+    m_help.reset();
+    m_windows.reset();
+}
+
+void tst_Help::pagesComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    for (const char *language : { "ru", "en" }) {
+        for (const QString &page : tk::helpPages())
+            QTest::addRow("%s %s", language, qPrintable(page)) << QString::fromLatin1(language) << page;
+    }
+}
+
+// Every page is there, names every anchor a window opens, and every picture
+// it shows is in the resources with a text for screen readers.
+void tst_Help::pagesComplete()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    const QString html = pageText(language, page);
+    QVERIFY2(html.size() > 1000, qPrintable(page));
+    QCOMPARE(html.count(QStringLiteral("<h1")), 1);
+
+    LanguageScope scope(language);
+    QCOMPARE(tk::helpFolder(), QStringLiteral(":/help/") + language);
+    const QStringList anchors = anchorsOf(html);
+    for (const tk::HelpTopic topic : { tk::HelpTopic::Program, tk::HelpTopic::Splash, tk::HelpTopic::Menu,
+             tk::HelpTopic::Stand1, tk::HelpTopic::Stand2, tk::HelpTopic::Stand3, tk::HelpTopic::Stand3Part1,
+             tk::HelpTopic::Stand3Part2 }) {
+        const QUrl url = tk::helpUrl(topic);
+        QCOMPARE(url.scheme(), QStringLiteral("qrc"));
+        QVERIFY2(QFile::exists(u':' + url.path()), qPrintable(url.toString()));
+        if (url.path().endsWith(u'/' + page + QStringLiteral(".html")) && url.hasFragment())
+            QVERIFY2(anchors.contains(url.fragment()), qPrintable(url.toString()));
+    }
+
+    static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\"( alt=\"([^\"]*)\")?"));
+    for (auto it = image.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QUrl source = QUrl(QStringLiteral("qrc:/help/%1/%2.html").arg(language, page)).resolved(QUrl(m.captured(1)));
+        QVERIFY2(QFile::exists(u':' + source.path()), qPrintable(source.toString()));
+        QVERIFY2(m.captured(3).size() > 40, qPrintable(m.captured(1) + QStringLiteral(" has no text alternative")));
+    }
+    // Links between the pages lead somewhere.
+    static const QRegularExpression link(QStringLiteral("<a href=\"([^\"#]+)(#([^\"]+))?\""));
+    for (auto it = link.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString target = pageText(language, m.captured(1).chopped(5));
+        QVERIFY2(!target.isEmpty(), qPrintable(m.captured(1)));
+        if (!m.captured(3).isEmpty())
+            QVERIFY2(anchorsOf(target).contains(m.captured(3)), qPrintable(m.captured(0)));
+    }
+}
+
+void tst_Help::workedExamples_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("shown");
+    for (const char *language : { "ru", "en" }) {
+        for (const QString &page : tk::helpPages()) {
+            const auto numbers = markedNumbers(pageText(QString::fromLatin1(language), page));
+            for (qsizetype i = 0; i < numbers.size(); ++i)
+                QTest::addRow("%s %s %lld %s", language, qPrintable(page), static_cast<long long>(i),
+                    qPrintable(numbers[i].first))
+                    << QString::fromLatin1(language) << numbers[i].first << numbers[i].second;
+        }
+    }
+}
+
+// Each marked number is what the program itself writes.
+void tst_Help::workedExamples()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, check);
+    QFETCH(QString, shown);
+    LanguageScope scope(language);
+    const QString expected = programText(check);
+    QVERIFY2(!expected.isEmpty(), qPrintable(QStringLiteral("unknown check ") + check));
+    QCOMPARE(shown, expected);
+}
+
+// The examples of both languages are the same examples, and each page has
+// its worked example.
+void tst_Help::bothLanguagesMarkTheSameNumbers()
+{
+    for (const QString &page : tk::helpPages()) {
+        QStringList ru, en;
+        for (const auto &[check, shown] : markedNumbers(pageText(QStringLiteral("ru"), page)))
+            ru << check;
+        for (const auto &[check, shown] : markedNumbers(pageText(QStringLiteral("en"), page)))
+            en << check;
+        QCOMPARE(en, ru);
+        QCOMPARE(anchorsOf(pageText(QStringLiteral("en"), page)), anchorsOf(pageText(QStringLiteral("ru"), page)));
+        if (page != QLatin1String("program"))
+            QVERIFY2(ru.size() >= 4, qPrintable(page));
+    }
+}
+
+void tst_Help::topicOfEachWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    // A control of stand 3 to focus, frames to show, a demonstration's pause to enable.
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("show");
+    QTest::addColumn<QString>("enable");
+    QTest::addColumn<tk::HelpTopic>("topic");
+
+    QTest::newRow("splash") << "Form2" << "" << "" << "" << tk::HelpTopic::Splash;
+    QTest::newRow("menu") << "Form1" << "" << "" << "" << tk::HelpTopic::Menu;
+    QTest::newRow("stand 1") << "Form_stend1" << "" << "" << "" << tk::HelpTopic::Stand1;
+    QTest::newRow("stand 2") << "Form_stend2" << "" << "" << "" << tk::HelpTopic::Stand2;
+    QTest::newRow("stand 3, nothing in use") << "Form_stend3" << "BitBtn_Exit" << "" << "" << tk::HelpTopic::Stand3;
+    QTest::newRow("stand 3, part one's field") << "Form_stend3" << "Edit1_fi2_L" << "" << "" << tk::HelpTopic::Stand3Part1;
+    QTest::newRow("stand 3, part two's field") << "Form_stend3" << "Edit2_4Um" << "" << "" << tk::HelpTopic::Stand3Part2;
+    QTest::newRow("stand 3, part two's step button")
+        << "Form_stend3" << "BitBtn2_Next" << "" << "" << tk::HelpTopic::Stand3Part2;
+    QTest::newRow("stand 3, part one's check") << "Form_stend3" << "BitBtn_Exit" << "GroupBox3" << "" << tk::HelpTopic::Stand3Part1;
+    QTest::newRow("stand 3, part two's check") << "Form_stend3" << "Edit3_Uma" << "GroupBox4" << "" << tk::HelpTopic::Stand3Part2;
+    QTest::newRow("stand 3, part one's demonstration, focus in part two")
+        << "Form_stend3" << "Edit2_4Um" << "" << "SpeedButton1_D_Pause" << tk::HelpTopic::Stand3Part1;
+    QTest::newRow("stand 3, part two's demonstration")
+        << "Form_stend3" << "BitBtn_Exit" << "" << "SpeedButton2_D_Pause" << tk::HelpTopic::Stand3Part2;
+}
+
+// The section is read off the window (and stand 3's part in use), from any
+// widget of it and from a box or menu over it.
+void tst_Help::topicOfEachWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    QFETCH(QString, show);
+    QFETCH(QString, enable);
+    QFETCH(tk::HelpTopic, topic);
+
+    QWidget *w = nullptr;
+    for (QWidget *candidate : { static_cast<QWidget *>(splash()), static_cast<QWidget *>(menu()),
+             static_cast<QWidget *>(menu()->stand1()), static_cast<QWidget *>(menu()->stand2()),
+             static_cast<QWidget *>(menu()->stand3()) }) {
+        if (candidate->objectName() == window)
+            w = candidate;
+    }
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (!show.isEmpty())
+        child(w, qPrintable(show))->show();
+    if (!enable.isEmpty())
+        child(w, qPrintable(enable))->setEnabled(true);
+    if (!focus.isEmpty()) {
+        QWidget *f = child(w, qPrintable(focus));
+        QVERIFY(f);
+        f->setEnabled(true);
+        f->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(w->focusWidget(), f);
+    }
+    QCOMPARE(tk::helpTopicFor(w), topic);
+    for (QWidget *inside : w->findChildren<QWidget *>())
+        QCOMPARE(tk::helpTopicFor(inside), topic);
+    // A box over the window counts as the window.
+    QMessageBox box(w);
+    QCOMPARE(tk::helpTopicFor(&box), topic);
+    QCOMPARE(tk::helpTopicFor(nullptr), tk::HelpTopic::Program);
+    w->hide();
+}
+
+void tst_Help::f1OpensTheOneWindowAtTheSection()
+{
+    splash()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash()));
+    QVERIFY(!m_help->window());
+    pressF1(splash());
+    QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
+    tk::HelpWindow *help = m_help->window();
+    QCOMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Splash));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("далее")));
+
+    // Again from the menu: the same window, at the menu's section.
+    splash()->hide();
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    const QRect placed(QPoint(40, 30), QSize(700, 500));
+    help->setGeometry(placed);
+    pressF1(menu());
+    QTRY_COMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Menu));
+    int helpWindows = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        helpWindows += qobject_cast<tk::HelpWindow *>(w) ? 1 : 0;
+    QCOMPARE(helpWindows, 1);
+    QCOMPARE(m_help->window(), help);
+
+    // Closed and opened again: where it was, as large as it was.
+    help->close();
+    QVERIFY(!help->isVisible());
+    pressF1(menu());
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(help->geometry(), placed);
+
+    // F1 in the help itself stays where it is.
+    help->browser()->setSource(tk::helpUrl(tk::HelpTopic::Stand2));
+    pressF1(help->browser());
+    QTest::qWait(50);
+    QCOMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Stand2));
+    QVERIFY(help->isVisible());
+    menu()->hide();
+    help->close();
+}
+
+void tst_Help::helpWorksBesideModalStand_data()
+{
+    QTest::addColumn<int>("stand");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<tk::HelpTopic>("topic");
+    QTest::newRow("stand 1") << 1 << "ru" << tk::HelpTopic::Stand1;
+    QTest::newRow("stand 2") << 2 << "ru" << tk::HelpTopic::Stand2;
+    // Stand 3 opens with the keyboard in part one's first field.
+    QTest::newRow("stand 3") << 3 << "ru" << tk::HelpTopic::Stand3Part1;
+    QTest::newRow("stand 1, English") << 1 << "en" << tk::HelpTopic::Stand1;
+    QTest::newRow("stand 3, English") << 3 << "en" << tk::HelpTopic::Stand3Part1;
+}
+
+// A stand shown with exec() blocks every other window; the help takes
+// clicks and keys beside it all the same, and the stand goes on taking them.
+void tst_Help::helpWorksBesideModalStand()
+{
+    QFETCH(int, stand);
+    QFETCH(QString, language);
+    QFETCH(tk::HelpTopic, topic);
+    // The windows in the language of the run.
+    m_help.reset();
+    m_windows.reset();
+    LanguageScope scope(language);
+    m_windows = std::make_unique<hstest::AppWindows>();
+    m_help = std::make_unique<tk::Help>(qApp);
+
+    QWidget *const stands[] = { menu()->stand1(), menu()->stand2(), menu()->stand3() };
+    QWidget *window = stands[stand - 1];
+    const char *const buttons[] = { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3" };
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+
+    QUrl opened;
+    QUrl afterClick;
+    QString found;
+    bool standStillModal = false;
+    QString typedInStand;
+    WhileModal watch(window, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        pressF1(window);
+        QTRY_VERIFY(m_help->window() && m_help->window()->windowHandle() && m_help->window()->windowHandle()->isExposed());
+        tk::HelpWindow *help = m_help->window();
+        opened = help->browser()->source();
+        // A click on another section in the contents.
+        QTreeWidgetItem *item = contentsItem(help, tk::helpUrl(tk::HelpTopic::Program));
+        QVERIFY(item);
+        const QRect cell = help->contents()->visualItemRect(item);
+        clickThroughWindow(help->contents()->viewport(), cell.center());
+        QTRY_COMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Program));
+        afterClick = help->browser()->source();
+        // Keys: Ctrl+F and a word to find.
+        if (onX11()) {
+            QVERIFY(xdotool({ QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId(help) }));
+            QVERIFY(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+f") }));
+            QTRY_VERIFY(help->findField()->hasFocus());
+            QVERIFY(xdotool({ QStringLiteral("type"), QStringLiteral("F1") }));
+            QTRY_COMPARE(help->findField()->text(), QStringLiteral("F1"));
+        } else {
+            QTest::keyClick(help->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+            QVERIFY(help->findField()->hasFocus());
+            typeThroughWindow(help->windowHandle(), "F1");
+            QCOMPARE(help->findField()->text(), QStringLiteral("F1"));
+        }
+        found = help->browser()->textCursor().selectedText();
+        standStillModal = QApplication::activeModalWidget() == window;
+        // The stand takes input as before: its exit button closes it.
+        QPushButton *exit = child<QPushButton>(window, stand == 3 ? "BitBtn_Exit" : "BitBtn_exit");
+        QVERIFY(exit);
+        clickThroughWindow(exit, exit->rect().center());
+        QTRY_VERIFY(!window->isVisible());
+        typedInStand = QStringLiteral("closed");
+    });
+    QTest::mouseClick(child<QPushButton>(menu(), buttons[stand - 1]), Qt::LeftButton);
+    QVERIFY(watch.seen);
+    QCOMPARE(opened, tk::helpUrl(topic));
+    QVERIFY(opened.path().startsWith(QStringLiteral("/help/") + language + u'/'));
+    QCOMPARE(afterClick, tk::helpUrl(tk::HelpTopic::Program));
+    QCOMPARE(found, QStringLiteral("F1"));
+    QVERIFY(standStillModal);
+    QCOMPARE(typedInStand, QStringLiteral("closed"));
+    // The help outlives the stand and still takes input.
+    tk::HelpWindow *help = m_help->window();
+    QVERIFY(help->isVisible());
+    help->browser()->setSource(tk::helpUrl(tk::HelpTopic::Stand2));
+    clickThroughWindow(help->findChild<QWidget *>(QStringLiteral("HelpBack")), QPoint(5, 5));
+    QTRY_COMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Program));
+    help->close();
+    menu()->hide();
+}
+
+// F1 while a question box is open: the help opens and takes input, the box
+// stays open and returns the answer the user gives it.
+void tst_Help::f1OverBoxKeepsItsAnswer()
+{
+    QWidget *stand = menu()->stand1();
+    stand->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stand));
+    bool boxStayed = false;
+    bool helpTookKeys = false;
+    QUrl opened;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        pressF1(box);
+        QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
+        opened = m_help->window()->browser()->source();
+        tk::HelpWindow *help = m_help->window();
+        QTest::keyClick(help->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        typeThroughWindow(help->windowHandle(), "T");
+        helpTookKeys = help->findField()->text() == QStringLiteral("T");
+        boxStayed = QApplication::activeModalWidget() == box && box->isVisible();
+        clickThroughWindow(box->button(QMessageBox::No), QPoint(4, 4));
+    });
+    const tk::Answer answer = tk::showBox(tk::BoxKind::Question, stand, QStringLiteral("Вы довольны результатом?"));
+    QCOMPARE(answer, tk::Answer::No);
+    QVERIFY(boxStayed);
+    QVERIFY(helpTookKeys);
+    QCOMPARE(opened, tk::helpUrl(tk::HelpTopic::Stand1));
+    stand->hide();
+}
+
+// F1 during stand 1's demonstration: the help opens, the demonstration goes
+// on ticking and nothing of the stand changes.
+void tst_Help::f1DuringDemonstrationChangesNothing()
+{
+    QWidget *stand = menu()->stand1();
+    stand->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stand));
+    QTest::mouseClick(child<QPushButton>(stand, "BitBtn_demonstration"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(stand, "BitBtn_D_Go"), Qt::LeftButton);
+    auto *amplitude = child<QLineEdit>(stand, "Edit_B_Um");
+    QCOMPARE(amplitude->text(), QStringLiteral("1"));
+    QList<QWidget *> controls = stand->findChildren<QWidget *>();
+    QList<bool> enabled;
+    for (QWidget *w : controls)
+        enabled << w->isEnabled();
+
+    pressF1(stand);
+    QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        QCOMPARE(controls[i]->isEnabled(), enabled[i]);
+    // The next tick comes as it would have.
+    QTRY_COMPARE_WITH_TIMEOUT(amplitude->text(), QStringLiteral("2"), 3000);
+    QTest::mouseClick(child<QPushButton>(stand, "BitBtn_D_exit"), Qt::LeftButton);
+    stand->hide();
+}
+
+void tst_Help::findZoomAndHistory()
+{
+    m_help->show(tk::HelpTopic::Stand1);
+    tk::HelpWindow *help = m_help->window();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTextBrowser *text = help->browser();
+    QCOMPARE(text->source(), tk::helpUrl(tk::HelpTopic::Stand1));
+
+    // Find: the first match, the next, round the page, none.
+    help->startFind();
+    QVERIFY(help->findField()->isVisible());
+    help->findField()->insert(QStringLiteral("ΔT")); // as typed: the search follows the typing
+    QCOMPARE(text->textCursor().selectedText(), QStringLiteral("ΔT"));
+    const int first = text->textCursor().selectionStart();
+    QVERIFY(help->findNext());
+    QVERIFY(text->textCursor().selectionStart() > first);
+    QVERIFY(help->findNext(true));
+    QCOMPARE(text->textCursor().selectionStart(), first);
+    int rounds = 0;
+    do {
+        QVERIFY(help->findNext());
+        ++rounds;
+    } while (text->textCursor().selectionStart() != first && rounds < 100);
+    QVERIFY(rounds > 2 && rounds < 100); // round the page to the first again
+    help->findField()->setText(QStringLiteral("no such words anywhere"));
+    QVERIFY(!help->findNext());
+    QTest::keyClick(help->findField(), Qt::Key_Escape);
+    QVERIFY(!help->findField()->isVisible());
+
+    // Zoom by keys, within bounds.
+    const int size = help->textSize();
+    QTest::keyClick(help->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(help->textSize(), size + 1);
+    QTest::keyClick(help->windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(help->windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(help->textSize(), size - 1);
+    for (int i = 0; i < 50; ++i)
+        help->zoom(1);
+    QCOMPARE(help->textSize(), 32);
+    help->zoom(-100);
+    QCOMPARE(help->textSize(), 7);
+
+    // A link, back and forward; the contents follow the page.
+    text->setSource(tk::helpUrl(tk::HelpTopic::Stand3Part2));
+    QCOMPARE(help->contents()->currentItem()->data(0, Qt::UserRole).toUrl(), tk::helpUrl(tk::HelpTopic::Stand3Part2));
+    QTRY_VERIFY(text->verticalScrollBar()->value() > 0); // at the section, not the page's top
+    QTest::keyClick(help->windowHandle(), Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(text->source(), tk::helpUrl(tk::HelpTopic::Stand1));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(text->source(), tk::helpUrl(tk::HelpTopic::Stand3Part2));
+
+    // Text can be selected and copied.
+    text->selectAll();
+    text->copy();
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Часть 2")));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+}
+
+void tst_Help::menuAndPlotOfferHelp()
+{
+    // The menu's button, at a place of its own.
+    auto *button = child<QPushButton>(menu(), "BitBtn_help");
+    QVERIFY(button);
+    QCOMPARE(button->geometry(), QRect(189, 208, 75, 25));
+    for (QWidget *other : menu()->findChildren<QWidget *>()) {
+        if (other != button && other->parentWidget() == menu() && other->isVisibleTo(menu()))
+            QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+    }
+    QCOMPARE(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
+    QCOMPARE(m_help->window()->browser()->source(), tk::helpUrl(tk::HelpTopic::Menu));
+    menu()->hide();
+
+    // The plots' menu ends with it, and opens the stand's section.
+    QWidget *stand = menu()->stand2();
+    auto *surface = stand->findChild<tk::SurfaceWidget *>();
+    QVERIFY(surface);
+    const QList<QAction *> actions = surface->prepareContextMenu()->actions();
+    QCOMPARE(actions.last()->objectName(), QStringLiteral("Help"));
+    QVERIFY(actions[actions.size() - 2]->isSeparator());
+    actions.last()->trigger();
+    QCOMPARE(m_help->window()->browser()->source(), tk::helpUrl(tk::HelpTopic::Stand2));
+    // Prepared again, still last and still once.
+    const QList<QAction *> again = surface->prepareContextMenu()->actions();
+    QCOMPARE(again, actions);
+}
+
+void tst_Help::screenReadersReadTheHelp()
+{
+    m_help->show(tk::HelpTopic::Stand1);
+    tk::HelpWindow *help = m_help->window();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    for (QWidget *w : help->findChildren<QWidget *>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(help))
+            QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
+                qPrintable(w->objectName()));
+    }
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(help->browser());
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Текст справки"));
+    QAccessibleTextInterface *reading = text->textInterface();
+    QVERIFY(reading);
+    const QString all = reading->text(0, reading->characterCount());
+    QVERIFY(all.contains(QStringLiteral("Знакомство с гармоническими колебаниями")));
+    QVERIFY(all.contains(QStringLiteral("Δ")));
+    // The figure's text alternative is there for a reader.
+    QVERIFY(pageText(QStringLiteral("ru"), QStringLiteral("stand1")).contains(QStringLiteral("alt=\"Рисунок:")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(help->contents())->text(QAccessible::Name),
+        QStringLiteral("Содержание"));
+    help->close();
+}
+
+QTEST_MAIN(tst_Help)
+#include "tst_help.moc"

@@ -1,0 +1,553 @@
+#include "toolkit/help.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+// The texts of the help window, under one translation context.
+struct HelpTexts {
+    Q_DECLARE_TR_FUNCTIONS(tk::Help)
+};
+
+struct Place {
+    const char *page;
+    const char *anchor;
+};
+
+Place placeOf(HelpTopic topic)
+{
+    switch (topic) {
+    case HelpTopic::Program:
+        return { "program", "" };
+    case HelpTopic::Splash:
+        return { "program", "splash" };
+    case HelpTopic::Menu:
+        return { "program", "menu" };
+    case HelpTopic::Stand1:
+        return { "stand1", "" };
+    case HelpTopic::Stand2:
+        return { "stand2", "" };
+    case HelpTopic::Stand3:
+        return { "stand3", "" };
+    case HelpTopic::Stand3Part1:
+        return { "stand3", "part1" };
+    case HelpTopic::Stand3Part2:
+        return { "stand3", "part2" };
+    }
+    return { "program", "" };
+}
+
+QUrl pageUrl(const QString &page, const QString &anchor = QString())
+{
+    QUrl url(QStringLiteral("qrc") + helpFolder() + u'/' + page + QStringLiteral(".html"));
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    return url;
+}
+
+// The descendant of a window by object name, if it is a widget.
+const QWidget *childNamed(const QWidget *window, const char *name)
+{
+    return window->findChild<QWidget *>(QLatin1String(name));
+}
+
+bool shown(const QWidget *window, const char *name)
+{
+    const QWidget *w = childNamed(window, name);
+    return w && w->isVisibleTo(window);
+}
+
+bool enabled(const QWidget *window, const char *name)
+{
+    const QWidget *w = childNamed(window, name);
+    return w && w->isEnabled();
+}
+
+// Stand 3: its two parts share the window.
+HelpTopic stand3Topic(const QWidget *stand)
+{
+    // A part's knowledge check shows its own frame; a running
+    // demonstration has its pause button enabled.
+    if (shown(stand, "GroupBox3") || enabled(stand, "SpeedButton1_D_Pause"))
+        return HelpTopic::Stand3Part1;
+    if (shown(stand, "GroupBox4") || enabled(stand, "SpeedButton2_D_Pause"))
+        return HelpTopic::Stand3Part2;
+    for (const QWidget *w = stand->focusWidget(); w && w != stand; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (name == QLatin1String("GroupBox1"))
+            return HelpTopic::Stand3Part1;
+        if (name == QLatin1String("GroupBox2"))
+            return HelpTopic::Stand3Part2;
+    }
+    return HelpTopic::Stand3;
+}
+
+// The pages' headings: <h1> opens a page, <h2 id="..."> a section of it.
+struct Heading {
+    int level = 1;
+    QString anchor;
+    QString title;
+};
+
+std::vector<Heading> headingsOf(const QString &html)
+{
+    static const QRegularExpression heading(
+        QStringLiteral("<h([12])(?:\\s+id=\"([^\"]*)\")?[^>]*>(.*?)</h\\1>"), QRegularExpression::DotMatchesEverythingOption);
+    std::vector<Heading> result;
+    for (auto it = heading.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        result.push_back({ m.captured(1).toInt(), m.captured(2),
+            QTextDocumentFragment::fromHtml(m.captured(3)).toPlainText().simplified() });
+    }
+    return result;
+}
+
+constexpr int kDefaultTextSize = 11; // points
+constexpr int kSmallestTextSize = 7;
+constexpr int kLargestTextSize = 32;
+
+Help *g_help = nullptr;
+
+} // namespace
+
+QStringList helpPages()
+{
+    return { QStringLiteral("program"), QStringLiteral("stand1"), QStringLiteral("stand2"), QStringLiteral("stand3") };
+}
+
+QString helpFolder()
+{
+    // The translation names the folder of its language.
+    return QStringLiteral(":/") + HelpTexts::tr("help/ru");
+}
+
+QUrl helpUrl(HelpTopic topic)
+{
+    const Place place = placeOf(topic);
+    return pageUrl(QLatin1String(place.page), QLatin1String(place.anchor));
+}
+
+HelpTopic helpTopicFor(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (!w->isWindow())
+            continue;
+        const QString name = w->objectName();
+        if (name == QLatin1String("Form2"))
+            return HelpTopic::Splash;
+        if (name == QLatin1String("Form1"))
+            return HelpTopic::Menu;
+        if (name == QLatin1String("Form_stend1"))
+            return HelpTopic::Stand1;
+        if (name == QLatin1String("Form_stend2"))
+            return HelpTopic::Stand2;
+        if (name == QLatin1String("Form_stend3"))
+            return stand3Topic(w);
+    }
+    return HelpTopic::Program;
+}
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(HelpTexts::tr("Справка — Гармонические колебания"));
+    setAccessibleName(HelpTexts::tr("Справка"));
+
+    auto button = [this](const QString &name, const QString &text, const QString &spoken, const QString &tip) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setAccessibleName(spoken);
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAutoRaise(false);
+        return b;
+    };
+    m_back = button(QStringLiteral("HelpBack"), HelpTexts::tr("◀ Назад"), HelpTexts::tr("Назад"), HelpTexts::tr("Назад (Alt+Влево)"));
+    m_forward = button(QStringLiteral("HelpForward"), HelpTexts::tr("Вперёд ▶"), HelpTexts::tr("Вперёд"), HelpTexts::tr("Вперёд (Alt+Вправо)"));
+    QToolButton *smaller = button(QStringLiteral("HelpSmaller"), HelpTexts::tr("A−"), HelpTexts::tr("Мельче"), HelpTexts::tr("Мельче (Ctrl+−)"));
+    QToolButton *larger = button(QStringLiteral("HelpLarger"), HelpTexts::tr("A+"), HelpTexts::tr("Крупнее"), HelpTexts::tr("Крупнее (Ctrl++)"));
+    QToolButton *find = button(QStringLiteral("HelpFind"), HelpTexts::tr("Найти…"), HelpTexts::tr("Найти в тексте"), HelpTexts::tr("Найти (Ctrl+F)"));
+
+    m_contents = new QTreeWidget(this);
+    m_contents->setObjectName(QStringLiteral("HelpContents"));
+    m_contents->setAccessibleName(HelpTexts::tr("Содержание"));
+    m_contents->setHeaderHidden(true);
+    m_contents->setRootIsDecorated(true);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("HelpText"));
+    m_browser->setAccessibleName(HelpTexts::tr("Текст справки"));
+    m_browser->setOpenLinks(true);
+    m_browser->setOpenExternalLinks(false);
+    QFont text(QStringLiteral("Liberation Sans"));
+    text.setPointSize(kDefaultTextSize);
+    m_browser->setFont(text);
+    m_browser->document()->setDefaultStyleSheet(QStringLiteral(
+        "h1 { color: #000080; } h2 { color: #000080; } "
+        ".f { font-family: 'Liberation Serif'; } p.f { font-size: large; } "
+        ".num { font-weight: bold; } "
+        "table.steps td, table.steps th { padding: 3px; } "
+        ".key { font-family: 'Liberation Mono'; }"));
+
+    m_findField = new QLineEdit(this);
+    m_findField->setObjectName(QStringLiteral("HelpFindText"));
+    m_findField->setAccessibleName(HelpTexts::tr("Найти в тексте"));
+    m_findField->setClearButtonEnabled(true);
+    m_findStatus = new QLabel(this);
+    m_findStatus->setObjectName(QStringLiteral("HelpFindStatus"));
+    QToolButton *previous = button(QStringLiteral("HelpFindPrevious"), HelpTexts::tr("▲"), HelpTexts::tr("Предыдущее"), HelpTexts::tr("Предыдущее (Shift+F3)"));
+    QToolButton *next = button(QStringLiteral("HelpFindNext"), HelpTexts::tr("▼"), HelpTexts::tr("Следующее"), HelpTexts::tr("Следующее (F3)"));
+    QToolButton *closeFind = button(QStringLiteral("HelpFindClose"), HelpTexts::tr("✕"), HelpTexts::tr("Закрыть поиск"), HelpTexts::tr("Закрыть поиск (Esc)"));
+    m_findBar = new QWidget(this);
+    auto *findLayout = new QHBoxLayout(m_findBar);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    auto *findLabel = new QLabel(HelpTexts::tr("Найти:"), m_findBar);
+    findLabel->setBuddy(m_findField);
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(m_findField, 1);
+    findLayout->addWidget(previous);
+    findLayout->addWidget(next);
+    findLayout->addWidget(m_findStatus);
+    findLayout->addWidget(closeFind);
+    m_findBar->hide();
+
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(m_back);
+    tools->addWidget(m_forward);
+    tools->addSpacing(12);
+    tools->addWidget(smaller);
+    tools->addWidget(larger);
+    tools->addSpacing(12);
+    tools->addWidget(find);
+    tools->addStretch(1);
+
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(m_contents);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ 300, 600 });
+    splitter->setChildrenCollapsible(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(tools);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(m_findBar);
+    setTabOrder(m_contents, m_browser);
+
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
+    connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(smaller, &QToolButton::clicked, this, [this] { zoom(-1); });
+    connect(larger, &QToolButton::clicked, this, [this] { zoom(1); });
+    connect(find, &QToolButton::clicked, this, &HelpWindow::startFind);
+    connect(next, &QToolButton::clicked, this, [this] { findNext(false); });
+    connect(previous, &QToolButton::clicked, this, [this] { findNext(true); });
+    connect(closeFind, &QToolButton::clicked, this, &HelpWindow::endFind);
+    connect(m_findField, &QLineEdit::returnPressed, this, [this] {
+        findNext(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+    });
+    connect(m_findField, &QLineEdit::textEdited, this, [this] {
+        // Typing searches from where the current match begins.
+        QTextCursor cursor = m_browser->textCursor();
+        cursor.setPosition(cursor.selectionStart());
+        m_browser->setTextCursor(cursor);
+        findNext(false);
+    });
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::showInContents);
+    // A new page is laid out after setSource has scrolled: scroll to the
+    // anchor again once it is.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
+        if (!url.fragment().isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, url] {
+                    if (m_browser->source() == url)
+                        m_browser->scrollToAnchor(url.fragment());
+                },
+                Qt::QueuedConnection);
+    });
+    connect(m_contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
+        const QUrl url = item->data(0, Qt::UserRole).toUrl();
+        if (url.isValid() && url != m_browser->source())
+            m_browser->setSource(url);
+    });
+    connect(m_contents, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (!item)
+            return;
+        const QUrl url = item->data(0, Qt::UserRole).toUrl();
+        if (url.isValid() && url != m_browser->source())
+            m_browser->setSource(url);
+    });
+
+    auto shortcut = [this](const QKeySequence &keys, auto slot) {
+        auto *s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence::Find, [this] { startFind(); });
+    shortcut(QKeySequence(Qt::Key_F3), [this] { findNext(false); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { findNext(true); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { zoom(1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoom(1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoom(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoom(kDefaultTextSize - textSize()); });
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { m_browser->backward(); });
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { m_browser->forward(); });
+
+    fillContents();
+    resize(940, 660);
+}
+
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::fillContents()
+{
+    m_contents->clear();
+    for (const QString &page : helpPages()) {
+        QFile file(helpFolder() + u'/' + page + QStringLiteral(".html"));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QTreeWidgetItem *top = nullptr;
+        for (const Heading &h : headingsOf(QString::fromUtf8(file.readAll()))) {
+            if (h.level == 1) {
+                top = new QTreeWidgetItem(m_contents, { h.title });
+                top->setData(0, Qt::UserRole, pageUrl(page));
+            } else if (top) {
+                auto *item = new QTreeWidgetItem(top, { h.title });
+                item->setData(0, Qt::UserRole, pageUrl(page, h.anchor));
+            }
+        }
+    }
+    m_contents->expandAll();
+}
+
+void HelpWindow::showInContents(const QUrl &url)
+{
+    for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toUrl() == url) {
+            const QSignalBlocker quiet(m_contents);
+            m_contents->setCurrentItem(*it);
+            m_contents->scrollToItem(*it);
+            return;
+        }
+    }
+}
+
+void HelpWindow::open(const QUrl &url)
+{
+    if (m_browser->source() != url)
+        m_browser->setSource(url);
+    else if (!url.fragment().isEmpty())
+        m_browser->scrollToAnchor(url.fragment());
+    followModalWindow();
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::startFind()
+{
+    m_findBar->show();
+    m_findField->setFocus(Qt::ShortcutFocusReason);
+    m_findField->selectAll();
+}
+
+void HelpWindow::endFind()
+{
+    m_findBar->hide();
+    m_findStatus->clear();
+    m_browser->setFocus(Qt::OtherFocusReason);
+}
+
+bool HelpWindow::findNext(bool backwards)
+{
+    const QString text = m_findField->text();
+    if (text.isEmpty()) {
+        m_findStatus->clear();
+        return false;
+    }
+    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    if (backwards) {
+        // From the start of the current match, which is not found again.
+        QTextCursor from = m_browser->textCursor();
+        from.setPosition(from.selectionStart());
+        m_browser->setTextCursor(from);
+    }
+    bool found = m_browser->find(text, flags);
+    if (!found) {
+        // Round the page once.
+        const QTextCursor before = m_browser->textCursor();
+        QTextCursor wrap(m_browser->document());
+        wrap.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
+        m_browser->setTextCursor(wrap);
+        found = m_browser->find(text, flags);
+        if (!found)
+            m_browser->setTextCursor(before);
+    }
+    m_findStatus->setText(found ? QString() : HelpTexts::tr("Не найдено"));
+    return found;
+}
+
+void HelpWindow::zoom(int steps)
+{
+    const int target = std::clamp(textSize() + steps, kSmallestTextSize, kLargestTextSize);
+    if (target == textSize())
+        return;
+    m_browser->zoomIn(target - textSize());
+}
+
+int HelpWindow::textSize() const
+{
+    return m_browser->font().pointSize();
+}
+
+void HelpWindow::followModalWindow()
+{
+    // Qt lets a window take input beside an application-modal one when the
+    // modal window is among its transient parents. With no modal window the
+    // help stands on its own.
+    QWindow *handle = windowHandle();
+    if (!handle)
+        return;
+    QWindow *modal = QGuiApplication::modalWindow();
+    if (modal == handle)
+        return;
+    if (handle->transientParent() != modal)
+        handle->setTransientParent(modal);
+}
+
+bool HelpWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked) {
+        // A stand or a box went modal: join it, after Qt has finished
+        // counting the windows it blocks.
+        QMetaObject::invokeMethod(this, &HelpWindow::followModalWindow, Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
+}
+
+void HelpWindow::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        if (m_place.isValid()) {
+            setGeometry(m_place);
+        } else if (!m_placed) {
+            // First opening: the centre of the screen.
+            if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+                QRect frame(QPoint(), size());
+                frame.moveCenter(screen->availableGeometry().center());
+                move(frame.topLeft());
+            }
+        }
+        m_placed = true;
+    }
+    QWidget::showEvent(event);
+    followModalWindow();
+}
+
+void HelpWindow::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        m_place = geometry();
+    QWidget::hideEvent(event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (m_findBar->isVisible())
+            endFind();
+        else
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+Help::Help(QApplication *app)
+{
+    g_help = this;
+    app->installEventFilter(this);
+}
+
+Help::~Help()
+{
+    if (g_help == this)
+        g_help = nullptr;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+Help *Help::instance()
+{
+    return g_help;
+}
+
+void Help::showFor(const QWidget *from)
+{
+    // F1 in the help itself changes nothing.
+    if (from && m_window && from->window() == m_window.get()) {
+        m_window->open(m_window->browser()->source());
+        return;
+    }
+    show(helpTopicFor(from));
+}
+
+void Help::show(HelpTopic topic)
+{
+    if (!m_window)
+        m_window = std::make_unique<HelpWindow>();
+    m_window->open(helpUrl(topic));
+}
+
+bool Help::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                showFor(static_cast<QWidget *>(watched));
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void showHelpFor(const QWidget *from)
+{
+    if (Help *help = Help::instance())
+        help->showFor(from);
+}
+
+} // namespace tk

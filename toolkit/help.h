@@ -1,0 +1,134 @@
+#pragma once
+
+// The program's help: HTML pages compiled into the resources (one per stand
+// and one for the program, in Russian under :/help/ru and in English under
+// :/help/en), shown in a window of its own. F1 in any window opens it at the
+// section of that window; a window or menu may also offer it by a command.
+//
+// The help window works beside a stand shown with exec(): whenever a modal
+// window would block it, it makes itself a transient of that window, which
+// Qt's modality lets through. It only reads its pages: nothing a stand does
+// depends on it, and a key it takes (F1) never reaches the stand.
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QApplication;
+class QLabel;
+class QLineEdit;
+class QTextBrowser;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tk {
+
+// The place of the help that belongs to a window.
+enum class HelpTopic {
+    Program,
+    Splash,
+    Menu,
+    Stand1,
+    Stand2,
+    Stand3,
+    Stand3Part1,
+    Stand3Part2,
+};
+
+// The pages, by file name without ".html", in the order of the contents.
+QStringList helpPages();
+// The folder of the pages in the current language (":/help/ru").
+QString helpFolder();
+// A topic's page and anchor as a URL in the current language.
+QUrl helpUrl(HelpTopic topic);
+// The topic of the window a widget belongs to (a message box or a list's
+// popup counts as the window under it). Stand 3 is read by which part is
+// in use: a part's running check or demonstration first, then the part
+// holding the keyboard focus.
+HelpTopic helpTopicFor(const QWidget *widget);
+
+// The window: a contents list, the page, back and forward, find in the page
+// (Ctrl+F, Enter or F3 for the next match, Shift+Enter or Shift+F3 for the
+// previous, Escape closes the search), larger and smaller text (Ctrl++,
+// Ctrl+−), Escape closes the window. Hidden when closed, never destroyed, so
+// it opens again at the size and place it had.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+    ~HelpWindow() override;
+
+    // Shows the window at url, raised and active.
+    void open(const QUrl &url);
+
+    QTextBrowser *browser() const { return m_browser; }
+    QTreeWidget *contents() const { return m_contents; }
+    QLineEdit *findField() const { return m_findField; }
+    // The search bar is shown with the find field focused.
+    void startFind();
+    // The next (or previous) match of the find field's text, wrapping round
+    // the page; false when there is none.
+    bool findNext(bool backwards = false);
+    void zoom(int steps);
+    // The text size now, in points.
+    int textSize() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void fillContents();
+    void showInContents(const QUrl &url);
+    void followModalWindow();
+    void endFind();
+
+    QTreeWidget *m_contents = nullptr;
+    QTextBrowser *m_browser = nullptr;
+    QToolButton *m_back = nullptr;
+    QToolButton *m_forward = nullptr;
+    QWidget *m_findBar = nullptr;
+    QLineEdit *m_findField = nullptr;
+    QLabel *m_findStatus = nullptr;
+    QRect m_place; // where it was when last hidden
+    bool m_placed = false;
+};
+
+// The program's one help: created once in main() after the application, it
+// takes F1 in every window of the program. Tests create their own.
+class Help : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Help(QApplication *app);
+    ~Help() override;
+
+    // The help of the running program, or null when there is none.
+    static Help *instance();
+
+    // The help window at the section of the window `from` belongs to.
+    void showFor(const QWidget *from);
+    void show(HelpTopic topic);
+    // Null until the help is first opened.
+    HelpWindow *window() const { return m_window.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::unique_ptr<HelpWindow> m_window;
+};
+
+// Help::instance()->showFor(from), when there is a help.
+void showHelpFor(const QWidget *from);
+
+} // namespace tk
