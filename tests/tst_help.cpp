@@ -248,6 +248,8 @@ void clickThroughWindow(QWidget *w, QPoint at)
 {
     const QPoint inWindow = w->mapTo(w->window(), at);
     if (onX11()) {
+        // No window manager raises a window here: the help may lie over it.
+        QVERIFY(xdotool({ QStringLiteral("windowraise"), windowId(w->window()) }));
         QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), windowId(w->window()),
             QString::number(inWindow.x()), QString::number(inWindow.y()), QStringLiteral("click"),
             QStringLiteral("1") }));
@@ -642,7 +644,16 @@ void tst_Help::f1OverBoxKeepsItsAnswer()
         boxStayed = QApplication::activeModalWidget() == box && box->isVisible();
         clickThroughWindow(box->button(QMessageBox::No), QPoint(4, 4));
     });
+    // A box left open by a failed step above is closed, so the test ends.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    watchdog.start(30000);
     const tk::Answer answer = tk::showBox(tk::BoxKind::Question, stand, QStringLiteral("Вы довольны результатом?"));
+    watchdog.stop();
     QCOMPARE(answer, tk::Answer::No);
     QVERIFY(boxStayed);
     QVERIFY(helpTookKeys);
