@@ -417,6 +417,13 @@ void tst_Help::bothLanguagesMarkTheSameNumbers()
         QCOMPARE(anchorsOf(pageText(QStringLiteral("en"), page)), anchorsOf(pageText(QStringLiteral("ru"), page)));
         if (page != QLatin1String("program"))
             QVERIFY2(ru.size() >= 4, qPrintable(page));
+        // Nothing left untranslated: no Russian word in the English page
+        // but the name of the language list's item.
+        static const QRegularExpression russian(QStringLiteral("[А-Яа-яЁё]+"));
+        QString english = pageText(QStringLiteral("en"), page);
+        english.remove(QStringLiteral("Русский"));
+        const QRegularExpressionMatch left = russian.match(english);
+        QVERIFY2(!left.hasMatch(), qPrintable(page + QStringLiteral(": ") + left.captured()));
     }
 }
 

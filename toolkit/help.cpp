@@ -251,7 +251,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     splitter->addWidget(m_contents);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 300, 600 });
+    splitter->setSizes({ 290, 690 });
     splitter->setChildrenCollapsible(false);
 
     auto *layout = new QVBoxLayout(this);
@@ -324,7 +324,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     shortcut(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { m_browser->forward(); });
 
     fillContents();
-    resize(940, 660);
+    resize(1000, 680);
 }
 
 HelpWindow::~HelpWindow() = default;
