@@ -1,7 +1,9 @@
 # The help: its pages in both languages, the worked examples' numbers against
-# the program's own functions, the section each window opens, and the help
-# window beside a modal stand and a box. The x11 run sends the keys and
-# clicks through a real X server with xdotool.
+# the program's own functions and the section each window opens, on the
+# offscreen platform; the help window itself (beside a modal stand and a box,
+# find, zoom, history, the menus' entries, screen readers) on an X server of
+# its own, with the keys and clicks sent through it by xdotool.
 hs_add_test(tst_help SOURCES tst_help.cpp LIBS hs_app)
 hs_add_x_run(tst_help_x11 tst_help f1OpensTheOneWindowAtTheSection helpWorksBesideModalStand
-  f1OverBoxKeepsItsAnswer f1DuringDemonstrationChangesNothing)
+  f1OverBoxKeepsItsAnswer f1DuringDemonstrationChangesNothing findZoomAndHistory menuAndPlotOfferHelp
+  screenReadersReadTheHelp)

@@ -217,6 +217,15 @@ bool onX11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// The help window's own tests run on the X server (tst_help_x11): the
+// offscreen plugin warns about the window's layout and raise(), and the
+// sanitized runs treat every warning as fatal.
+#define requireX11()                                                                                           \
+    do {                                                                                                       \
+        if (!onX11())                                                                                          \
+            QSKIP("the help window is tested on an X server (tst_help_x11)");                                 \
+    } while (false)
+
 bool xdotool(const QStringList &args)
 {
     QProcess p;
@@ -496,6 +505,7 @@ void tst_Help::topicOfEachWindow()
 
 void tst_Help::f1OpensTheOneWindowAtTheSection()
 {
+    requireX11();
     splash()->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash()));
     QVERIFY(!m_help->window());
@@ -553,6 +563,7 @@ void tst_Help::helpWorksBesideModalStand_data()
 // clicks and keys beside it all the same, and the stand goes on taking them.
 void tst_Help::helpWorksBesideModalStand()
 {
+    requireX11();
     QFETCH(int, stand);
     QFETCH(QString, language);
     QFETCH(tk::HelpTopic, topic);
@@ -631,6 +642,7 @@ void tst_Help::helpWorksBesideModalStand()
 // stays open and returns the answer the user gives it.
 void tst_Help::f1OverBoxKeepsItsAnswer()
 {
+    requireX11();
     QWidget *stand = menu()->stand1();
     stand->show();
     QVERIFY(QTest::qWaitForWindowExposed(stand));
@@ -672,6 +684,7 @@ void tst_Help::f1OverBoxKeepsItsAnswer()
 // on ticking and nothing of the stand changes.
 void tst_Help::f1DuringDemonstrationChangesNothing()
 {
+    requireX11();
     QWidget *stand = menu()->stand1();
     stand->show();
     QVERIFY(QTest::qWaitForWindowExposed(stand));
@@ -696,6 +709,7 @@ void tst_Help::f1DuringDemonstrationChangesNothing()
 
 void tst_Help::findZoomAndHistory()
 {
+    requireX11();
     m_help->show(tk::HelpTopic::Stand1);
     tk::HelpWindow *help = m_help->window();
     QVERIFY(QTest::qWaitForWindowExposed(help));
@@ -755,6 +769,7 @@ void tst_Help::findZoomAndHistory()
 
 void tst_Help::menuAndPlotOfferHelp()
 {
+    requireX11();
     // The menu's button, at a place of its own.
     auto *button = child<QPushButton>(menu(), "BitBtn_help");
     QVERIFY(button);
@@ -787,6 +802,7 @@ void tst_Help::menuAndPlotOfferHelp()
 
 void tst_Help::screenReadersReadTheHelp()
 {
+    requireX11();
     m_help->show(tk::HelpTopic::Stand1);
     tk::HelpWindow *help = m_help->window();
     QVERIFY(QTest::qWaitForWindowExposed(help));

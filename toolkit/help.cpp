@@ -175,6 +175,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
+    // Closing the help never ends the program, whatever else is shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(HelpTexts::tr("Справка — Гармонические колебания"));
     setAccessibleName(HelpTexts::tr("Справка"));
 
