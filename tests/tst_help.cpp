@@ -307,6 +307,7 @@ private slots:
 
     void topicOfEachWindow_data();
     void topicOfEachWindow();
+    void f1OpensTheOneWindowAtTheSection_data();
     void f1OpensTheOneWindowAtTheSection();
     void helpWorksBesideModalStand_data();
     void helpWorksBesideModalStand();
@@ -503,9 +504,24 @@ void tst_Help::topicOfEachWindow()
     w->hide();
 }
 
+void tst_Help::f1OpensTheOneWindowAtTheSection_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("word"); // on the splash window's section
+    QTest::newRow("ru") << "ru" << "далее";
+    QTest::newRow("en") << "en" << "Next";
+}
+
 void tst_Help::f1OpensTheOneWindowAtTheSection()
 {
     requireX11();
+    QFETCH(QString, language);
+    QFETCH(QString, word);
+    m_help.reset();
+    m_windows.reset();
+    LanguageScope scope(language);
+    m_windows = std::make_unique<hstest::AppWindows>();
+    m_help = std::make_unique<tk::Help>(qApp);
     splash()->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash()));
     QVERIFY(!m_help->window());
@@ -513,7 +529,8 @@ void tst_Help::f1OpensTheOneWindowAtTheSection()
     QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
     tk::HelpWindow *help = m_help->window();
     QCOMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Splash));
-    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("далее")));
+    QVERIFY(help->browser()->source().path().startsWith(QStringLiteral("/help/") + language + u'/'));
+    QVERIFY(help->browser()->toPlainText().contains(word));
 
     // Again from the menu: the same window, at the menu's section.
     splash()->hide();
@@ -550,13 +567,17 @@ void tst_Help::helpWorksBesideModalStand_data()
 {
     QTest::addColumn<int>("stand");
     QTest::addColumn<QString>("language");
+    // A control clicked before F1, if any.
+    QTest::addColumn<QString>("control");
     QTest::addColumn<tk::HelpTopic>("topic");
-    QTest::newRow("stand 1") << 1 << "ru" << tk::HelpTopic::Stand1;
-    QTest::newRow("stand 2") << 2 << "ru" << tk::HelpTopic::Stand2;
-    // Stand 3 opens with the keyboard in part one's first field.
-    QTest::newRow("stand 3") << 3 << "ru" << tk::HelpTopic::Stand3Part1;
-    QTest::newRow("stand 1, English") << 1 << "en" << tk::HelpTopic::Stand1;
-    QTest::newRow("stand 3, English") << 3 << "en" << tk::HelpTopic::Stand3Part1;
+    for (const char *language : { "ru", "en" }) {
+        QTest::addRow("stand 1, %s", language) << 1 << language << "" << tk::HelpTopic::Stand1;
+        QTest::addRow("stand 2, %s", language) << 2 << language << "" << tk::HelpTopic::Stand2;
+        // Stand 3 opens with the keyboard in part one's first field.
+        QTest::addRow("stand 3, %s", language) << 3 << language << "" << tk::HelpTopic::Stand3Part1;
+        QTest::addRow("stand 3, part two, %s", language)
+            << 3 << language << "Edit2_4Um" << tk::HelpTopic::Stand3Part2;
+    }
 }
 
 // A stand shown with exec() blocks every other window; the help takes
@@ -566,6 +587,7 @@ void tst_Help::helpWorksBesideModalStand()
     requireX11();
     QFETCH(int, stand);
     QFETCH(QString, language);
+    QFETCH(QString, control);
     QFETCH(tk::HelpTopic, topic);
     // The windows in the language of the run.
     m_help.reset();
@@ -587,6 +609,12 @@ void tst_Help::helpWorksBesideModalStand()
     QString typedInStand;
     WhileModal watch(window, [&] {
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (!control.isEmpty()) {
+            QWidget *c = child(window, qPrintable(control));
+            QVERIFY(c);
+            clickThroughWindow(c, c->rect().center());
+            QTRY_COMPARE(window->focusWidget(), c);
+        }
         pressF1(window);
         QTRY_VERIFY(m_help->window() && m_help->window()->windowHandle() && m_help->window()->windowHandle()->isExposed());
         tk::HelpWindow *help = m_help->window();
