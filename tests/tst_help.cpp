@@ -5,14 +5,14 @@
 // xdotool through the X server, as a user's do.
 
 #include "app/language.h"
+#include "signal/numbertext.h"
 #include "stands/stend1/model1.h"
+#include "stands/stend1/unit_stend1.h"
+#include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
 #include "stands/stend3/calc2.h"
 #include "stands/stend3/part1model.h"
-#include "stands/stend1/unit_stend1.h"
-#include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
-#include "signal/numbertext.h"
 #include "tests/support/appwindows.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/help.h"
@@ -160,8 +160,7 @@ QString programText(const QString &check)
                 break;
             last = next.next;
         }
-        return last == row.firstState ? QString::number(last)
-                                      : QStringLiteral("%1–%2").arg(row.firstState).arg(last);
+        return last == row.firstState ? QString::number(last) : QStringLiteral("%1–%2").arg(row.firstState).arg(last);
     }
     return {};
 }
@@ -220,10 +219,10 @@ bool onX11()
 // The help window's own tests run on the X server (tst_help_x11): the
 // offscreen plugin warns about the window's layout and raise(), and the
 // sanitized runs treat every warning as fatal.
-#define requireX11()                                                                                           \
-    do {                                                                                                       \
-        if (!onX11())                                                                                          \
-            QSKIP("the help window is tested on an X server (tst_help_x11)");                                 \
+#define requireX11()                                                                                                   \
+    do {                                                                                                               \
+        if (!onX11())                                                                                                  \
+            QSKIP("the help window is tested on an X server (tst_help_x11)");                                          \
     } while (false)
 
 bool xdotool(const QStringList &args)
@@ -284,8 +283,7 @@ QTreeWidgetItem *contentsItem(tk::HelpWindow *help, const QUrl &url)
     return nullptr;
 }
 
-template <typename T = QWidget>
-T *child(QWidget *window, const char *name)
+template<typename T = QWidget> T *child(QWidget *window, const char *name)
 {
     return window->findChild<T *>(QLatin1String(name));
 }
@@ -357,9 +355,9 @@ void tst_Help::pagesComplete()
     LanguageScope scope(language);
     QCOMPARE(tk::helpFolder(), QStringLiteral(":/help/") + language);
     const QStringList anchors = anchorsOf(html);
-    for (const tk::HelpTopic topic : { tk::HelpTopic::Program, tk::HelpTopic::Splash, tk::HelpTopic::Menu,
-             tk::HelpTopic::Stand1, tk::HelpTopic::Stand2, tk::HelpTopic::Stand3, tk::HelpTopic::Stand3Part1,
-             tk::HelpTopic::Stand3Part2 }) {
+    for (const tk::HelpTopic topic :
+        { tk::HelpTopic::Program, tk::HelpTopic::Splash, tk::HelpTopic::Menu, tk::HelpTopic::Stand1,
+            tk::HelpTopic::Stand2, tk::HelpTopic::Stand3, tk::HelpTopic::Stand3Part1, tk::HelpTopic::Stand3Part2 }) {
         const QUrl url = tk::helpUrl(topic);
         QCOMPARE(url.scheme(), QStringLiteral("qrc"));
         QVERIFY2(QFile::exists(u':' + url.path()), qPrintable(url.toString()));
@@ -370,7 +368,8 @@ void tst_Help::pagesComplete()
     static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\"( alt=\"([^\"]*)\")?"));
     for (auto it = image.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const QUrl source = QUrl(QStringLiteral("qrc:/help/%1/%2.html").arg(language, page)).resolved(QUrl(m.captured(1)));
+        const QUrl source
+            = QUrl(QStringLiteral("qrc:/help/%1/%2.html").arg(language, page)).resolved(QUrl(m.captured(1)));
         QVERIFY2(QFile::exists(u':' + source.path()), qPrintable(source.toString()));
         QVERIFY2(m.captured(3).size() > 40, qPrintable(m.captured(1) + QStringLiteral(" has no text alternative")));
     }
@@ -446,21 +445,55 @@ void tst_Help::topicOfEachWindow_data()
     QTest::addColumn<QString>("enable");
     QTest::addColumn<tk::HelpTopic>("topic");
 
-    QTest::newRow("splash") << "Form2" << "" << "" << "" << tk::HelpTopic::Splash;
-    QTest::newRow("menu") << "Form1" << "" << "" << "" << tk::HelpTopic::Menu;
-    QTest::newRow("stand 1") << "Form_stend1" << "" << "" << "" << tk::HelpTopic::Stand1;
-    QTest::newRow("stand 2") << "Form_stend2" << "" << "" << "" << tk::HelpTopic::Stand2;
-    QTest::newRow("stand 3, nothing in use") << "Form_stend3" << "BitBtn_Exit" << "" << "" << tk::HelpTopic::Stand3;
-    QTest::newRow("stand 3, part one's field") << "Form_stend3" << "Edit1_fi2_L" << "" << "" << tk::HelpTopic::Stand3Part1;
-    QTest::newRow("stand 3, part two's field") << "Form_stend3" << "Edit2_4Um" << "" << "" << tk::HelpTopic::Stand3Part2;
-    QTest::newRow("stand 3, part two's step button")
-        << "Form_stend3" << "BitBtn2_Next" << "" << "" << tk::HelpTopic::Stand3Part2;
-    QTest::newRow("stand 3, part one's check") << "Form_stend3" << "BitBtn_Exit" << "GroupBox3" << "" << tk::HelpTopic::Stand3Part1;
-    QTest::newRow("stand 3, part two's check") << "Form_stend3" << "Edit3_Uma" << "GroupBox4" << "" << tk::HelpTopic::Stand3Part2;
+    QTest::newRow("splash") << "Form2"
+                            << ""
+                            << ""
+                            << "" << tk::HelpTopic::Splash;
+    QTest::newRow("menu") << "Form1"
+                          << ""
+                          << ""
+                          << "" << tk::HelpTopic::Menu;
+    QTest::newRow("stand 1") << "Form_stend1"
+                             << ""
+                             << ""
+                             << "" << tk::HelpTopic::Stand1;
+    QTest::newRow("stand 2") << "Form_stend2"
+                             << ""
+                             << ""
+                             << "" << tk::HelpTopic::Stand2;
+    QTest::newRow("stand 3, nothing in use") << "Form_stend3"
+                                             << "BitBtn_Exit"
+                                             << ""
+                                             << "" << tk::HelpTopic::Stand3;
+    QTest::newRow("stand 3, part one's field") << "Form_stend3"
+                                               << "Edit1_fi2_L"
+                                               << ""
+                                               << "" << tk::HelpTopic::Stand3Part1;
+    QTest::newRow("stand 3, part two's field") << "Form_stend3"
+                                               << "Edit2_4Um"
+                                               << ""
+                                               << "" << tk::HelpTopic::Stand3Part2;
+    QTest::newRow("stand 3, part two's step button") << "Form_stend3"
+                                                     << "BitBtn2_Next"
+                                                     << ""
+                                                     << "" << tk::HelpTopic::Stand3Part2;
+    QTest::newRow("stand 3, part one's check") << "Form_stend3"
+                                               << "BitBtn_Exit"
+                                               << "GroupBox3"
+                                               << "" << tk::HelpTopic::Stand3Part1;
+    QTest::newRow("stand 3, part two's check") << "Form_stend3"
+                                               << "Edit3_Uma"
+                                               << "GroupBox4"
+                                               << "" << tk::HelpTopic::Stand3Part2;
     QTest::newRow("stand 3, part one's demonstration, focus in part two")
-        << "Form_stend3" << "Edit2_4Um" << "" << "SpeedButton1_D_Pause" << tk::HelpTopic::Stand3Part1;
-    QTest::newRow("stand 3, part two's demonstration")
-        << "Form_stend3" << "BitBtn_Exit" << "" << "SpeedButton2_D_Pause" << tk::HelpTopic::Stand3Part2;
+        << "Form_stend3"
+        << "Edit2_4Um"
+        << ""
+        << "SpeedButton1_D_Pause" << tk::HelpTopic::Stand3Part1;
+    QTest::newRow("stand 3, part two's demonstration") << "Form_stend3"
+                                                       << "BitBtn_Exit"
+                                                       << ""
+                                                       << "SpeedButton2_D_Pause" << tk::HelpTopic::Stand3Part2;
 }
 
 // The section is read off the window (and stand 3's part in use), from any
@@ -474,9 +507,9 @@ void tst_Help::topicOfEachWindow()
     QFETCH(tk::HelpTopic, topic);
 
     QWidget *w = nullptr;
-    for (QWidget *candidate : { static_cast<QWidget *>(splash()), static_cast<QWidget *>(menu()),
-             static_cast<QWidget *>(menu()->stand1()), static_cast<QWidget *>(menu()->stand2()),
-             static_cast<QWidget *>(menu()->stand3()) }) {
+    for (QWidget *candidate :
+        { static_cast<QWidget *>(splash()), static_cast<QWidget *>(menu()), static_cast<QWidget *>(menu()->stand1()),
+            static_cast<QWidget *>(menu()->stand2()), static_cast<QWidget *>(menu()->stand3()) }) {
         if (candidate->objectName() == window)
             w = candidate;
     }
@@ -508,8 +541,10 @@ void tst_Help::f1OpensTheOneWindowAtTheSection_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("word"); // on the splash window's section
-    QTest::newRow("ru") << "ru" << "далее";
-    QTest::newRow("en") << "en" << "Next";
+    QTest::newRow("ru") << "ru"
+                        << "далее";
+    QTest::newRow("en") << "en"
+                        << "Next";
 }
 
 void tst_Help::f1OpensTheOneWindowAtTheSection()
@@ -575,8 +610,7 @@ void tst_Help::helpWorksBesideModalStand_data()
         QTest::addRow("stand 2, %s", language) << 2 << language << "" << tk::HelpTopic::Stand2;
         // Stand 3 opens with the keyboard in part one's first field.
         QTest::addRow("stand 3, %s", language) << 3 << language << "" << tk::HelpTopic::Stand3Part1;
-        QTest::addRow("stand 3, part two, %s", language)
-            << 3 << language << "Edit2_4Um" << tk::HelpTopic::Stand3Part2;
+        QTest::addRow("stand 3, part two, %s", language) << 3 << language << "Edit2_4Um" << tk::HelpTopic::Stand3Part2;
     }
 }
 
@@ -616,7 +650,8 @@ void tst_Help::helpWorksBesideModalStand()
             QTRY_COMPARE(window->focusWidget(), c);
         }
         pressF1(window);
-        QTRY_VERIFY(m_help->window() && m_help->window()->windowHandle() && m_help->window()->windowHandle()->isExposed());
+        QTRY_VERIFY(
+            m_help->window() && m_help->window()->windowHandle() && m_help->window()->windowHandle()->isExposed());
         tk::HelpWindow *help = m_help->window();
         opened = help->browser()->source();
         // A click on another section in the contents.
@@ -848,8 +883,8 @@ void tst_Help::screenReadersReadTheHelp()
     QVERIFY(all.contains(QStringLiteral("Δ")));
     // The figure's text alternative is there for a reader.
     QVERIFY(pageText(QStringLiteral("ru"), QStringLiteral("stand1")).contains(QStringLiteral("alt=\"Рисунок:")));
-    QCOMPARE(QAccessible::queryAccessibleInterface(help->contents())->text(QAccessible::Name),
-        QStringLiteral("Содержание"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(help->contents())->text(QAccessible::Name), QStringLiteral("Содержание"));
     help->close();
 }
 

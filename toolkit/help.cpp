@@ -115,8 +115,8 @@ struct Heading {
 
 std::vector<Heading> headingsOf(const QString &html)
 {
-    static const QRegularExpression heading(
-        QStringLiteral("<h([12])(?:\\s+id=\"([^\"]*)\")?[^>]*>(.*?)</h\\1>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression heading(QStringLiteral("<h([12])(?:\\s+id=\"([^\"]*)\")?[^>]*>(.*?)</h\\1>"),
+        QRegularExpression::DotMatchesEverythingOption);
     std::vector<Heading> result;
     for (auto it = heading.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -190,11 +190,16 @@ HelpWindow::HelpWindow(QWidget *parent)
         b->setAutoRaise(false);
         return b;
     };
-    m_back = button(QStringLiteral("HelpBack"), HelpTexts::tr("◀ Назад"), HelpTexts::tr("Назад"), HelpTexts::tr("Назад (Alt+Влево)"));
-    m_forward = button(QStringLiteral("HelpForward"), HelpTexts::tr("Вперёд ▶"), HelpTexts::tr("Вперёд"), HelpTexts::tr("Вперёд (Alt+Вправо)"));
-    QToolButton *smaller = button(QStringLiteral("HelpSmaller"), HelpTexts::tr("A−"), HelpTexts::tr("Мельче"), HelpTexts::tr("Мельче (Ctrl+−)"));
-    QToolButton *larger = button(QStringLiteral("HelpLarger"), HelpTexts::tr("A+"), HelpTexts::tr("Крупнее"), HelpTexts::tr("Крупнее (Ctrl++)"));
-    QToolButton *find = button(QStringLiteral("HelpFind"), HelpTexts::tr("Найти…"), HelpTexts::tr("Найти в тексте"), HelpTexts::tr("Найти (Ctrl+F)"));
+    m_back = button(QStringLiteral("HelpBack"), HelpTexts::tr("◀ Назад"), HelpTexts::tr("Назад"),
+        HelpTexts::tr("Назад (Alt+Влево)"));
+    m_forward = button(QStringLiteral("HelpForward"), HelpTexts::tr("Вперёд ▶"), HelpTexts::tr("Вперёд"),
+        HelpTexts::tr("Вперёд (Alt+Вправо)"));
+    QToolButton *smaller = button(
+        QStringLiteral("HelpSmaller"), HelpTexts::tr("A−"), HelpTexts::tr("Мельче"), HelpTexts::tr("Мельче (Ctrl+−)"));
+    QToolButton *larger = button(
+        QStringLiteral("HelpLarger"), HelpTexts::tr("A+"), HelpTexts::tr("Крупнее"), HelpTexts::tr("Крупнее (Ctrl++)"));
+    QToolButton *find = button(QStringLiteral("HelpFind"), HelpTexts::tr("Найти…"), HelpTexts::tr("Найти в тексте"),
+        HelpTexts::tr("Найти (Ctrl+F)"));
 
     m_contents = new QTreeWidget(this);
     m_contents->setObjectName(QStringLiteral("HelpContents"));
@@ -210,12 +215,12 @@ HelpWindow::HelpWindow(QWidget *parent)
     QFont text(QStringLiteral("Liberation Sans"));
     text.setPointSize(kDefaultTextSize);
     m_browser->setFont(text);
-    m_browser->document()->setDefaultStyleSheet(QStringLiteral(
-        "h1 { color: #000080; } h2 { color: #000080; } "
-        ".f { font-family: 'Liberation Serif'; } p.f { font-size: large; } "
-        ".num { font-weight: bold; } "
-        "table.steps td, table.steps th { padding: 3px; } "
-        ".key { font-family: 'Liberation Mono'; }"));
+    m_browser->document()->setDefaultStyleSheet(
+        QStringLiteral("h1 { color: #000080; } h2 { color: #000080; } "
+                       ".f { font-family: 'Liberation Serif'; } p.f { font-size: large; } "
+                       ".num { font-weight: bold; } "
+                       "table.steps td, table.steps th { padding: 3px; } "
+                       ".key { font-family: 'Liberation Mono'; }"));
 
     m_findField = new QLineEdit(this);
     m_findField->setObjectName(QStringLiteral("HelpFindText"));
@@ -223,9 +228,12 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_findField->setClearButtonEnabled(true);
     m_findStatus = new QLabel(this);
     m_findStatus->setObjectName(QStringLiteral("HelpFindStatus"));
-    QToolButton *previous = button(QStringLiteral("HelpFindPrevious"), HelpTexts::tr("▲"), HelpTexts::tr("Предыдущее"), HelpTexts::tr("Предыдущее (Shift+F3)"));
-    QToolButton *next = button(QStringLiteral("HelpFindNext"), HelpTexts::tr("▼"), HelpTexts::tr("Следующее"), HelpTexts::tr("Следующее (F3)"));
-    QToolButton *closeFind = button(QStringLiteral("HelpFindClose"), HelpTexts::tr("✕"), HelpTexts::tr("Закрыть поиск"), HelpTexts::tr("Закрыть поиск (Esc)"));
+    QToolButton *previous = button(QStringLiteral("HelpFindPrevious"), HelpTexts::tr("▲"), HelpTexts::tr("Предыдущее"),
+        HelpTexts::tr("Предыдущее (Shift+F3)"));
+    QToolButton *next = button(QStringLiteral("HelpFindNext"), HelpTexts::tr("▼"), HelpTexts::tr("Следующее"),
+        HelpTexts::tr("Следующее (F3)"));
+    QToolButton *closeFind = button(QStringLiteral("HelpFindClose"), HelpTexts::tr("✕"), HelpTexts::tr("Закрыть поиск"),
+        HelpTexts::tr("Закрыть поиск (Esc)"));
     m_findBar = new QWidget(this);
     auto *findLayout = new QHBoxLayout(m_findBar);
     findLayout->setContentsMargins(0, 0, 0, 0);
@@ -275,9 +283,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     connect(next, &QToolButton::clicked, this, [this] { findNext(false); });
     connect(previous, &QToolButton::clicked, this, [this] { findNext(true); });
     connect(closeFind, &QToolButton::clicked, this, &HelpWindow::endFind);
-    connect(m_findField, &QLineEdit::returnPressed, this, [this] {
-        findNext(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
-    });
+    connect(m_findField, &QLineEdit::returnPressed, this,
+        [this] { findNext(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)); });
     connect(m_findField, &QLineEdit::textEdited, this, [this] {
         // Typing searches from where the current match begins.
         QTextCursor cursor = m_browser->textCursor();
@@ -291,7 +298,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
         if (!url.fragment().isEmpty())
             QMetaObject::invokeMethod(
-                this, [this, url] {
+                this,
+                [this, url] {
                     if (m_browser->source() == url)
                         m_browser->scrollToAnchor(url.fragment());
                 },

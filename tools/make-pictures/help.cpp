@@ -130,8 +130,12 @@ QImage vectorFigure()
 
     p.setPen(Qt::black);
 
-    Formula(18).it(QStringLiteral("U")).up(QStringLiteral("(")).it(QStringLiteral("t")).up(QStringLiteral(")")).draw(
-        p, onCurve.x() + 8, onCurve.y() - 6);
+    Formula(18)
+        .it(QStringLiteral("U"))
+        .up(QStringLiteral("("))
+        .it(QStringLiteral("t"))
+        .up(QStringLiteral(")"))
+        .draw(p, onCurve.x() + 8, onCurve.y() - 6);
     p.setPen(Qt::black);
     Formula(18).it(QStringLiteral("t")).draw(p, 598, origin.y() + 20);
     p.setPen(Qt::black);
@@ -181,7 +185,10 @@ QImage shiftFigure()
     p.setPen(Qt::black);
     Formula(18).up(QStringLiteral("\u0394")).it(QStringLiteral("T")).draw(p, origin.x() - shift / 2 - 14, level + 22);
     p.setPen(Qt::black);
-    Formula(18).up(QStringLiteral("\u2212\u0394")).it(QStringLiteral("T")).draw(p, origin.x() - shift - 40, origin.y() - 8);
+    Formula(18)
+        .up(QStringLiteral("\u2212\u0394"))
+        .it(QStringLiteral("T"))
+        .draw(p, origin.x() - shift - 40, origin.y() - 8);
 
     // T between two rising zeros of the shifted curve.
     const qreal top = origin.y() - amplitude - 12;
