@@ -5,5 +5,6 @@
 # its own, with the keys and clicks sent through it by xdotool.
 hs_add_test(tst_help SOURCES tst_help.cpp LIBS hs_app)
 hs_add_x_run(tst_help_x11 tst_help f1OpensTheOneWindowAtTheSection helpWorksBesideModalStand
+  helpOpenedBeforeTheStandStaysUsable
   f1OverBoxKeepsItsAnswer f1DuringDemonstrationChangesNothing findZoomAndHistory menuAndPlotOfferHelp
   screenReadersReadTheHelp)

@@ -309,6 +309,7 @@ private slots:
     void f1OpensTheOneWindowAtTheSection();
     void helpWorksBesideModalStand_data();
     void helpWorksBesideModalStand();
+    void helpOpenedBeforeTheStandStaysUsable();
     void f1OverBoxKeepsItsAnswer();
     void f1DuringDemonstrationChangesNothing();
     void findZoomAndHistory();
@@ -697,6 +698,36 @@ void tst_Help::helpWorksBesideModalStand()
     help->browser()->setSource(tk::helpUrl(tk::HelpTopic::Stand2));
     clickThroughWindow(help->findChild<QWidget *>(QStringLiteral("HelpBack")), QPoint(5, 5));
     QTRY_COMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Program));
+    help->close();
+    menu()->hide();
+}
+
+// The help open beside the menu when a stand is shown with exec(): the
+// stand's modality would block it, so it joins the stand.
+void tst_Help::helpOpenedBeforeTheStandStaysUsable()
+{
+    requireX11();
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    pressF1(menu());
+    QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
+    tk::HelpWindow *help = m_help->window();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Menu));
+
+    QWidget *stand = menu()->stand2();
+    QUrl afterClick;
+    WhileModal watch(stand, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(stand));
+        QTreeWidgetItem *item = contentsItem(help, tk::helpUrl(tk::HelpTopic::Stand3));
+        QVERIFY(item);
+        clickThroughWindow(help->contents()->viewport(), help->contents()->visualItemRect(item).center());
+        QTRY_COMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Stand3));
+        afterClick = help->browser()->source();
+    });
+    QTest::mouseClick(child<QPushButton>(menu(), "BitBtn_stend2"), Qt::LeftButton);
+    QVERIFY(watch.seen);
+    QCOMPARE(afterClick, tk::helpUrl(tk::HelpTopic::Stand3));
     help->close();
     menu()->hide();
 }
