@@ -23,11 +23,18 @@ bool isDigit(QChar c)
 
 long double parseInCLocale(const std::string &text, bool *outOfRange)
 {
+#ifdef Q_OS_WIN
+    // Qt leaves the C run-time in its "C" locale on Windows, and nothing
+    // here changes it; MinGW's strtold reads the full extended precision.
+    errno = 0;
+    const long double value = std::strtold(text.c_str(), nullptr);
+#else
     // strtold follows LC_NUMERIC, which QApplication sets from the user's
     // environment; a private C locale keeps the point as the separator.
     static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
     errno = 0;
     const long double value = strtold_l(text.c_str(), nullptr, cLocale);
+#endif
     *outOfRange = (errno == ERANGE && std::isinf(value));
     return value;
 }
