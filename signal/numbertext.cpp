@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <string>
 
@@ -24,10 +25,18 @@ bool isDigit(QChar c)
 long double parseInCLocale(const std::string &text, bool *outOfRange)
 {
 #ifdef Q_OS_WIN
-    // Qt leaves the C run-time in its "C" locale on Windows, and nothing
-    // here changes it; MinGW's strtold reads the full extended precision.
+    // MinGW's strtold reads the full extended precision, with the decimal
+    // separator of the C run-time's LC_NUMERIC (Qt leaves it "C" on
+    // Windows, but a setlocale() elsewhere would change it): the text's
+    // point becomes that separator.
+    std::string local = text;
+    const char *separator = std::localeconv()->decimal_point;
+    if (separator && separator[0] != '\0' && std::strcmp(separator, ".") != 0) {
+        if (const size_t point = local.find('.'); point != std::string::npos)
+            local.replace(point, 1, separator);
+    }
     errno = 0;
-    const long double value = std::strtold(text.c_str(), nullptr);
+    const long double value = std::strtold(local.c_str(), nullptr);
 #else
     // strtold follows LC_NUMERIC, which QApplication sets from the user's
     // environment; a private C locale keeps the point as the separator.

@@ -289,6 +289,11 @@ void tst_Signal::textToNumberIgnoresLocale_data()
     QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8");
     QTest::newRow("en_US") << QByteArray("en_US.UTF-8");
     QTest::newRow("C") << QByteArray("C");
+#ifdef Q_OS_WIN
+    // The C run-time's names of the same locales on Windows.
+    QTest::newRow("Russian_Russia") << QByteArray("Russian_Russia.1251");
+    QTest::newRow("German_Germany") << QByteArray("German_Germany.1252");
+#endif
 }
 
 void tst_Signal::textToNumberIgnoresLocale()
