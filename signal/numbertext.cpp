@@ -186,7 +186,9 @@ QString NumberToText(long double value)
     const size_t ePos = sci.find('e');
     std::string digits;
     for (size_t k = negative ? 1 : 0; k < ePos; ++k) {
-        if (sci[k] != '.')
+        // Digits only: MinGW's to_chars of a long double goes through the C
+        // run-time's printf, whose point follows LC_NUMERIC.
+        if (sci[k] >= '0' && sci[k] <= '9')
             digits += sci[k];
     }
     const int exponent = std::stoi(sci.substr(ePos + 1));
