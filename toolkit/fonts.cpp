@@ -75,7 +75,7 @@ void useShippedFonts()
         platformChosenHere = false;
     }
     const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    const QStringList files = folder.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
+    const QStringList files = folder.entryList({ QStringLiteral("*.ttf") }, QDir::Files, QDir::Name);
     for (const QString &file : files)
         QFontDatabase::addApplicationFont(folder.filePath(file)); // a damaged file is left out
 }
