@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <string>
 
@@ -23,11 +24,26 @@ bool isDigit(QChar c)
 
 long double parseInCLocale(const std::string &text, bool *outOfRange)
 {
+#ifdef Q_OS_WIN
+    // MinGW's strtold reads the full extended precision, with the decimal
+    // separator of the C run-time's LC_NUMERIC (Qt leaves it "C" on
+    // Windows, but a setlocale() elsewhere would change it): the text's
+    // point becomes that separator.
+    std::string local = text;
+    const char *separator = std::localeconv()->decimal_point;
+    if (separator && separator[0] != '\0' && std::strcmp(separator, ".") != 0) {
+        if (const size_t point = local.find('.'); point != std::string::npos)
+            local.replace(point, 1, separator);
+    }
+    errno = 0;
+    const long double value = std::strtold(local.c_str(), nullptr);
+#else
     // strtold follows LC_NUMERIC, which QApplication sets from the user's
     // environment; a private C locale keeps the point as the separator.
     static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
     errno = 0;
     const long double value = strtold_l(text.c_str(), nullptr, cLocale);
+#endif
     *outOfRange = (errno == ERANGE && std::isinf(value));
     return value;
 }
@@ -170,7 +186,9 @@ QString NumberToText(long double value)
     const size_t ePos = sci.find('e');
     std::string digits;
     for (size_t k = negative ? 1 : 0; k < ePos; ++k) {
-        if (sci[k] != '.')
+        // Digits only: MinGW's to_chars of a long double goes through the C
+        // run-time's printf, whose point follows LC_NUMERIC.
+        if (sci[k] >= '0' && sci[k] <= '9')
             digits += sci[k];
     }
     const int exponent = std::stoi(sci.substr(ePos + 1));

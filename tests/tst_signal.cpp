@@ -289,6 +289,11 @@ void tst_Signal::textToNumberIgnoresLocale_data()
     QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8");
     QTest::newRow("en_US") << QByteArray("en_US.UTF-8");
     QTest::newRow("C") << QByteArray("C");
+#ifdef Q_OS_WIN
+    // The C run-time's names of the same locales on Windows.
+    QTest::newRow("Russian_Russia") << QByteArray("Russian_Russia.1251");
+    QTest::newRow("German_Germany") << QByteArray("German_Germany.1252");
+#endif
 }
 
 void tst_Signal::textToNumberIgnoresLocale()
@@ -300,11 +305,13 @@ void tst_Signal::textToNumberIgnoresLocale()
     const double comma = TextToNumberDef(QStringLiteral("1,5"), -1);
     const double point = TextToNumberDef(QStringLiteral("1.5"), -1);
     const QString written = NumberToText(2.25);
+    const QString writtenExtended = NumberToText(1.0L / 3); // no double holds it
     std::setlocale(LC_ALL, previous.c_str());
 
     QCOMPARE(exact(comma), exact(1.5));
     QCOMPARE(exact(point), exact(-1.0));
     QCOMPARE(written, QStringLiteral("2,25"));
+    QCOMPARE(writtenExtended, QStringLiteral("0,333333333333333"));
 }
 
 void tst_Signal::numberToText_data()

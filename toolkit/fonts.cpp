@@ -1,8 +1,16 @@
 #include "toolkit/fonts.h"
 
+#ifdef Q_OS_WIN
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace tk {
+
+#ifndef Q_OS_WIN
 
 namespace {
 
@@ -42,5 +50,36 @@ bool useOwnFontConfiguration()
     FcConfigDestroy(config);
     return ok;
 }
+
+#else
+
+namespace {
+
+bool platformChosenHere = false;
+
+} // namespace
+
+bool useOwnFontConfiguration()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    platformChosenHere = true;
+    return true;
+}
+
+void useShippedFonts()
+{
+    if (platformChosenHere) {
+        qunsetenv("QT_QPA_PLATFORM");
+        platformChosenHere = false;
+    }
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    const QStringList files = folder.entryList({ QStringLiteral("*.ttf") }, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        QFontDatabase::addApplicationFont(folder.filePath(file)); // a damaged file is left out
+}
+
+#endif
 
 } // namespace tk

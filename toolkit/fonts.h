@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace tk {
 
 // Gives the program a small font configuration of its own before Qt asks
@@ -8,6 +10,18 @@ namespace tk {
 // glyphs whatever its desktop's font rules, and start-up does not parse the
 // system's many rule files. Returns false (and changes nothing) when the
 // configuration cannot be set up; Qt then uses the system's.
+//
+// Windows has no fontconfig: there it chooses Qt's FreeType font engine
+// (the one that draws the Linux glyphs) for the windows platform, unless
+// QT_QPA_PLATFORM is set; false when it is.
 bool useOwnFontConfiguration();
+
+#ifdef Q_OS_WIN
+// Registers the Liberation fonts shipped in the fonts folder beside the
+// program as application fonts (a Windows machine has none of them) and
+// takes back the platform choice of useOwnFontConfiguration(), so that no
+// program started from here inherits it. Needs the application object.
+void useShippedFonts();
+#endif
 
 } // namespace tk

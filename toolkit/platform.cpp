@@ -2,6 +2,7 @@
 
 #include "toolkit/access.h"
 #include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -116,6 +117,9 @@ void setUpApplicationLook(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("harmonic-stands"));
     app.setStyle(new ListStyle);
+#ifdef Q_OS_WIN
+    useShippedFonts();
+#endif
     app.setFont(surfaceFont());
     app.setWindowIcon(windowIcon());
     // Before any window: a form's names already create the interfaces.
