@@ -5,6 +5,7 @@
 // read back by its pixels.
 
 #include "app/unit1.h"
+#include "stands/common/twoplots.h"
 #include "stands/stend2/model2.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
@@ -184,46 +185,16 @@ inline int countPixels2(const QImage &image, QRgb color, const QRect &area)
     return n;
 }
 
-// The empty plots for a volt step, drawn on a fresh canvas the plain way:
-// a whole clear of each region, axes and labels.
+// The empty plots for a volt step, as stand 2 draws them.
 inline void drawEmptyPlots2(tk::Canvas &c, double voltStep)
 {
-    c.setLineClip(QRect());
-    auto line = [&](int x1, int y1, int x2, int y2) {
-        c.moveTo(x1, y1);
-        c.lineTo(x2, y2);
-    };
-    c.setPenColor(Qt::black);
-    line(110, 5, 110, 265);
-    line(105, 15, 110, 5);
-    line(115, 15, 110, 5);
-    line(5, 135, 220, 135);
-    line(210, 130, 220, 135);
-    line(210, 140, 220, 135);
-    for (const tk::Label &l : stend2::AngleLabels2())
-        c.textOut(l.at.x(), l.at.y(), l.text);
-    line(320, 5, 320, 265);
-    line(315, 15, 320, 5);
-    line(325, 15, 320, 5);
-    line(240, 135, 815, 135);
-    line(805, 130, 815, 135);
-    line(805, 140, 815, 135);
-    c.textOut(330, 5, QStringLiteral("U(t),вольт"));
-    c.textOut(800, 140, QStringLiteral("t, c"));
-    for (const tk::Segment &t : stend2::TimeTicks2())
-        line(t.from.x(), t.from.y(), t.to.x(), t.to.y());
-    for (const tk::Label &l : stend2::TimeLabels2())
-        c.textOut(l.at.x(), l.at.y(), l.text);
-    for (const tk::Segment &t : stend2::VoltTicks2())
-        line(t.from.x(), t.from.y(), t.to.x(), t.to.y());
-    for (const tk::Label &l : stend2::VoltLabels2(voltStep))
-        c.textOut(l.at.x(), l.at.y(), l.text);
-    c.textOut(323, 140, QStringLiteral("0"));
+    twoplots::DrawEmptyVectorDiagram(c, stend2::kVectorArea);
+    twoplots::DrawEmptyTimePlot(c, stend2::kTimeArea, stend2::TimeScale2(), voltStep);
 }
 
 inline QImage emptyPlots2(double voltStep)
 {
-    tk::Canvas c(820, 270);
+    tk::Canvas c(twoplots::kSurfaceWidth, twoplots::kSurfaceHeight);
     drawEmptyPlots2(c, voltStep);
     return c.image().copy();
 }
@@ -272,9 +243,9 @@ inline QString startingStateMismatch2()
     expect(f->BitBtn_Demonstration->isEnabled(), "BitBtn_Demonstration");
     expect(f->BitBtn_examination->isEnabled(), "BitBtn_examination");
     expect(f->BitBtn_exit->isEnabled(), "BitBtn_exit");
-    expect(!model2().DemoActive2, "DemoActive2");
-    expect(!model2().ExamActive2, "ExamActive2");
-    expect(model2().BuildStep == 1, "BuildStep");
+    expect(!model2().DemoActive2(), "DemoActive2");
+    expect(!model2().ExamActive2(), "ExamActive2");
+    expect(model2().BuildStep() == 1, "BuildStep");
     expect(!window2()->Timer_Build->isActive(), "Timer_Build");
     expect(surfaceImage2() == emptyPlots2(stend2::kResetVoltStep), "Image (not the empty plots)");
     return bad.join(QStringLiteral(", "));

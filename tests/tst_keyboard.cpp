@@ -191,7 +191,7 @@ void scenarioStand2()
     QVERIFY(tabTo(f->BitBtn_Build_G2));
     press(Qt::Key_Space);
     QVERIFY(window2()->Timer_Build->isActive());
-    QCOMPARE(model2().PlotMode, std::uint8_t(2));
+    QCOMPARE(model2().PlotMode(), stend2::PlotMode2::Both);
     QVERIFY(runWhileTimerOn2() > 0);
     QCOMPARE(boxes.count(), 0);
     const QImage byKeys = surfaceImage2();
@@ -205,7 +205,7 @@ void scenarioStand2()
     // amplitude's step chosen from its list.
     QVERIFY(tabTo(f->BitBtn_Demonstration));
     press(Qt::Key_Return);
-    QVERIFY(model2().DemoActive2);
+    QVERIFY(model2().DemoActive2());
     QVERIFY(f->RadioButton_1->isChecked());
     QVERIFY(tabTo(f->RadioButton_1));
     press(Qt::Key_Right);
@@ -216,7 +216,7 @@ void scenarioStand2()
     QVERIFY(tabTo(f->BitBtn_D_Go));
     press(Qt::Key_Return);
     QVERIFY(window2()->Timer_Build->isActive());
-    QCOMPARE(model2().PlotMode, std::uint8_t(2));
+    QCOMPARE(model2().PlotMode(), stend2::PlotMode2::Both);
     QVERIFY(f->SpeedButton_D_Pause->isEnabled());
     for (int i = 0; i < 100; ++i)
         tick2();
@@ -235,7 +235,7 @@ void scenarioStand2()
     // demonstration started with: 1 V, a step of 10).
     QVERIFY(tabTo(f->BitBtn_D_Next));
     press(Qt::Key_Return);
-    QCOMPARE(model2().BuildStep, 1);
+    QCOMPARE(model2().BuildStep(), 1);
     QCOMPARE(f->Edit_Um1->text(), QStringLiteral("11"));
     QVERIFY(tabTo(f->BitBtn_D_Stop));
     press(Qt::Key_Space);
@@ -252,7 +252,7 @@ void scenarioStand2()
     QVERIFY(tabTo(f->BitBtn_examination));
     press(Qt::Key_Return);
     tk::setRandomSource(nullptr);
-    QVERIFY(model2().ExamActive2);
+    QVERIFY(model2().ExamActive2());
     QCOMPARE(boxes.count(), 1);
     QVERIFY(tabTo(f->Edit_Ex_T)); // the figures can be read from the keyboard
     QCOMPARE(f->Edit_Ex_T->text(), QStringLiteral("8"));
@@ -269,7 +269,7 @@ void scenarioStand2()
     runWhileTimerOn2();
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.shown().last().text, QStringLiteral("Вы довольны результатом?"));
-    QVERIFY(model2().ExamActive2);
+    QVERIFY(model2().ExamActive2());
     QVERIFY(tabTo(f->BitBtn_Ex_Exit));
     press(Qt::Key_Return);
     QCOMPARE(startingStateMismatch2(), QString());

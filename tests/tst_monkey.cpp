@@ -23,6 +23,7 @@
 
 #include "tests/support/appwindows.h"
 #include "tests/support/monkey.h"
+#include "toolkit/fields.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -293,8 +294,8 @@ bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
     }
     case tk::BoxKind::Warning:
         count(QStringLiteral("range messages"));
-        return text == stend1::AmplitudeMessage1() || text == stend1::FrequencyMessage1()
-            || text == stend1::PhaseMessage1();
+        return text == tk::amplitudeRule().message || text == tk::frequencyRule(stend1::kFrequencyRange1).message
+            || text == tk::phaseRule().message;
     case tk::BoxKind::Information:
         if (text == kDemoEndMessage) {
             // The stand is reset before the message shows.

@@ -78,7 +78,7 @@ void tst_SoakStend2::demonstration(hstest::ScriptedBoxes &boxes, const char *rad
     QVERIFY(g_stand->Timer_Build->isActive());
     QCOMPARE(tickToEnd(), expectedTicks);
     QCOMPARE(boxes.texts(), QStringList { tk::demoLimitMessage() });
-    QVERIFY(!g_stand->model().DemoActive2);
+    QVERIFY(!g_stand->model().DemoActive2());
     boxes.clear();
 }
 
@@ -103,7 +103,7 @@ void tst_SoakStend2::repeatedDemonstrationsKeepMemoryFlat()
         boxes.queue(tk::Answer::Yes);
         QTest::mouseClick(control("BitBtn_Build_G1"), Qt::LeftButton);
         tickToEnd();
-        QVERIFY(!g_stand->model().ExamActive2);
+        QVERIFY(!g_stand->model().ExamActive2());
         QCOMPARE(boxes.count(), 3);
         boxes.clear();
 

@@ -26,7 +26,7 @@ template<typename T = QPushButton> T *control(const char *name)
 
 void tickHighlight()
 {
-    while (hstest::part1().Timer_Mig->isActive())
+    while (hstest::window3()->Timer_Mig->isActive())
         hstest::window3()->Timer_MigTimer();
 }
 
@@ -62,9 +62,9 @@ void tst_SoakStend3::round(hstest::ScriptedBoxes &boxes)
     tickHighlight();
 
     QTest::mouseClick(control("BitBtn1_Demonstration"), Qt::LeftButton);
-    QVERIFY(hstest::part1().Timer_D1->isActive());
+    QVERIFY(hstest::window3()->Timer_D1->isActive());
     int steps = 0;
-    while (hstest::part1().Timer_D1->isActive() && steps < 2 * kDemoSteps) {
+    while (hstest::window3()->Timer_D1->isActive() && steps < 2 * kDemoSteps) {
         tickHighlight();
         hstest::window3()->Timer_D1Timer();
         ++steps;

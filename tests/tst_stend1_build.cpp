@@ -7,6 +7,7 @@
 #include "tests/support/appwindows.h"
 #include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
+#include "toolkit/fields.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -278,9 +279,9 @@ void tst_Stend1Build::refusedValues_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("message");
 
-    const QString volts = stend1::AmplitudeMessage1();
-    const QString hertz = stend1::FrequencyMessage1();
-    const QString degrees = stend1::PhaseMessage1();
+    const QString volts = tk::amplitudeRule().message;
+    const QString hertz = tk::frequencyRule(stend1::kFrequencyRange1).message;
+    const QString degrees = tk::phaseRule().message;
     // clang-format off
     QTest::newRow("0,000999 V") << "0,000999" << "1" << "0" << 0 << volts;
     QTest::newRow("10000,001 V") << "10000,001" << "1" << "0" << 0 << volts;
@@ -385,7 +386,7 @@ void tst_Stend1Build::realWarningBoxDoesNotReset()
 
     build1(QStringLiteral("abc"), QStringLiteral("4"), QStringLiteral("5"));
 
-    QCOMPARE(seenText, stend1::AmplitudeMessage1());
+    QCOMPARE(seenText, tk::amplitudeRule().message);
     QCOMPARE(seenIcon, QMessageBox::Warning);
     QVERIFY(window1()->isVisible());
     QCOMPARE(stand1()->Edit_B_Um->text(), QStringLiteral("abc"));
@@ -409,9 +410,9 @@ void tst_Stend1Build::pastedLongNumbers_data()
     const QString tiny = QStringLiteral("0,") + QString(39997, u'0') + QStringLiteral("1");
     QTest::newRow("amplitude 1") << "Edit_B_Um" << one << QString();
     QTest::newRow("frequency 1") << "Edit_B_F" << one << QString();
-    QTest::newRow("amplitude 1E39999") << "Edit_B_Um" << huge << stend1::AmplitudeMessage1();
-    QTest::newRow("frequency 1E-39998") << "Edit_B_F" << tiny << stend1::FrequencyMessage1();
-    QTest::newRow("phase 1E39999") << "Edit_B_fi" << huge << stend1::PhaseMessage1();
+    QTest::newRow("amplitude 1E39999") << "Edit_B_Um" << huge << tk::amplitudeRule().message;
+    QTest::newRow("frequency 1E-39998") << "Edit_B_F" << tiny << tk::frequencyRule(stend1::kFrequencyRange1).message;
+    QTest::newRow("phase 1E39999") << "Edit_B_fi" << huge << tk::phaseRule().message;
 }
 
 void tst_Stend1Build::pastedLongNumbers()

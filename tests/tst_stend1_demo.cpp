@@ -8,6 +8,7 @@
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fields.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -141,12 +142,12 @@ void tst_Stend1Demo::badStartValues_data()
     QTest::addColumn<QString>("message");
 
     // clang-format off
-    QTest::newRow("amplitude 0") << "0" << "1" << "0" << stend1::AmplitudeMessage1();
-    QTest::newRow("amplitude letters, frequency too") << "x" << "y" << "0" << stend1::AmplitudeMessage1();
-    QTest::newRow("frequency 1000") << "1" << "1000" << "0" << stend1::FrequencyMessage1();
-    QTest::newRow("frequency with a point") << "1" << "1.5" << "0" << stend1::FrequencyMessage1();
-    QTest::newRow("empty phase") << "1" << "1" << "" << stend1::PhaseMessage1();
-    QTest::newRow("phase 1001") << "1" << "1" << "1001" << stend1::PhaseMessage1();
+    QTest::newRow("amplitude 0") << "0" << "1" << "0" << tk::amplitudeRule().message;
+    QTest::newRow("amplitude letters, frequency too") << "x" << "y" << "0" << tk::amplitudeRule().message;
+    QTest::newRow("frequency 1000") << "1" << "1000" << "0" << tk::frequencyRule(stend1::kFrequencyRange1).message;
+    QTest::newRow("frequency with a point") << "1" << "1.5" << "0" << tk::frequencyRule(stend1::kFrequencyRange1).message;
+    QTest::newRow("empty phase") << "1" << "1" << "" << tk::phaseRule().message;
+    QTest::newRow("phase 1001") << "1" << "1" << "1001" << tk::phaseRule().message;
     // clang-format on
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fields.h"
 #include "toolkit/platform.h"
 
 #include <QTest>
@@ -338,7 +339,7 @@ void tst_Stend1Exam::badBuildDuringCheck()
     m_boxes->clear();
 
     build1(QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("1.5"), 0);
-    QCOMPARE(m_boxes->texts(), QStringList { stend1::PhaseMessage1() });
+    QCOMPARE(m_boxes->texts(), QStringList { tk::phaseRule().message });
     QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Warning));
     QVERIFY(surfaceImage1() == hidden);
     QVERIFY(model1().ExamActive1);

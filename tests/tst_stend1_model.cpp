@@ -5,6 +5,7 @@
 
 #include "signal/numbertext.h"
 #include "stands/stend1/model1.h"
+#include "toolkit/fields.h"
 
 #include <QTest>
 
@@ -73,9 +74,9 @@ void tst_Stend1Model::build_data()
         = QStringLiteral("Вы неправильно ввели количество герц. Это значение должно быть в интервале от 0,01 до 999");
     const QString degrees = QStringLiteral(
         "Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000");
-    QCOMPARE(stend1::AmplitudeMessage1(), volts);
-    QCOMPARE(stend1::FrequencyMessage1(), hertz);
-    QCOMPARE(stend1::PhaseMessage1(), degrees);
+    QCOMPARE(tk::amplitudeRule().message, volts);
+    QCOMPARE(tk::frequencyRule(stend1::kFrequencyRange1).message, hertz);
+    QCOMPARE(tk::phaseRule().message, degrees);
 
     // clang-format off
     QTest::newRow("defaults") << "1" << "1" << "0" << QString();
@@ -124,7 +125,7 @@ void tst_Stend1Model::buildAsksOnlyDuringTheCheck()
     QVERIFY(m.build({ QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("45") }).ask);
     // A refused value asks nothing and leaves the check as it is.
     const Build1 refused = m.build({ QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("1.5") });
-    QCOMPARE(refused.message.value_or(QString()), stend1::PhaseMessage1());
+    QCOMPARE(refused.message.value_or(QString()), tk::phaseRule().message);
     QVERIFY(!refused.ask);
     QVERIFY(m.ExamActive1);
     m.reset();
@@ -135,9 +136,9 @@ void tst_Stend1Model::demonstrationGo()
 {
     Model1 m;
     QCOMPARE(m.demonstrationGo({ QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("0") }).value_or(QString()),
-        stend1::AmplitudeMessage1());
+        tk::amplitudeRule().message);
     QCOMPARE(m.demonstrationGo({ QStringLiteral("1"), QStringLiteral("1"), QString() }).value_or(QString()),
-        stend1::PhaseMessage1());
+        tk::phaseRule().message);
     QVERIFY(!m.demonstrationGo({ QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0") }));
 }
 

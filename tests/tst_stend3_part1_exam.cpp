@@ -111,7 +111,7 @@ void tst_Stend3Part1Exam::exercise()
     QCOMPARE(part1().Um2, double(Um));
     QCOMPARE(part1().fi2, double(fi));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("||8|0|||8|90"));
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
 
     // The exercise alone, in red, on its own scale.
     const QImage image = surfaceImage3();
@@ -160,7 +160,7 @@ void tst_Stend3Part1Exam::answerNoKeepsTheCheck()
     QVERIFY(tickMig());
     QCOMPARE(m_boxes->texts(), QStringList { kSatisfiedQuestion });
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Question);
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
 
     QVERIFY(part1().Part1ExamActive);
     QVERIFY(stand3()->GroupBox3->isVisible());
@@ -225,7 +225,7 @@ void tst_Stend3Part1Exam::badAnswerValue()
     QVERIFY(m_boxes->texts().first().contains(QStringLiteral("градусов в функции U1")));
     QVERIFY(surfaceImage3() == image);
     QVERIFY(part1().Part1ExamActive);
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
 }
 
 QTEST_MAIN(tst_Stend3Part1Exam)

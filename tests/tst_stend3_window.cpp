@@ -69,10 +69,10 @@ void tst_Stend3Window::controls()
         + int(timers.size()) - 2;
     QCOMPARE(count, 68);
     QCOMPARE(window3()->findChildren<QLineEdit *>().size(), 30);
-    QCOMPARE(part1().Timer_D1->interval(), 1000);
-    QCOMPARE(part1().Timer_Mig->interval(), 250);
-    QCOMPARE(part2().Timer_Mig->interval(), 250);
-    QCOMPARE(part2().Timer_Wait2->interval(), 1000);
+    QCOMPARE(window3()->Timer_D1->interval(), 1000);
+    QCOMPARE(window3()->Timer_Mig->interval(), 250);
+    QCOMPARE(window3()->Timer_Mig2->interval(), 250);
+    QCOMPARE(window3()->Timer_Wait2->interval(), 1000);
 
     for (QLineEdit *e : window3()->findChildren<QLineEdit *>())
         QVERIFY2(e->maxLength() == 2147483647, qPrintable(e->objectName()));
@@ -325,7 +325,7 @@ void tst_Stend3Window::highlightStatesOutsideDoNothing()
     for (int i = 0; i < 5; ++i)
         QVERIFY(tickMig());
     QCOMPARE(part1().HighlightStep, state);
-    QVERIFY(part1().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig->isActive());
     QCOMPARE(partOneTexts(), texts);
     QCOMPARE(partOneColours(), colours);
     QVERIFY(surfaceImage3() == image);
@@ -419,13 +419,13 @@ void tst_Stend3Window::ctrlPPauses()
     window3()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window3()));
     click(f->BitBtn1_Demonstration);
-    QVERIFY(part1().Timer_D1->isActive());
+    QVERIFY(window3()->Timer_D1->isActive());
     QTest::keyClick(window3(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(f->SpeedButton1_D_Pause->isChecked());
-    QVERIFY(!part1().Timer_D1->isActive());
+    QVERIFY(!window3()->Timer_D1->isActive());
     QTest::keyClick(window3(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(!f->SpeedButton1_D_Pause->isChecked());
-    QVERIFY(part1().Timer_D1->isActive());
+    QVERIFY(window3()->Timer_D1->isActive());
     click(f->BitBtn1_D_exit);
     // Outside a demonstration the keys do nothing.
     QTest::keyClick(window3(), Qt::Key_P, Qt::ControlModifier);
@@ -462,7 +462,7 @@ void tst_Stend3Window::realWarningBoxDoesNotReset()
     const hstest::RealBoxAnswer answering(QMessageBox::Yes, [&](QMessageBox *box) {
         seenText = box->text();
         // The stand's timers hold while the box is open.
-        QVERIFY(!part1().Timer_Mig->isActive());
+        QVERIFY(!window3()->Timer_Mig->isActive());
     });
     typeInto(stand3()->Edit1_Um1_R, QStringLiteral("0"));
     click(stand3()->BitBtn1_Build1);
@@ -473,7 +473,7 @@ void tst_Stend3Window::realWarningBoxDoesNotReset()
     QCOMPARE(stand3()->Edit1_Um1_R->text(), QStringLiteral("0"));
     QVERIFY(surfaceImage3() == before);
     // The highlight of the first build goes on after the box.
-    QVERIFY(part1().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig->isActive());
     QCOMPARE(part1().HighlightStep, 1u);
 }
 

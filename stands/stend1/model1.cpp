@@ -3,60 +3,16 @@
 #include "signal/fperror.h"
 #include "signal/numbertext.h"
 #include "toolkit/fields.h"
-#include "toolkit/texts.h"
-
-#include <QCoreApplication>
 
 namespace stend1 {
 
-namespace {
-
-// The texts of this stand, under one translation context.
-struct Tr1 {
-    Q_DECLARE_TR_FUNCTIONS(stend1)
-};
-
-} // namespace
-
-QString AmplitudeMessage1()
-{
-    return tk::rangeMessage(
-        Tr1::tr("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2"),
-        sig::kAmplitudeRange);
-}
-
-QString FrequencyMessage1()
-{
-    return tk::rangeMessage(
-        Tr1::tr("Вы неправильно ввели количество герц. Это значение должно быть в интервале от %1 до %2"),
-        kFrequencyRange1);
-}
-
-QString PhaseMessage1()
-{
-    return tk::rangeMessage(
-        Tr1::tr("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от %1 до %2"),
-        sig::kPhaseRange);
-}
-
-QString ExamStartMessage1()
-{
-    return Tr1::tr("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
-                   "Посмотрите насколько Ваш график отличается от исходного.");
-}
-
 Checked1 CheckValues1(const Texts1 &typed)
 {
-    const std::optional<double> Um = tk::readNumber(typed.Um, sig::kAmplitudeRange);
-    const std::optional<double> F = tk::readNumber(typed.F, kFrequencyRange1);
-    const std::optional<double> fi = tk::readNumber(typed.fi, sig::kPhaseRange);
-    if (!Um)
-        return { AmplitudeMessage1(), {} };
-    if (!F)
-        return { FrequencyMessage1(), {} };
-    if (!fi)
-        return { PhaseMessage1(), {} };
-    return { std::nullopt, { *Um, *F, *fi } };
+    const tk::CheckedFields read = tk::checkFields({ { typed.Um, tk::amplitudeRule() },
+        { typed.F, tk::frequencyRule(kFrequencyRange1) }, { typed.fi, tk::phaseRule() } });
+    if (read.message)
+        return { read.message, {} };
+    return { std::nullopt, { read.values[0], read.values[1], read.values[2] } };
 }
 
 void Model1::reset()

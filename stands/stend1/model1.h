@@ -44,12 +44,6 @@ struct Steps1 {
 // number typed, whatever its unit.
 inline constexpr sig::Range kFrequencyRange1 { 0.01, 999 };
 
-// The messages, in the current language.
-QString AmplitudeMessage1();
-QString FrequencyMessage1();
-QString PhaseMessage1();
-QString ExamStartMessage1();
-
 // The texts read as numbers and checked in the order amplitude, frequency,
 // phase: the message of the first that is not a number or lies outside its
 // range, or the values.

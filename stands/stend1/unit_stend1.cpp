@@ -136,7 +136,7 @@ void TForm_stend1::DrawOscillogramAxes1(int unitCode, double timeStep, double vo
 {
     tk::Canvas &c = ui->Image->canvas();
     c.drawSegments(AxisLines1());
-    c.textOut(210, 5, tr("U(t),вольт"));
+    c.textOut(210, 5, tk::voltAxisTitle());
     c.textOut(576, 140, TimeUnitText1(unitCode));
     // A label covers only its own tick, never another one: all ticks and
     // then all labels give the pixels of each tick followed by its label.
@@ -152,9 +152,7 @@ void TForm_stend1::DrawSignal1(int unitIndex, const QColor &color, double Um, do
     const CurveDrawing1 d = m_model.drawSignal(unitIndex, color == kRed, { Um, F, fi });
     tk::Canvas &c = ui->Image->canvas();
     if (d.erase) {
-        c.setPenColor(Qt::white);
-        c.setBrushColor(Qt::white);
-        c.rectangle(kEraseArea1.left(), kEraseArea1.top(), kEraseArea1.right() + 1, kEraseArea1.bottom() + 1);
+        c.erase(kEraseArea1);
         c.setPenColor(Qt::black);
         DrawOscillogramAxes1(d.scales.unitCode, d.scales.timeStep, d.scales.voltStep);
         tk::cursorsOf(ui->Image).setAreas({ stend1::CursorArea1(d.scales) });
@@ -169,10 +167,8 @@ void TForm_stend1::DrawSignal1(int unitIndex, const QColor &color, double Um, do
 void TForm_stend1::BitBtn_BuildDiagramClick()
 {
     const Build1 built = m_model.build(ReadTexts(ui->Edit_B_Um, ui->Edit_B_F, ui->Edit_B_fi));
-    if (built.message) {
-        tk::warningYes(this, *built.message);
+    if (tk::warnRefused(this, built.message))
         return;
-    }
     DrawSignal1(ui->ComboBox_Build_Hz->currentIndex(), kBlue, built.values.Um, built.values.F, built.values.fi);
     if (!built.ask)
         return;
@@ -204,10 +200,8 @@ void TForm_stend1::BitBtn_demonstrationClick()
 
 void TForm_stend1::BitBtn_D_GoClick()
 {
-    if (const auto message = m_model.demonstrationGo(ReadTexts(ui->Edit_D_Um, ui->Edit_D_F, ui->Edit_D_fi))) {
-        tk::warningYes(this, *message);
+    if (tk::warnRefused(this, m_model.demonstrationGo(ReadTexts(ui->Edit_D_Um, ui->Edit_D_F, ui->Edit_D_fi))))
         return;
-    }
 
     tk::setFieldText(ui->Edit_B_Um, ui->Edit_D_Um->text());
     tk::setFieldText(ui->Edit_B_F, ui->Edit_D_F->text());
@@ -281,7 +275,7 @@ void TForm_stend1::BitBtn_examinationClick()
     tk::setFieldText(ui->Edit_E_T, m_model.periodText());
     tk::setFieldText(ui->Edit_E_dT, m_model.shiftText());
 
-    tk::informationOk(this, ExamStartMessage1());
+    tk::informationOk(this, tk::examStartMessage());
 }
 
 void TForm_stend1::BitBtn_Ex_exitClick()

@@ -34,17 +34,6 @@ void Line(tk::Canvas &c, int x1, int y1, int x2, int y2)
     c.lineTo(x2, y2);
 }
 
-// The axes of the vector diagram; with a clip, only the part inside it.
-void DrawVectorAxisLines(tk::Canvas &c)
-{
-    Line(c, 110, 5, 110, 265);
-    Line(c, 105, 15, 110, 5);
-    Line(c, 115, 15, 110, 5);
-    Line(c, 5, 135, 220, 135);
-    Line(c, 210, 130, 220, 135);
-    Line(c, 210, 140, 220, 135);
-}
-
 // Gathers the changes of one tick into one rectangle per region and asks
 // the surface to repaint those two once: a tick changes some dozen small
 // rectangles, and each repaint request has its own cost.
@@ -77,12 +66,6 @@ private:
     QRect m_vectors;
     QRect m_curves;
 };
-
-Signal2 ReadSignal(QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
-{
-    return { sig::TextToNumberDef(Um->text(), kDefaultUm), sig::TextToNumberDef(F->text(), kDefaultF),
-        sig::TextToNumberDef(fi->text(), kDefaultFi) };
-}
 
 void ShowSignal(const Signal2 &s, QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
 {
@@ -148,7 +131,7 @@ TForm_stend2::TForm_stend2(QWidget *parent)
         ui->BitBtn_examination, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_examinationClick));
     connect(ui->BitBtn_Ex_Exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Ex_ExitClick));
     connect(Timer_Build, &QTimer::timeout, this, tk::handler(this, &TForm_stend2::TimerBuildTimeout));
-    ui->Image->setPlotDataSource([this] { return ShownData2(m_model.ShownRun, m_model.BuildStep); });
+    ui->Image->setPlotDataSource([this] { return ShownData2(m_model.ShownRun(), m_model.BuildStep()); });
     tk::cursorsOf(ui->Image).setAreas(CursorAreas2(kResetVoltStep));
 }
 
@@ -272,30 +255,7 @@ void TForm_stend2::ResetStand2()
 
 void TForm_stend2::DrawOscillogramAxes2(double step)
 {
-    tk::Canvas &c = ui->Image->canvas();
-    c.setLineClip(kTimeArea);
-    c.setPenColor(Qt::white);
-    c.setBrushColor(Qt::white);
-    c.rectangle(221, 1, 820, 270);
-
-    c.setPenColor(Qt::black);
-    Line(c, 320, 5, 320, 265);
-    Line(c, 315, 15, 320, 5);
-    Line(c, 325, 15, 320, 5);
-    Line(c, 240, 135, 815, 135);
-    Line(c, 805, 130, 815, 135);
-    Line(c, 805, 140, 815, 135);
-
-    c.textOut(330, 5, QCoreApplication::translate("stend2", "U(t),вольт"));
-    c.textOut(800, 140, QCoreApplication::translate("stend2", "t, c"));
-
-    // A label covers only its own tick, never another one: all ticks and
-    // then all labels give the pixels of each tick followed by its label.
-    c.drawSegments(TimeTicks2());
-    c.drawLabels(TimeLabels2());
-    c.drawSegments(VoltTicks2());
-    c.drawLabels(VoltLabels2(step));
-    c.textOut(323, 140, QStringLiteral("0"));
+    twoplots::DrawEmptyTimePlot(ui->Image->canvas(), kTimeArea, TimeScale2(), step);
     tk::cursorsOf(ui->Image).setAreas(CursorAreas2(step));
 }
 
@@ -303,18 +263,11 @@ void TForm_stend2::DrawVectorAxes2()
 {
     tk::Canvas &c = ui->Image->canvas();
     if (m_angleLabels.empty()) {
-        for (const tk::Label &l : AngleLabels2())
+        for (const tk::Label &l : twoplots::AngleLabels())
             m_angleLabels.push_back({ QRect(l.at, c.textExtent(l.text)), l.text });
     }
-    c.setBrushColor(Qt::white);
     if (!m_vectorDiagramDrawn) {
-        c.setLineClip(kVectorArea);
-        c.setPenColor(Qt::white);
-        c.rectangle(1, 1, 221, 270);
-        c.setPenColor(Qt::black);
-        DrawVectorAxisLines(c);
-        for (const PlacedLabel &l : m_angleLabels)
-            c.textOut(l.box.x(), l.box.y(), l.text);
+        twoplots::DrawEmptyVectorDiagram(c, kVectorArea);
         m_vectorDiagramDrawn = true;
         m_drawnVectorCount = 0;
         return;
@@ -322,14 +275,16 @@ void TForm_stend2::DrawVectorAxes2()
 
     // Undo the vectors drawn since: white over them, then the axes and the
     // labels they crossed, within their bounding box only.
+    const QPoint centre = twoplots::kVectorOrigin;
     QRect damaged;
+    c.setBrushColor(Qt::white);
     c.setLineClip(kVectorArea);
     c.setPenColor(Qt::white);
     for (int k = 0; k < m_drawnVectorCount; ++k) {
         const QPoint tip = m_drawnVectors[size_t(k)].tip;
-        Line(c, kCentreX, kCentreY, tip.x(), tip.y());
-        damaged |= QRect(QPoint(std::min(kCentreX, tip.x()), std::min(kCentreY, tip.y())),
-            QPoint(std::max(kCentreX, tip.x()), std::max(kCentreY, tip.y())));
+        Line(c, centre.x(), centre.y(), tip.x(), tip.y());
+        damaged |= QRect(QPoint(std::min(centre.x(), tip.x()), std::min(centre.y(), tip.y())),
+            QPoint(std::max(centre.x(), tip.x()), std::max(centre.y(), tip.y())));
     }
     m_drawnVectorCount = 0;
     damaged &= kVectorArea;
@@ -337,7 +292,7 @@ void TForm_stend2::DrawVectorAxes2()
         return;
     c.setLineClip(damaged);
     c.setPenColor(Qt::black);
-    DrawVectorAxisLines(c);
+    c.drawSegments(twoplots::VectorAxisLines());
     c.setLineClip(kVectorArea);
     for (const PlacedLabel &l : m_angleLabels) {
         if (l.box.intersects(damaged))
@@ -350,7 +305,7 @@ void TForm_stend2::DrawVector(const QPoint &tip, const QColor &color)
     tk::Canvas &c = ui->Image->canvas();
     c.setLineClip(kVectorArea);
     c.setPenColor(color);
-    Line(c, kCentreX, kCentreY, tip.x(), tip.y());
+    Line(c, twoplots::kVectorOrigin.x(), twoplots::kVectorOrigin.y(), tip.x(), tip.y());
     if (m_drawnVectorCount < int(m_drawnVectors.size()))
         m_drawnVectors[size_t(m_drawnVectorCount++)] = { tip, color };
 }
@@ -365,46 +320,42 @@ void TForm_stend2::DrawCurveSegment(const QPoint &from, const QPoint &to, const 
 
 void TForm_stend2::DescribePlot()
 {
-    ui->Image->setAccessibleDescription(
-        PlotDescription2(m_model.PlotMode, m_model.first(), m_model.second(), m_model.VoltStep, m_model.ExamActive2));
+    ui->Image->setAccessibleDescription(PlotDescription2(
+        m_model.PlotMode(), m_model.first(), m_model.second(), m_model.VoltStep(), m_model.ExamActive2()));
 }
 
 void TForm_stend2::StartRun2()
 {
     m_model.startRun();
     DrawVectorAxes2();
-    DrawOscillogramAxes2(m_model.VoltStep);
+    DrawOscillogramAxes2(m_model.VoltStep());
     DescribePlot();
     EnableTimer_Build();
 }
 
 Signal2 TForm_stend2::ReadFirst() const
 {
-    return ReadSignal(ui->Edit_Um1, ui->Edit_F1, ui->Edit_fi1);
+    return ReadSignal2(1, ui->Edit_Um1->text(), ui->Edit_F1->text(), ui->Edit_fi1->text());
 }
 
 Signal2 TForm_stend2::ReadSecond() const
 {
-    return ReadSignal(ui->Edit_Um2, ui->Edit_F2, ui->Edit_fi2);
+    return ReadSignal2(2, ui->Edit_Um2->text(), ui->Edit_F2->text(), ui->Edit_fi2->text());
 }
 
 void TForm_stend2::BitBtn_Build_G1Click()
 {
     Timer_Build->setEnabled(false);
-    if (const auto message = m_model.buildFirst(ReadFirst())) {
-        tk::warningYes(this, *message);
+    if (tk::warnRefused(this, m_model.buildFirst(ReadFirst())))
         return;
-    }
     StartRun2();
 }
 
 void TForm_stend2::BitBtn_Build_G2Click()
 {
     Timer_Build->setEnabled(false);
-    if (const auto message = m_model.buildBoth(ReadFirst(), ReadSecond())) {
-        tk::warningYes(this, *message);
+    if (tk::warnRefused(this, m_model.buildBoth(ReadFirst(), ReadSecond())))
         return;
-    }
     StartRun2();
 }
 
@@ -456,10 +407,8 @@ void TForm_stend2::BitBtn_DemonstrationClick()
 void TForm_stend2::BitBtn_D_GoClick()
 {
     Timer_Build->setEnabled(false);
-    if (const auto message = m_model.demonstrationGo(ui->RadioButton_1->isChecked(), ReadFirst(), ReadSecond())) {
-        tk::warningYes(this, *message);
+    if (tk::warnRefused(this, m_model.demonstrationGo(ui->RadioButton_1->isChecked(), ReadFirst(), ReadSecond())))
         return;
-    }
     ui->BitBtn_D_Go->setEnabled(false);
     ui->BitBtn_D_Next->setEnabled(true);
     ui->RadioButton_1->setEnabled(false);
@@ -513,7 +462,7 @@ void TForm_stend2::BitBtn_D_StopClick()
 void TForm_stend2::BitBtn_examinationClick()
 {
     ResetStand2();
-    tk::informationOk(this, ExamStartMessage2());
+    tk::informationOk(this, tk::examStartMessage());
 
     ui->BitBtn_Build_G2->setEnabled(false);
     ui->BitBtn_Ex_Exit->setEnabled(true);
@@ -525,7 +474,7 @@ void TForm_stend2::BitBtn_examinationClick()
     const int drawF = tk::random(4376);
     const int drawFi = tk::random(361);
     m_model.startCheck(drawUm, drawF, drawFi);
-    DrawOscillogramAxes2(m_model.VoltStep);
+    DrawOscillogramAxes2(m_model.VoltStep());
 
     tk::setFieldText(ui->Edit_Ex_T, m_model.periodText());
     tk::setFieldText(ui->Edit_Ex_dT, m_model.shiftText());
