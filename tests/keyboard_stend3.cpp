@@ -2,8 +2,8 @@
 // reach the states of the mouse tests of that part.
 
 #include "tests/keyboard_keys.h"
-#include "tests/stend3_part2_fixture.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
 

@@ -5,9 +5,9 @@
 // for what it draws.
 
 #include "app/unit1.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
 

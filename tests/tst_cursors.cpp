@@ -14,6 +14,7 @@
 #include "stands/stend3/plots3.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/cursors.h"
 #include "toolkit/export.h"
@@ -56,10 +57,7 @@ QWidget *standWindow(int stand)
 
 template<typename T> T *control(int stand, const char *name)
 {
-    T *found = standWindow(stand)->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("stand %d has no control %s", stand, name);
-    return found;
+    return hstest::control<T>(standWindow(stand), name);
 }
 
 // Shows the stand (which brings it to its starting state) on the screen.

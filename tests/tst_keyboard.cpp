@@ -7,10 +7,11 @@
 #include "app/banner.h"
 #include "app/unit1.h"
 #include "tests/keyboard_keys.h"
-#include "tests/stend1_fixture.h"
-#include "tests/stend2_fixture.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend1_fixture.h"
+#include "tests/support/stend2_fixture.h"
 #include "toolkit/canvas.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
@@ -36,7 +37,7 @@ namespace {
 
 QPushButton *menuButton(const char *name)
 {
-    return menu()->findChild<QPushButton *>(QLatin1String(name));
+    return hstest::control<QPushButton>(menu(), name);
 }
 
 // Presses Return on `button` of the menu and runs `steps` once `stand` is

@@ -22,6 +22,7 @@
 #include "toolkit/timer.h"
 
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/monkey.h"
 #include "toolkit/fields.h"
 
@@ -101,17 +102,17 @@ TForm_stend1 *window1()
 
 QString fieldText(const char *name)
 {
-    return window1()->findChild<QLineEdit *>(QLatin1String(name))->text();
+    return hstest::control<QLineEdit>(window1(), name)->text();
 }
 
 QWidget *stand1Control(const char *name)
 {
-    return window1()->findChild<QWidget *>(QLatin1String(name));
+    return hstest::control<QWidget>(window1(), name);
 }
 
 QComboBox *stand1List(const char *name)
 {
-    return window1()->findChild<QComboBox *>(QLatin1String(name));
+    return hstest::control<QComboBox>(window1(), name);
 }
 
 // Differences between stand 1 and the state its reset leaves; empty if none.

@@ -11,7 +11,7 @@
 // HS_MONKEY_ACTIONS are those of tests/support/monkey.h.
 
 #include "app/unit1.h"
-#include "tests/stend2_fixture.h"
+#include "tests/support/stend2_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"

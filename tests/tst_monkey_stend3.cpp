@@ -9,7 +9,7 @@
 // HS_MONKEY_ACTIONS are those of tests/support/monkey.h.
 
 #include "app/unit1.h"
-#include "tests/stend3_fixture.h"
+#include "tests/support/stend3_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"

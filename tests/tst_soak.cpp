@@ -4,6 +4,7 @@
 // that keeps something per tick or per round shows up as growth.
 
 #include "stands/stend1/unit_stend1.h"
+#include "tests/support/controls.h"
 #include "tests/support/input.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
@@ -34,10 +35,7 @@ private slots:
     void repeatedRoundsKeepMemoryFlat();
 
 private:
-    template<typename T = QPushButton> T *control(const char *name) const
-    {
-        return m_stand->findChild<T *>(QLatin1String(name));
-    }
+    template<typename T = QPushButton> T *control(const char *name) const { return hstest::control<T>(m_stand.get(), name); }
     void demonstrationRound(hstest::ScriptedBoxes &boxes);
     void examinationRound(hstest::ScriptedBoxes &boxes);
 

@@ -6,6 +6,7 @@
 
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
+#include "tests/support/controls.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
@@ -29,7 +30,7 @@ TForm_stend2 *g_stand = nullptr;
 
 template<typename T = QPushButton> T *control(const char *name)
 {
-    return g_stand->findChild<T *>(QLatin1String(name));
+    return hstest::control<T>(g_stand, name);
 }
 
 int tickToEnd()

@@ -2,9 +2,10 @@
 // process, with the value transfer of every step, and builds of both kinds
 // in between. After a few warm-up rounds the memory in use must stay flat.
 
-#include "tests/stend3_fixture.h"
+#include "tests/support/controls.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend3_fixture.h"
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
 
@@ -21,7 +22,7 @@ constexpr int kDemoSteps = 92; // φ2 from 90° by +10° a second: 1010° ends i
 // As for stand 1: a leak of 100 bytes per step comes to 150 KiB over the rounds.
 template<typename T = QPushButton> T *control(const char *name)
 {
-    return hstest::window3()->findChild<T *>(QLatin1String(name));
+    return hstest::control<T>(hstest::window3(), name);
 }
 
 void tickHighlight()

@@ -4,9 +4,10 @@
 
 #include "app/unit1.h"
 #include "signal/numbertext.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fields.h"
 #include "toolkit/platform.h"
@@ -34,12 +35,17 @@ enum PhaseItem { Minus45, Minus30, Minus10deg, Minus1deg, ZeroDeg, OneDeg, TenDe
 
 } // namespace
 
-class tst_Stend1Demo : public QObject {
+class tst_Stend1Demo : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend1Demo()
+        : StandTestCase(+[]() -> QWidget * { return window1(); })
+    {
+    }
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -58,40 +64,29 @@ private slots:
     void fieldNotANumberSkipsTicks();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
     // Demonstration button, the start values typed, play.
     void startSweep(const QString &Um, const QString &F, const QString &fi, int unit = 0);
 
-    std::unique_ptr<ScriptedBoxes> m_boxes;
     QImage m_defaultImage;
 };
 
 void tst_Stend1Demo::initTestCase()
 {
-    tk::setUpApplication(*qApp);
-    m_windows = std::make_unique<hstest::AppWindows>();
-    QVERIFY(window1());
+    StandTestCase::initTestCase();
     QCOMPARE(window1()->Timer_demonstration->interval(), 1000);
     QVERIFY(!window1()->Timer_demonstration->isActive());
 }
 
-void tst_Stend1Demo::cleanupTestCase()
-{
-    m_windows.reset();
-}
-
 void tst_Stend1Demo::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    window1()->show();
+    StandTestCase::init();
     m_defaultImage = surfaceImage1();
 }
 
 void tst_Stend1Demo::cleanup()
 {
-    window1()->close();
+    StandTestCase::cleanup();
     QVERIFY(!window1()->Timer_demonstration->isActive());
-    m_boxes.reset();
 }
 
 void tst_Stend1Demo::startSweep(const QString &Um, const QString &F, const QString &fi, int unit)
@@ -440,4 +435,5 @@ void tst_Stend1Demo::fieldNotANumberSkipsTicks()
 }
 
 QTEST_MAIN(tst_Stend1Demo)
+#include "moc_standtestcase.cpp"
 #include "tst_stend1_demo.moc"

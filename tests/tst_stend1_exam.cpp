@@ -3,9 +3,10 @@
 // question that follows.
 
 #include "app/unit1.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fields.h"
 #include "toolkit/platform.h"
@@ -25,12 +26,16 @@ const QString kQuestion = QStringLiteral("Вы довольны результа
 
 } // namespace
 
-class tst_Stend1Exam : public QObject {
+class tst_Stend1Exam : public StandTestCase {
     Q_OBJECT
 
+public:
+    tst_Stend1Exam()
+        : StandTestCase(+[]() -> QWidget * { return window1(); })
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -48,41 +53,24 @@ private slots:
     void wildAnswerLeavesNothingBehind();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
     // The draws of the next start: amplitude 0..9, frequency 0..998, phase 0..360.
     void fixDraws(int um, int f, int fi);
     void startCheck();
 
-    std::unique_ptr<ScriptedBoxes> m_boxes;
     QList<int> m_drawRanges;
     QImage m_defaultImage;
 };
 
-void tst_Stend1Exam::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    m_windows = std::make_unique<hstest::AppWindows>();
-    QVERIFY(window1());
-}
-
-void tst_Stend1Exam::cleanupTestCase()
-{
-    tk::setRandomSource(nullptr);
-    m_windows.reset();
-}
-
 void tst_Stend1Exam::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    window1()->show();
+    StandTestCase::init();
     m_defaultImage = surfaceImage1();
     m_drawRanges.clear();
 }
 
 void tst_Stend1Exam::cleanup()
 {
-    window1()->close();
-    m_boxes.reset();
+    StandTestCase::cleanup();
     tk::setRandomSource(nullptr);
 }
 
@@ -413,4 +401,5 @@ void tst_Stend1Exam::wildAnswerLeavesNothingBehind()
 }
 
 QTEST_MAIN(tst_Stend1Exam)
+#include "moc_standtestcase.cpp"
 #include "tst_stend1_exam.moc"

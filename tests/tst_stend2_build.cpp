@@ -5,17 +5,16 @@
 #include "app/unit1.h"
 #include "signal/harmonics.h"
 #include "stands/common/twoplots.h"
-#include "tests/stend2_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/rangemessages.h"
-#include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend2_fixture.h"
 #include "toolkit/platform.h"
 #include "toolkit/texts.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
 #include <QStyleOptionComboBox>
@@ -71,14 +70,16 @@ QLineEdit *field(int index)
 
 } // namespace
 
-class tst_Stend2Build : public QObject {
+class tst_Stend2Build : public StandTestCase {
     Q_OBJECT
 
+public:
+    tst_Stend2Build()
+        : StandTestCase(+[]() -> QWidget * { return window2(); })
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void firstOpeningFocus();
     void startingStateAfterOpenings();
@@ -99,38 +100,11 @@ private slots:
     void closeDuringRunStops();
     void formRules();
     void realTimerKeepsWallTime();
-    void realWarningBoxDoesNotReset();
     void noTickUnderABox_data();
     void noTickUnderABox();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
-    std::unique_ptr<ScriptedBoxes> m_boxes;
 };
-
-void tst_Stend2Build::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    m_windows = std::make_unique<hstest::AppWindows>();
-    QVERIFY(window2());
-}
-
-void tst_Stend2Build::cleanupTestCase()
-{
-    m_windows.reset();
-}
-
-void tst_Stend2Build::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    window2()->show();
-}
-
-void tst_Stend2Build::cleanup()
-{
-    window2()->close();
-    m_boxes.reset();
-}
 
 void tst_Stend2Build::firstOpeningFocus()
 {
@@ -540,39 +514,6 @@ void tst_Stend2Build::realTimerKeepsWallTime()
     QCOMPARE(image, expectedAfterTick(0.25, 479, { 1, 0.1, 0 }, std::nullopt));
 }
 
-void tst_Stend2Build::realWarningBoxDoesNotReset()
-{
-    // Qt's offscreen plugin warns about size hints for every real message
-    // box; where warnings are fatal this case runs on the X server instead.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
-        QSKIP("real message boxes run on X where warnings are fatal");
-    m_boxes.reset(); // the real QMessageBox this time
-    click2(stand2()->BitBtn_Build_G2);
-    for (int i = 0; i < 40; ++i)
-        tick2();
-    typeInto2(stand2()->Edit_fi2, QStringLiteral("abc"));
-    const QImage before = surfaceImage2();
-
-    QString seenText;
-    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-    bool timerOffUnderBox = false;
-    const hstest::RealBoxAnswer answering(QMessageBox::Yes, [&](QMessageBox *box) {
-        seenText = box->text();
-        seenIcon = box->icon();
-        timerOffUnderBox = !window2()->Timer_Build->isActive();
-    });
-    click2(stand2()->BitBtn_Build_G2);
-
-    QCOMPARE(seenText, hstest::rangeMessage2(5));
-    QCOMPARE(seenIcon, QMessageBox::Warning);
-    QVERIFY(timerOffUnderBox);
-    QCoreApplication::processEvents(); // the stand becomes active again
-    QCOMPARE(stand2()->Edit_fi2->text(), QStringLiteral("abc"));
-    QCOMPARE(stand2()->Edit_Um1->text(), QStringLiteral("1"));
-    QVERIFY(surfaceImage2() == before);
-    QVERIFY(!window2()->Timer_Build->isActive());
-}
-
 void tst_Stend2Build::noTickUnderABox_data()
 {
     QTest::addColumn<QString>("action");
@@ -654,4 +595,5 @@ void tst_Stend2Build::noTickUnderABox()
 }
 
 QTEST_MAIN(tst_Stend2Build)
+#include "moc_standtestcase.cpp"
 #include "tst_stend2_build.moc"

@@ -3,10 +3,11 @@
 // signal alone and for both.
 
 #include "app/unit1.h"
-#include "tests/stend2_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/rangemessages.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend2_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QRadioButton>
@@ -63,14 +64,17 @@ QString demoStateMismatch(const char *state)
 
 } // namespace
 
-class tst_Stend2Demo : public QObject {
+class tst_Stend2Demo : public StandTestCase {
     Q_OBJECT
 
+public:
+    tst_Stend2Demo()
+        : StandTestCase(+[]() -> QWidget * { return window2(); })
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
-    void cleanup();
 
     void firstGraphOnlyRunsNineTimes();
     void bothGraphsRunFourTimes();
@@ -82,41 +86,21 @@ private slots:
     void zeroStepsRepeatUntilStop();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
     // Ticks runs to their end; the first signal's fields at the start of each run.
     QStringList playToEnd(int maxRuns = 20);
 
-    std::unique_ptr<ScriptedBoxes> m_boxes;
     QStringList m_shownWhileOpen;
 };
 
-void tst_Stend2Demo::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    m_windows = std::make_unique<hstest::AppWindows>();
-}
-
-void tst_Stend2Demo::cleanupTestCase()
-{
-    m_windows.reset();
-}
-
 void tst_Stend2Demo::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    StandTestCase::init();
     m_shownWhileOpen.clear();
     m_boxes->setWhileOpen([this](const ShownBox &) {
         m_shownWhileOpen << first() + u'|' + second();
         QVERIFY(!window2()->Timer_Build->isActive());
     });
-    window2()->show();
     stand2()->RadioButton_1->setChecked(true);
-}
-
-void tst_Stend2Demo::cleanup()
-{
-    window2()->close();
-    m_boxes.reset();
 }
 
 QStringList tst_Stend2Demo::playToEnd(int maxRuns)
@@ -302,4 +286,5 @@ void tst_Stend2Demo::zeroStepsRepeatUntilStop()
 }
 
 QTEST_MAIN(tst_Stend2Demo)
+#include "moc_standtestcase.cpp"
 #include "tst_stend2_demo.moc"

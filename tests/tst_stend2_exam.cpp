@@ -4,10 +4,11 @@
 
 #include "app/unit1.h"
 #include "signal/fperror.h"
-#include "tests/stend2_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/rangemessages.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend2_fixture.h"
 #include "toolkit/platform.h"
 #include "toolkit/texts.h"
 
@@ -18,14 +19,17 @@
 
 using namespace hstest;
 
-class tst_Stend2Exam : public QObject {
+class tst_Stend2Exam : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend2Exam()
+        : StandTestCase(+[]() -> QWidget * { return window2(); })
+    {
+    }
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void shownPeriodAndShift_data();
     void shownPeriodAndShift();
@@ -40,41 +44,20 @@ private slots:
     void exitButtonResets();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
     // The next check draws these: R(10), R(4376), R(361).
     void hide(int drawUm, int drawF, int drawFi);
     void startCheck();
 
-    std::unique_ptr<ScriptedBoxes> m_boxes;
     QList<int> m_draws;
 };
 
 void tst_Stend2Exam::initTestCase()
 {
-    tk::setUpApplication(*qApp);
+    StandTestCase::initTestCase();
     tk::setRandomSource([this](int n) {
         const int draw = m_draws.isEmpty() ? 0 : m_draws.takeFirst();
         return draw < n ? draw : n - 1;
     });
-    m_windows = std::make_unique<hstest::AppWindows>();
-}
-
-void tst_Stend2Exam::cleanupTestCase()
-{
-    m_windows.reset();
-    tk::setRandomSource(nullptr);
-}
-
-void tst_Stend2Exam::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    window2()->show();
-}
-
-void tst_Stend2Exam::cleanup()
-{
-    window2()->close();
-    m_boxes.reset();
 }
 
 void tst_Stend2Exam::hide(int drawUm, int drawF, int drawFi)
@@ -318,4 +301,5 @@ void tst_Stend2Exam::exitButtonResets()
 }
 
 QTEST_MAIN(tst_Stend2Exam)
+#include "moc_standtestcase.cpp"
 #include "tst_stend2_exam.moc"

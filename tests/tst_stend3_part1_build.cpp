@@ -2,8 +2,9 @@
 // their messages, and the timed transfer of the typed texts into the
 // complex amplitudes, tick by tick.
 
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -24,8 +25,14 @@ const QString kDegrees2 = QStringLiteral(
     "Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от -1000 до 1000");
 } // namespace
 
-class tst_Stend3Part1Build : public Stand3TestCase {
+class tst_Stend3Part1Build : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part1Build()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void oneSignalTransfer();
@@ -220,5 +227,5 @@ void tst_Stend3Part1Build::secondClickRestartsTheSequence()
 }
 
 QTEST_MAIN(tst_Stend3Part1Build)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part1_build.moc"

@@ -1,8 +1,9 @@
 // Part one of stand 3, demonstration: the four values stepped once a second
 // by their lists, the transfer at every step, pause, stop and the limit.
 
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -16,8 +17,14 @@ namespace {
 const QString kLimitMessage = QStringLiteral("Один из параметров достиг предела, демонстрация завершена.");
 }
 
-class tst_Stend3Part1Demo : public Stand3TestCase {
+class tst_Stend3Part1Demo : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part1Demo()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void startState();
@@ -205,5 +212,5 @@ void tst_Stend3Part1Demo::stopResets()
 }
 
 QTEST_MAIN(tst_Stend3Part1Demo)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part1_demo.moc"

@@ -2,8 +2,9 @@
 // shift, the student's builds beside it and the question after each.
 
 #include "signal/harmonics.h"
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_fixture.h"
 #include "tests/support/wholetext.h"
 #include "toolkit/platform.h"
 
@@ -21,8 +22,14 @@ const QString kExamStartMessage
 const QString kSatisfiedQuestion = QStringLiteral("Вы довольны результатом?");
 } // namespace
 
-class tst_Stend3Part1Exam : public Stand3TestCase {
+class tst_Stend3Part1Exam : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part1Exam()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void init();
@@ -46,7 +53,7 @@ private:
 
 void tst_Stend3Part1Exam::init()
 {
-    Stand3TestCase::init();
+    StandTestCase::init();
     setExercise(7, 45);
 }
 
@@ -229,5 +236,5 @@ void tst_Stend3Part1Exam::badAnswerValue()
 }
 
 QTEST_MAIN(tst_Stend3Part1Exam)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part1_exam.moc"

@@ -3,9 +3,9 @@
 // the pause (in a line and in a wait), the stop, the exit button and the
 // close box in a line and in a wait, and the buttons throughout.
 
-#include "tests/stend3_part2_fixture.h"
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
 
@@ -25,8 +25,14 @@ struct Pause {
 
 } // namespace
 
-class tst_Stend3Part2Demo : public Stand3TestCase {
+class tst_Stend3Part2Demo : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part2Demo()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void start();
@@ -349,5 +355,5 @@ void tst_Stend3Part2Demo::boxInAWaitHoldsIt()
 }
 
 QTEST_MAIN(tst_Stend3Part2Demo)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part2_demo.moc"

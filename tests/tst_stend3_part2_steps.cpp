@@ -5,9 +5,9 @@
 // middle of a step, and the end of part one's highlight at a part two start.
 
 #include "signal/harmonics.h"
-#include "tests/stend3_part2_fixture.h"
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/fields.h"
 #include "toolkit/platform.h"
 
@@ -44,8 +44,14 @@ QStringList inFieldOrder(const QStringList &pairs)
 
 Q_DECLARE_METATYPE(QList<Press>)
 
-class tst_Stend3Part2Steps : public Stand3TestCase {
+class tst_Stend3Part2Steps : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part2Steps()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void starts_data();
@@ -618,5 +624,5 @@ void tst_Stend3Part2Steps::startEndsPartOneHighlight()
 }
 
 QTEST_MAIN(tst_Stend3Part2Steps)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part2_steps.moc"

@@ -232,7 +232,7 @@ void TForm_stend1::Timer_demonstrationTimer()
         tk::errorBox(this, tick.report);
         return;
     case DemoTick1::Kind::Limit:
-        Timer_demonstration->setEnabled(false);
+        // The reset stops the timer before the box opens.
         BitBtn_D_exitClick();
         tk::informationOk(this, tk::demoLimitMessage());
         return;

@@ -105,8 +105,8 @@ void TForm_stend3::BitBtn1_DemonstrationClick()
 
 void TForm_stend3::Timer_D1Timer()
 {
-    // The step items are written with a decimal comma, which the number
-    // reading takes whatever the locale.
+    // The step items are number texts of the program's language, as the
+    // window's first opening wrote them (toolkit/standwindow.h).
     const bool goesOn = m_partOne.demonstrationStep(
         { sig::TextToNumber(ui->ComboBox_Um1->currentText()), sig::TextToNumber(ui->ComboBox_fi1->currentText()),
             sig::TextToNumber(ui->ComboBox_Um2->currentText()), sig::TextToNumber(ui->ComboBox_fi2->currentText()) });

@@ -10,6 +10,7 @@
 #include "stands/stend3/plots3.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/input.h"
 #include "tests/support/pixels.h"
 #include "toolkit/canvas.h"
@@ -33,7 +34,8 @@
 namespace hstest {
 
 // The menu when a stand 3 test made it itself (window3()): without the
-// splash window, whose slides would change under a test of stand 3.
+// splash window, whose slides go on changing while the stand runs (the
+// memory soaks would count their pictures).
 inline std::unique_ptr<TForm1> &menu3()
 {
     static std::unique_ptr<TForm1> menu;
@@ -70,20 +72,9 @@ inline stend3::PartTwo &part2()
 }
 
 // The window's controls, found by their object names.
-struct Controls3 {
-    explicit Controls3(QWidget *w)
-        : window(w)
-    {
-    }
-    template<typename T> T *find(const char *name) const
-    {
-        T *control = window->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("stand 3 has no control %s", name);
-        return control;
-    }
+struct Controls3 : Controls {
+    using Controls::Controls;
 
-    QPointer<QWidget> window;
     tk::SurfaceWidget *Image = find<tk::SurfaceWidget>("Image");
     QGroupBox *GroupBox1 = find<QGroupBox>("GroupBox1");
     QLabel *Image2 = find<QLabel>("Image2");
@@ -155,10 +146,7 @@ struct Controls3 {
 // The controls of the menu's stand 3 window (looked up once per window).
 inline const Controls3 *stand3()
 {
-    static std::unique_ptr<Controls3> controls;
-    if (!controls || controls->window != window3())
-        controls = std::make_unique<Controls3>(window3());
-    return controls.get();
+    return controlsOf<Controls3>(window3());
 }
 
 inline QImage surfaceImage3()

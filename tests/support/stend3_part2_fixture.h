@@ -4,7 +4,7 @@
 // string, a step run to its end tick by tick, and the demonstration's wait.
 
 #include "stands/stend3/calc2.h"
-#include "tests/stend3_fixture.h"
+#include "tests/support/stend3_fixture.h"
 
 namespace hstest {
 

@@ -10,6 +10,7 @@
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/wholetext.h"
 #include "toolkit/canvas.h"
 #include "toolkit/surface.h"
@@ -51,20 +52,9 @@ inline const stend2::Model2 &model2()
 }
 
 // The window's controls, found by their object names.
-struct Controls2 {
-    explicit Controls2(QWidget *w)
-        : window(w)
-    {
-    }
-    template<typename T> T *find(const char *name) const
-    {
-        T *control = window->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("stand 2 has no control %s", name);
-        return control;
-    }
+struct Controls2 : Controls {
+    using Controls::Controls;
 
-    QPointer<QWidget> window;
     tk::SurfaceWidget *Image = find<tk::SurfaceWidget>("Image");
     tk::SurfaceWidget *Image_Line = find<tk::SurfaceWidget>("Image_Line");
     QLabel *Image1 = find<QLabel>("Image1");
@@ -107,10 +97,7 @@ struct Controls2 {
 // The controls of the menu's stand 2 window (looked up once per window).
 inline const Controls2 *stand2()
 {
-    static std::unique_ptr<Controls2> controls;
-    if (!controls || controls->window != window2())
-        controls = std::make_unique<Controls2>(window2());
-    return controls.get();
+    return controlsOf<Controls2>(window2());
 }
 
 inline QImage surfaceImage2()
