@@ -681,12 +681,12 @@ void tst_Cursors::clicksDuringRunAndCheckOnlySetMarkers()
     window->close();
     QVERIFY(showStand(1));
     press(1, "BitBtn_examination");
-    QVERIFY(menu()->stand1()->model().ExamActive1);
+    QVERIFY(menu()->stand1()->model().ExamActive1());
     const QString period = control<QLineEdit>(1, "Edit_E_T")->text();
     const int boxes = m_boxes->count();
     clickAt(1, QPoint(300, 100));
     QCOMPARE(cursors(1).markerCount(0), 1);
-    QVERIFY(menu()->stand1()->model().ExamActive1);
+    QVERIFY(menu()->stand1()->model().ExamActive1());
     QCOMPARE(control<QLineEdit>(1, "Edit_E_T")->text(), period);
     QCOMPARE(m_boxes->count(), boxes);
 }

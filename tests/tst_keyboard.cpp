@@ -140,8 +140,8 @@ void scenarioStand1()
     QVERIFY(tabTo(f->BitBtn_examination));
     press(Qt::Key_Return);
     tk::setRandomSource(nullptr);
-    QVERIFY(model1().ExamActive1);
-    QCOMPARE(model1().ExamF1, 50.0);
+    QVERIFY(model1().ExamActive1());
+    QCOMPARE(model1().ExamF1(), 50.0);
     QCOMPARE(boxes.count(), 1);
     QVERIFY(tabTo(f->Edit_E_T)); // the figures can be read from the keyboard
     QCOMPARE(f->Edit_E_T->text(), QStringLiteral("0,02"));
@@ -155,7 +155,7 @@ void scenarioStand1()
     QVERIFY(tabTo(f->BitBtn_BuildDiagram));
     press(Qt::Key_Return);
     QCOMPARE(boxes.shown().last().text, QStringLiteral("Вы довольны результатом?"));
-    QVERIFY(model1().ExamActive1);
+    QVERIFY(model1().ExamActive1());
     QVERIFY(tabTo(f->BitBtn_Ex_exit));
     press(Qt::Key_Return);
     QCOMPARE(startingStateMismatch(), QString());

@@ -158,7 +158,7 @@ QStringList startingStateDifferences()
         diffs << QStringLiteral("the pause button is down");
     if (window1()->Timer_demonstration->isActive())
         diffs << QStringLiteral("the demonstration timer runs");
-    if (window1()->model().ExamActive1)
+    if (window1()->model().ExamActive1())
         diffs << QStringLiteral("the knowledge check is still active");
     return diffs;
 }
@@ -309,7 +309,7 @@ bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
             return true;
         }
         if (text == kExamStartMessage) {
-            if (!window1()->model().ExamActive1)
+            if (!window1()->model().ExamActive1())
                 fail(QStringLiteral("the knowledge check message while no check runs"));
             count(QStringLiteral("checks started"));
             return true;
@@ -317,7 +317,7 @@ bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
         return false;
     case tk::BoxKind::Question:
         count(QStringLiteral("questions"));
-        return text == kSatisfiedQuestion && window1()->model().ExamActive1;
+        return text == kSatisfiedQuestion && window1()->model().ExamActive1();
     }
     return false;
 }
@@ -373,7 +373,7 @@ void Stand1Monkey::checkInvariants()
         if (!pause->isEnabled() && (timerRuns || pause->isChecked()))
             fail(QStringLiteral("the pause button is disabled during a sweep"));
     }
-    if (timerRuns && window1()->model().ExamActive1)
+    if (timerRuns && window1()->model().ExamActive1())
         fail(QStringLiteral("a demonstration runs during the knowledge check"));
     // Outside a sweep a new one may report the same text again.
     if (!pause->isEnabled())

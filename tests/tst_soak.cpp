@@ -78,16 +78,16 @@ void tst_Soak::demonstrationRound(hstest::ScriptedBoxes &boxes)
 void tst_Soak::examinationRound(hstest::ScriptedBoxes &boxes)
 {
     QTest::mouseClick(control("BitBtn_examination"), Qt::LeftButton);
-    QVERIFY(m_stand->model().ExamActive1);
+    QVERIFY(m_stand->model().ExamActive1());
     hstest::typeInto(control<QLineEdit>("Edit_B_Um"), QStringLiteral("5"));
     hstest::typeInto(control<QLineEdit>("Edit_B_F"), QStringLiteral("400"));
     hstest::typeInto(control<QLineEdit>("Edit_B_fi"), QStringLiteral("90"));
     boxes.queue(tk::Answer::No);
     QTest::mouseClick(control("BitBtn_BuildDiagram"), Qt::LeftButton);
-    QVERIFY(m_stand->model().ExamActive1);
+    QVERIFY(m_stand->model().ExamActive1());
     boxes.queue(tk::Answer::Yes);
     QTest::mouseClick(control("BitBtn_BuildDiagram"), Qt::LeftButton);
-    QVERIFY(!m_stand->model().ExamActive1);
+    QVERIFY(!m_stand->model().ExamActive1());
     QCOMPARE(boxes.count(), 3); // start message, then the question twice
     boxes.clear();
 }

@@ -301,7 +301,7 @@ void tst_Stend1Build::refusedValues()
     QCOMPARE(stand1()->ComboBox_Build_Hz->currentIndex(), unit);
     QVERIFY(stand1()->BitBtn_demonstration->isEnabled());
     QVERIFY(stand1()->BitBtn_examination->isEnabled());
-    QVERIFY(!model1().ExamActive1);
+    QVERIFY(!model1().ExamActive1());
 }
 
 void tst_Stend1Build::secondBuildReplacesFirst()

@@ -128,10 +128,10 @@ void tst_Stend1Exam::periodAndShift()
     fixDraws(4, fDraw, fiDraw);
     startCheck();
     QCOMPARE(m_drawRanges, QList<int>({ 10, 999, 361 }));
-    QVERIFY(model1().ExamActive1);
-    QCOMPARE(model1().ExamUm1, 5.0);
-    QCOMPARE(model1().ExamF1, double(fDraw + 1));
-    QCOMPARE(model1().ExamFi1, double(fiDraw));
+    QVERIFY(model1().ExamActive1());
+    QCOMPARE(model1().ExamUm1(), 5.0);
+    QCOMPARE(model1().ExamF1(), double(fDraw + 1));
+    QCOMPARE(model1().ExamFi1(), double(fiDraw));
 
     const Controls1 *f = stand1();
     QCOMPARE(f->Edit_E_T->text(), period);
@@ -241,7 +241,7 @@ void tst_Stend1Exam::exactAnswerCoversHiddenCurve()
 
     // No: the hidden graph alone again, the check goes on.
     QVERIFY(surfaceImage1() == hidden);
-    QVERIFY(model1().ExamActive1);
+    QVERIFY(model1().ExamActive1());
     QCOMPARE(f->ComboBox_Build_Hz->currentIndex(), unit);
 }
 
@@ -283,7 +283,7 @@ void tst_Stend1Exam::answerNoKeepsHiddenGraph()
     QCOMPARE(f->Edit_B_F->text(), QStringLiteral("50"));
     QCOMPARE(f->Edit_E_T->text(), period);
     QCOMPARE(f->Edit_E_dT->text(), shift);
-    QVERIFY(model1().ExamActive1);
+    QVERIFY(model1().ExamActive1());
     QVERIFY(f->BitBtn_Ex_exit->isEnabled());
     QVERIFY(!f->BitBtn_examination->isEnabled());
     QCOMPARE(m_drawRanges.size(), 3); // no new draws
@@ -330,7 +330,7 @@ void tst_Stend1Exam::badBuildDuringCheck()
     QCOMPARE(m_boxes->texts(), QStringList { tk::phaseRule().message });
     QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Warning));
     QVERIFY(surfaceImage1() == hidden);
-    QVERIFY(model1().ExamActive1);
+    QVERIFY(model1().ExamActive1());
     QVERIFY(stand1()->BitBtn_Ex_exit->isEnabled());
     QCOMPARE(stand1()->Edit_B_fi->text(), QStringLiteral("1.5"));
 }

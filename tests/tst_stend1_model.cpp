@@ -127,7 +127,7 @@ void tst_Stend1Model::buildAsksOnlyDuringTheCheck()
     const Build1 refused = m.build({ QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("1.5") });
     QCOMPARE(refused.message.value_or(QString()), tk::phaseRule().message);
     QVERIFY(!refused.ask);
-    QVERIFY(m.ExamActive1);
+    QVERIFY(m.ExamActive1());
     m.reset();
     QVERIFY(!m.build({ QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("45") }).ask);
 }
@@ -231,11 +231,11 @@ void tst_Stend1Model::checkStartsFromTheDraws()
 {
     Model1 m;
     m.startCheck(4, 399, 90);
-    QVERIFY(m.ExamActive1);
-    QVERIFY(m.AxesDirty1);
-    QCOMPARE(m.ExamUm1, 5.0);
-    QCOMPARE(m.ExamF1, 400.0);
-    QCOMPARE(m.ExamFi1, 90.0);
+    QVERIFY(m.ExamActive1());
+    QVERIFY(m.AxesDirty1());
+    QCOMPARE(m.ExamUm1(), 5.0);
+    QCOMPARE(m.ExamF1(), 400.0);
+    QCOMPARE(m.ExamFi1(), 90.0);
     const Signal1 hidden = m.hiddenSignal();
     QCOMPARE(hidden.Um, 5.0);
     QCOMPARE(hidden.F, 400.0);
@@ -307,7 +307,7 @@ void tst_Stend1Model::curvesAndTheirScales()
     m.startCheck(2, 49, 45); // 3 V, 50 Hz, 45 degrees
     d = m.drawSignal(0, true, m.hiddenSignal());
     QVERIFY(d.erase);
-    QVERIFY(!m.AxesDirty1);
+    QVERIFY(!m.AxesDirty1());
     QCOMPARE(d.scales.unitCode, -3);
     QCOMPARE(d.scales.timeStep, 5.0);
     QCOMPARE(d.scales.voltStep, 1.0);
@@ -342,18 +342,18 @@ void tst_Stend1Model::answerDecidesWhatFollows()
 
     // No: the hidden graph alone again on fresh axes; the check goes on.
     QVERIFY(!m.answerSatisfied(false));
-    QVERIFY(m.ExamActive1);
-    QVERIFY(m.AxesDirty1);
+    QVERIFY(m.ExamActive1());
+    QVERIFY(m.AxesDirty1());
     const stend1::CurveDrawing1 d = m.drawSignal(0, true, m.hiddenSignal());
     QVERIFY(d.erase);
-    QVERIFY(!m.AxesDirty1);
+    QVERIFY(!m.AxesDirty1());
     QCOMPARE(m.shownData(609).columns.size(), size_t(1));
     QCOMPARE(m.periodText(), QStringLiteral("0,02"));
     QCOMPARE(m.shiftText(), QStringLiteral("0,0025"));
 
     // Yes ends the check; the next curve clears the oscillogram to its own scales.
     QVERIFY(m.answerSatisfied(true));
-    QVERIFY(!m.ExamActive1);
+    QVERIFY(!m.ExamActive1());
     QVERIFY(m.drawSignal(0, false, { 1, 1, 0 }).erase);
 }
 

@@ -134,7 +134,7 @@ inline QString startingStateMismatch()
         if (!ok)
             bad << QLatin1String(what);
     };
-    expect(!model1().ExamActive1, "ExamActive1");
+    expect(!model1().ExamActive1(), "ExamActive1");
     expect(f->Edit_B_Um->text() == QLatin1String("1") && f->Edit_B_Um->isEnabled(), "Edit_B_Um");
     expect(f->Edit_B_F->text() == QLatin1String("1") && f->Edit_B_F->isEnabled(), "Edit_B_F");
     expect(f->Edit_B_fi->text() == QLatin1String("0") && f->Edit_B_fi->isEnabled(), "Edit_B_fi");
