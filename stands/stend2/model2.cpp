@@ -89,13 +89,16 @@ AfterTick2 Model2::advance()
 
 void Model2::startDemonstration()
 {
-    m_mode = Mode2::Demonstration;
+    m_mode = Mode2::DemonstrationSetUp;
 }
 
 std::optional<QString> Model2::demonstrationGo(bool firstOnly, const Signal2 &read1, const Signal2 &read2)
 {
     m_plotMode = firstOnly ? PlotMode2::First : PlotMode2::Both;
-    return CheckInputs2(read1, read2);
+    auto message = CheckInputs2(read1, read2);
+    if (!message && DemoActive2())
+        m_mode = Mode2::DemonstrationRuns;
+    return message;
 }
 
 bool Model2::demonstrationStep(bool firstOnly, const Steps2 &steps1, const Steps2 &steps2)

@@ -41,13 +41,15 @@ enum class AfterTick2 {
     AskSatisfied, // the student's graph of the knowledge check is complete
 };
 
-// The activity the stand is in; the reset brings it back to Build.
-enum class Mode2 : std::uint8_t { Build, Demonstration, Check };
+// The activity the stand is in; the reset brings it back to Build. A
+// demonstration is first set up (its lists and choice usable), then runs
+// once its play button has been accepted.
+enum class Mode2 : std::uint8_t { Build, DemonstrationSetUp, DemonstrationRuns, Check };
 
 class Model2 {
 public:
     Mode2 mode() const { return m_mode; }
-    bool DemoActive2() const { return m_mode == Mode2::Demonstration; }
+    bool DemoActive2() const { return m_mode == Mode2::DemonstrationSetUp || m_mode == Mode2::DemonstrationRuns; }
     bool ExamActive2() const { return m_mode == Mode2::Check; }
     PlotMode2 PlotMode() const { return m_plotMode; }
     int BuildStep() const { return m_buildStep; } // tick of the run, 1 .. 480

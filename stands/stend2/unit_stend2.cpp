@@ -214,9 +214,6 @@ void TForm_stend2::ResetStand2()
     tk::setFieldText(f->Edit_F2, sig::LocalNumberText(QStringLiteral("0,1")));
     tk::setFieldText(f->Edit_fi2, QStringLiteral("90"));
 
-    f->BitBtn_Build_G1->setEnabled(true);
-    f->BitBtn_Build_G2->setEnabled(true);
-
     DrawOscillogramAxes2(kResetVoltStep);
     DrawVectorAxes2();
     f->Image->setAccessibleDescription(EmptyPlotDescription2());
@@ -229,28 +226,65 @@ void TForm_stend2::ResetStand2()
         { f->ComboBox_dF2, 2 },
         { f->ComboBox_dfi2, 2 },
     };
-    for (const auto &[list, item] : lists) {
+    for (const auto &[list, item] : lists)
         list->setCurrentIndex(item);
-        list->setEnabled(false);
-    }
-
-    f->BitBtn_D_Go->setEnabled(false);
-    f->SpeedButton_D_Pause->setEnabled(false);
-    f->BitBtn_D_Stop->setEnabled(false);
-    f->BitBtn_D_Next->setEnabled(false);
     f->SpeedButton_D_Pause->setChecked(false);
-
-    f->RadioButton_1->setEnabled(false);
-    f->RadioButton_2->setEnabled(false);
-
     f->Edit_Ex_T->clear();
     f->Edit_Ex_dT->clear();
 
-    f->BitBtn_Ex_Exit->setEnabled(false);
-    f->BitBtn_Demonstration->setEnabled(true);
-    f->BitBtn_examination->setEnabled(true);
-
     m_model.reset();
+    applyMode();
+}
+
+void TForm_stend2::applyMode()
+{
+    Ui::Form_stend2 *f = ui.get();
+    // Each mode switches its controls in one order: a control that loses
+    // the keyboard hands it on to the next usable one of that moment.
+    QWidget *const lists[]
+        = { f->ComboBox_dUm1, f->ComboBox_dF1, f->ComboBox_dfi1, f->ComboBox_dUm2, f->ComboBox_dF2, f->ComboBox_dfi2 };
+    switch (m_model.mode()) {
+    case Mode2::Build:
+        f->BitBtn_Build_G1->setEnabled(true);
+        f->BitBtn_Build_G2->setEnabled(true);
+        for (QWidget *list : lists)
+            list->setEnabled(false);
+        f->BitBtn_D_Go->setEnabled(false);
+        f->SpeedButton_D_Pause->setEnabled(false);
+        f->BitBtn_D_Stop->setEnabled(false);
+        f->BitBtn_D_Next->setEnabled(false);
+        f->RadioButton_1->setEnabled(false);
+        f->RadioButton_2->setEnabled(false);
+        f->BitBtn_Ex_Exit->setEnabled(false);
+        f->BitBtn_Demonstration->setEnabled(true);
+        f->BitBtn_examination->setEnabled(true);
+        break;
+    case Mode2::DemonstrationSetUp:
+        f->BitBtn_Build_G1->setEnabled(false);
+        f->BitBtn_Build_G2->setEnabled(false);
+        for (QWidget *list : lists)
+            list->setEnabled(true);
+        f->BitBtn_D_Go->setEnabled(true);
+        f->BitBtn_D_Stop->setEnabled(true);
+        f->BitBtn_Demonstration->setEnabled(false);
+        f->BitBtn_examination->setEnabled(false);
+        f->RadioButton_1->setEnabled(true);
+        f->RadioButton_2->setEnabled(true);
+        break;
+    case Mode2::DemonstrationRuns:
+        f->BitBtn_D_Go->setEnabled(false);
+        f->BitBtn_D_Next->setEnabled(true);
+        f->RadioButton_1->setEnabled(false);
+        f->RadioButton_2->setEnabled(false);
+        f->SpeedButton_D_Pause->setEnabled(true);
+        break;
+    case Mode2::Check:
+        f->BitBtn_Build_G2->setEnabled(false);
+        f->BitBtn_Ex_Exit->setEnabled(true);
+        f->BitBtn_Demonstration->setEnabled(false);
+        f->BitBtn_examination->setEnabled(false);
+        break;
+    }
 }
 
 void TForm_stend2::DrawOscillogramAxes2(double step)
@@ -390,18 +424,8 @@ void TForm_stend2::Timer_BuildTimer()
 void TForm_stend2::BitBtn_DemonstrationClick()
 {
     ResetStand2();
-    ui->BitBtn_Build_G1->setEnabled(false);
-    ui->BitBtn_Build_G2->setEnabled(false);
-    for (QComboBox *list : { ui->ComboBox_dUm1, ui->ComboBox_dF1, ui->ComboBox_dfi1, ui->ComboBox_dUm2,
-             ui->ComboBox_dF2, ui->ComboBox_dfi2 })
-        list->setEnabled(true);
-    ui->BitBtn_D_Go->setEnabled(true);
-    ui->BitBtn_D_Stop->setEnabled(true);
-    ui->BitBtn_Demonstration->setEnabled(false);
-    ui->BitBtn_examination->setEnabled(false);
-    ui->RadioButton_1->setEnabled(true);
-    ui->RadioButton_2->setEnabled(true);
     m_model.startDemonstration();
+    applyMode();
 }
 
 void TForm_stend2::BitBtn_D_GoClick()
@@ -409,11 +433,7 @@ void TForm_stend2::BitBtn_D_GoClick()
     Timer_Build->setEnabled(false);
     if (tk::warnRefused(this, m_model.demonstrationGo(ui->RadioButton_1->isChecked(), ReadFirst(), ReadSecond())))
         return;
-    ui->BitBtn_D_Go->setEnabled(false);
-    ui->BitBtn_D_Next->setEnabled(true);
-    ui->RadioButton_1->setEnabled(false);
-    ui->RadioButton_2->setEnabled(false);
-    ui->SpeedButton_D_Pause->setEnabled(true);
+    applyMode();
     StartRun2();
 }
 
@@ -464,16 +484,12 @@ void TForm_stend2::BitBtn_examinationClick()
     ResetStand2();
     tk::informationOk(this, tk::examStartMessage());
 
-    ui->BitBtn_Build_G2->setEnabled(false);
-    ui->BitBtn_Ex_Exit->setEnabled(true);
-    ui->BitBtn_Demonstration->setEnabled(false);
-    ui->BitBtn_examination->setEnabled(false);
-
     tk::randomize();
     const int drawUm = tk::random(10);
     const int drawF = tk::random(4376);
     const int drawFi = tk::random(361);
     m_model.startCheck(drawUm, drawF, drawFi);
+    applyMode();
     DrawOscillogramAxes2(m_model.VoltStep());
 
     tk::setFieldText(ui->Edit_Ex_T, m_model.periodText());
