@@ -134,9 +134,9 @@ int stand2Runs(QApplication &app, int runs, bool pointer)
         build->click();
         app.exec();
         const double ms = double(clock.nsecsElapsed()) / 1e6;
-        if (stand->model().BuildStep != stend2::kTicksPerRun + 1 || stand->Timer_Build->isActive()) {
+        if (stand->model().BuildStep() != stend2::kTicksPerRun + 1 || stand->Timer_Build->isActive()) {
             std::fprintf(stderr, "bench_animation: stand 2 run %d did not end (%d timeouts, tick %d)\n", run + 1, ticks,
-                stand->model().BuildStep);
+                stand->model().BuildStep());
             return 1;
         }
         measured << QString::number(ms, 'f', 1);

@@ -37,7 +37,7 @@ void tickForever()
 {
     // A run ends at tick 479; the benchmark starts the next one, one run
     // start in 479 ticks.
-    if (window2()->model().BuildStep >= stend2::kTicksPerRun)
+    if (window2()->model().BuildStep() >= stend2::kTicksPerRun)
         startBothGraphs();
     window2()->Timer_BuildTimer();
 }

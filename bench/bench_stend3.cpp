@@ -77,7 +77,7 @@ void BM_Stend3HighlightState(benchmark::State &state)
         }
         QCoreApplication::processEvents(); // the fields repaint
     }
-    stand3()->partOne().Timer_Mig->setEnabled(false);
+    stand3()->Timer_Mig->setEnabled(false);
     state.SetItemsProcessed(state.iterations() * 3);
 }
 BENCHMARK(BM_Stend3HighlightState)->Unit(benchmark::kMicrosecond);

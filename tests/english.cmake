@@ -1,7 +1,7 @@
 # The program in English: the language chosen at start-up and remembered
 # from the menu, the numbers with the point, the translated windows' texts
 # measured against their controls and stand 2 worked through its controls.
-hs_add_test(tst_english SOURCES tst_english.cpp stend2_fixture.h LIBS hs_app)
+hs_add_test(tst_english SOURCES tst_english.cpp support/stend2_fixture.h LIBS hs_app)
 
 # Every text of the translated sources has a finished English translation:
 # lupdate over the sources, into a copy of the kept translation file.

@@ -2,8 +2,8 @@
 // reach the states of the mouse tests of that part.
 
 #include "tests/keyboard_keys.h"
-#include "tests/stend3_part2_fixture.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
 
@@ -58,13 +58,13 @@ void scenarioStand3PartOne()
     QCOMPARE(f->ComboBox_Um1->currentText(), QStringLiteral("+1"));
     QVERIFY(tabTo(f->BitBtn1_Demonstration));
     press(Qt::Key_Return);
-    QVERIFY(part1().Timer_D1->isActive());
+    QVERIFY(window3()->Timer_D1->isActive());
     QVERIFY(!f->BitBtn1_Demonstration->isEnabled());
     QVERIFY(f->SpeedButton1_D_Pause->isEnabled());
     const QString before = f->Edit1_Um1_R->text();
     QVERIFY(tickD1());
     QCOMPARE(f->Edit1_Um1_R->text().toDouble(), before.toDouble() + 1);
-    pauseByKeys(f->SpeedButton1_D_Pause, part1().Timer_D1);
+    pauseByKeys(f->SpeedButton1_D_Pause, window3()->Timer_D1);
     QVERIFY(tabTo(f->BitBtn1_D_exit));
     press(Qt::Key_Return);
     QCOMPARE(resetStateMismatch(), QString());
@@ -151,9 +151,9 @@ void scenarioStand3PartTwo()
     QVERIFY(tabTo(f->BitBtn2_Demonstration));
     press(Qt::Key_Return);
     QVERIFY(part2().Part2DemoActive);
-    QVERIFY(part2().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig2->isActive());
     QVERIFY(tickMig());
-    pauseByKeys(f->SpeedButton2_D_Pause, part2().Timer_Mig);
+    pauseByKeys(f->SpeedButton2_D_Pause, window3()->Timer_Mig2);
     QVERIFY(tabTo(f->BitBtn2_D_Exit));
     press(Qt::Key_Space);
     QCOMPARE(resetStateMismatch(), QString());

@@ -4,11 +4,11 @@
 hs_add_test(tst_stend3_part2_calc SOURCES tst_stend3_part2_calc.cpp LIBS hs_stands)
 
 foreach(name tst_stend3_part2_steps tst_stend3_part2_demo tst_stend3_part2_exam)
-  hs_add_test(${name} SOURCES ${name}.cpp stend3_fixture.h stend3_part2_fixture.h stend3_testcase.h LIBS hs_app)
+  hs_add_test(${name} SOURCES ${name}.cpp support/stend3_fixture.h support/stend3_part2_fixture.h support/standtestcase.h LIBS hs_app)
 endforeach()
 
-hs_add_test(tst_monkey_stend3_part2 SOURCES tst_monkey_stend3_part2.cpp stend3_fixture.h stend3_part2_fixture.h
+hs_add_test(tst_monkey_stend3_part2 SOURCES tst_monkey_stend3_part2.cpp support/stend3_fixture.h support/stend3_part2_fixture.h
   LIBS hs_app LABELS long)
-hs_add_test(tst_soak_stend3_part2 SOURCES tst_soak_stend3_part2.cpp stend3_fixture.h stend3_part2_fixture.h
+hs_add_test(tst_soak_stend3_part2 SOURCES tst_soak_stend3_part2.cpp support/stend3_fixture.h support/stend3_part2_fixture.h
   LIBS hs_app LABELS long)
 hs_test_properties(tst_monkey_stend3_part2 tst_soak_stend3_part2 PROPERTIES TIMEOUT 600)

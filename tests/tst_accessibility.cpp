@@ -5,9 +5,9 @@
 // for what it draws.
 
 #include "app/unit1.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
 
@@ -334,7 +334,7 @@ void tst_Accessibility::knowledgeCheckHidesItsValues()
     window1()->show();
     click(stand1()->BitBtn_examination);
     tk::setRandomSource(nullptr);
-    QVERIFY(model1().ExamActive1);
+    QVERIFY(model1().ExamActive1());
     const QString hidden = stand1()->Image->accessibleDescription();
     QCOMPARE(hidden,
         QStringLiteral("Осциллограмма: красный график с неизвестными параметрами, шаг по напряжению 2,5 В, по времени "
@@ -349,7 +349,7 @@ void tst_Accessibility::knowledgeCheckHidesItsValues()
 
     boxes.queue(tk::Answer::Yes);
     build1(QStringLiteral("7"), QStringLiteral("123"), QStringLiteral("45"));
-    QVERIFY(!model1().ExamActive1);
+    QVERIFY(!model1().ExamActive1());
     QCOMPARE(stand1()->Image->accessibleDescription(),
         QStringLiteral("Осциллограмма: U(t) = 1·sin(2·π·1·t + 0°), шаг по напряжению 0,25 В, по времени 0,1 с"));
     window1()->hide();

@@ -4,9 +4,9 @@
 
 #include "app/banner.h"
 #include "app/unit1.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/program.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "app/unit1.h"
 #include "signal/harmonics.h"
 #include "signal/readout.h"
+#include "stands/common/twoplots.h"
 #include "stands/stend1/oscillogram1.h"
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
@@ -13,6 +14,7 @@
 #include "stands/stend3/plots3.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/cursors.h"
 #include "toolkit/export.h"
@@ -55,10 +57,7 @@ QWidget *standWindow(int stand)
 
 template<typename T> T *control(int stand, const char *name)
 {
-    T *found = standWindow(stand)->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("stand %d has no control %s", stand, name);
-    return found;
+    return hstest::control<T>(standWindow(stand), name);
 }
 
 // Shows the stand (which brings it to its starting state) on the screen.
@@ -389,18 +388,18 @@ void tst_Cursors::roundTrip()
             const double u0 = sig::HarmonicValue(t0, Um, F, fi);
             const QPoint p = stend2::CurvePoint2(s, step, n);
             const double t = stend2::TimeAt2(p.x());
-            const double u = stend2::VoltAt2(p.y(), step);
-            const QPointF exact(stend2::kOriginX + t0 / 0.04, stend2::kOriginY - u0 * 25 / step);
-            const QPointF read(stend2::kOriginX + t / 0.04, stend2::kOriginY - u * 25 / step);
+            const double u = twoplots::VoltAt(p.y(), step);
+            const QPointF exact(twoplots::kTimeOrigin.x() + t0 / 0.04, twoplots::kTimeOrigin.y() - u0 * 25 / step);
+            const QPointF read(twoplots::kTimeOrigin.x() + t / 0.04, twoplots::kTimeOrigin.y() - u * 25 / step);
             QVERIFY2(std::abs(exact.x() - read.x()) <= halfPixel && std::abs(exact.y() - read.y()) <= halfPixel,
                 report(n, exact, read));
             QVERIFY(samePixel(stend2::TimePlotPixelOf2(t, u, step), p));
 
             const QPoint tip = stend2::VectorTip2(s, step, n);
-            const QPointF polar = stend2::VectorAt2(tip, step);
-            const QPointF exactTip(stend2::kCentreX + sig::HarmonicValue(t0, Um, F, fi + 90) * 25 / step,
-                stend2::kCentreY - u0 * 25 / step);
-            const QPointF readTip = stend2::VectorPixelOf2(polar.x(), polar.y(), step);
+            const QPointF polar = twoplots::VectorAt(tip, step);
+            const QPointF exactTip(twoplots::kVectorOrigin.x() + sig::HarmonicValue(t0, Um, F, fi + 90) * 25 / step,
+                twoplots::kVectorOrigin.y() - u0 * 25 / step);
+            const QPointF readTip = twoplots::VectorPixelOf(polar.x(), polar.y(), step);
             QVERIFY2(
                 std::abs(exactTip.x() - readTip.x()) <= halfPixel && std::abs(exactTip.y() - readTip.y()) <= halfPixel,
                 report(n, exactTip, readTip));
@@ -415,10 +414,10 @@ void tst_Cursors::roundTrip()
         const double t0 = stend3::CurveTime3(i);
         const QPoint p(stend3::kCurveFirstX + i, ys[size_t(i)]);
         const double t = stend3::TimeAt3(p.x());
-        const double u = stend3::VoltAt3(p.y(), step);
-        const QPointF exact(stend3::kTimeOrigin.x() + t0 * 10000,
-            stend3::kTimeOrigin.y() - sig::HarmonicValue(t0, Um, 50, fi) * 25 / step);
-        const QPointF read(stend3::kTimeOrigin.x() + t * 10000, stend3::kTimeOrigin.y() - u * 25 / step);
+        const double u = twoplots::VoltAt(p.y(), step);
+        const QPointF exact(twoplots::kTimeOrigin.x() + t0 * 10000,
+            twoplots::kTimeOrigin.y() - sig::HarmonicValue(t0, Um, 50, fi) * 25 / step);
+        const QPointF read(twoplots::kTimeOrigin.x() + t * 10000, twoplots::kTimeOrigin.y() - u * 25 / step);
         QVERIFY2(std::abs(exact.x() - read.x()) <= halfPixel && std::abs(exact.y() - read.y()) <= halfPixel,
             report(i, exact, read));
         QVERIFY(samePixel(stend3::TimePlotPixelOf3(t, u, step), p));
@@ -426,11 +425,11 @@ void tst_Cursors::roundTrip()
     // The vector at every whole degree.
     for (int degrees = -180; degrees <= 180; ++degrees) {
         const QPoint tip = stend3::VectorEnd3(Um, degrees, step);
-        const QPointF polar = stend3::VectorAt3(tip, step);
+        const QPointF polar = twoplots::VectorAt(tip, step);
         const long double angle = degrees * 3.141592653589793238L / 180;
-        const QPointF exactTip(double(stend3::kVectorOrigin.x() + Um * std::cos(angle) * 25 / step),
-            double(stend3::kVectorOrigin.y() - Um * std::sin(angle) * 25 / step));
-        const QPointF readTip = stend3::VectorPixelOf3(polar.x(), polar.y(), step);
+        const QPointF exactTip(double(twoplots::kVectorOrigin.x() + Um * std::cos(angle) * 25 / step),
+            double(twoplots::kVectorOrigin.y() - Um * std::sin(angle) * 25 / step));
+        const QPointF readTip = twoplots::VectorPixelOf(polar.x(), polar.y(), step);
         QVERIFY2(std::abs(exactTip.x() - readTip.x()) <= halfPixel && std::abs(exactTip.y() - readTip.y()) <= halfPixel,
             report(degrees, exactTip, readTip));
         QVERIFY(samePixel(readTip, tip));
@@ -682,12 +681,12 @@ void tst_Cursors::clicksDuringRunAndCheckOnlySetMarkers()
     window->close();
     QVERIFY(showStand(1));
     press(1, "BitBtn_examination");
-    QVERIFY(menu()->stand1()->model().ExamActive1);
+    QVERIFY(menu()->stand1()->model().ExamActive1());
     const QString period = control<QLineEdit>(1, "Edit_E_T")->text();
     const int boxes = m_boxes->count();
     clickAt(1, QPoint(300, 100));
     QCOMPARE(cursors(1).markerCount(0), 1);
-    QVERIFY(menu()->stand1()->model().ExamActive1);
+    QVERIFY(menu()->stand1()->model().ExamActive1());
     QCOMPARE(control<QLineEdit>(1, "Edit_E_T")->text(), period);
     QCOMPARE(m_boxes->count(), boxes);
 }

@@ -8,11 +8,12 @@
 #include "app/unit1.h"
 #include "signal/numbertext.h"
 #include "signal/readout.h"
-#include "tests/stend1_fixture.h"
-#include "tests/stend2_fixture.h"
-#include "tests/stend3_part2_fixture.h"
+#include "stands/common/twoplots.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend1_fixture.h"
+#include "tests/support/stend2_fixture.h"
+#include "tests/support/stend3_part2_fixture.h"
 #include "tests/support/textfit.h"
 #include "toolkit/cursors.h"
 #include "toolkit/export.h"
@@ -513,16 +514,16 @@ void tst_English::stand2Build()
     typeSignals2({ "0.5", "0.25", "30" });
     click2(f->BitBtn_Build_G1);
     QCOMPARE(m_boxes->count(), 2);
-    QCOMPARE(model2().Um1, 0.5);
-    QCOMPARE(model2().F1, 0.25);
-    QCOMPARE(model2().VoltStep, 0.25);
+    QCOMPARE(model2().Um1(), 0.5);
+    QCOMPARE(model2().F1(), 0.25);
+    QCOMPARE(model2().VoltStep(), 0.25);
     runWhileTimerOn2();
 
     // The labels of the volt axis with the point, drawn where the plain
     // labels are drawn.
     QStringList texts;
     const QImage shown = surfaceImage2();
-    for (const tk::Label &label : stend2::VoltLabels2(model2().VoltStep)) {
+    for (const tk::Label &label : twoplots::VoltLabels(model2().VoltStep())) {
         texts << label.text;
         tk::Canvas alone(820, 270);
         alone.textOut(label.at.x(), label.at.y(), label.text);
@@ -596,7 +597,7 @@ void tst_English::stand2Csv()
     click2(stand2()->BitBtn_Build_G1);
     for (int i = 0; i < 3; ++i)
         tick2();
-    const QByteArray csv = tk::plotCsv(stend2::ShownData2(model2().ShownRun, model2().BuildStep));
+    const QByteArray csv = tk::plotCsv(stend2::ShownData2(model2().ShownRun(), model2().BuildStep()));
     const QList<QByteArray> lines = csv.split('\n');
     // Commas between the fields, points in the numbers; a heading that holds
     // a comma is quoted.

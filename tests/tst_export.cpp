@@ -5,9 +5,9 @@
 #include "app/unit1.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/export.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
@@ -330,7 +330,7 @@ void tst_Export::examHidesTheExerciseParameters()
     // The exercise's values are those of its hidden parameters.
     const double t = sig::TextToNumber(csv.rows[100][0]);
     QVERIFY(std::abs(sig::TextToNumber(csv.rows[100][1])
-                - sig::HarmonicValue(t, model1().ExamUm1, model1().ExamF1, model1().ExamFi1))
+                - sig::HarmonicValue(t, model1().ExamUm1(), model1().ExamF1(), model1().ExamFi1()))
         < 1e-9);
     tk::setRandomSource(nullptr);
     click(stand1()->BitBtn_Ex_exit);

@@ -7,11 +7,12 @@
 #include "app/unit1.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "stands/common/twoplots.h"
 #include "stands/stend3/plots3.h"
-#include "tests/stend2_fixture.h"
-#include "tests/stend3_part2_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend2_fixture.h"
+#include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/export.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
@@ -124,16 +125,16 @@ std::vector<double> stand3Times()
 
 DrawnCurve stand2Curve(const stend2::Signal2 &s, QList<QRgb> colours)
 {
-    const double step = model2().VoltStep;
-    return { s.Um, s.F, s.fi, stend2::kOriginX,
-        [step](double u) { return stend2::kOriginY - stend2::VoltPixels2(u, step); }, std::move(colours),
+    const double step = model2().VoltStep();
+    return { s.Um, s.F, s.fi, twoplots::kTimeOrigin.x(),
+        [step](double u) { return twoplots::kTimeOrigin.y() - twoplots::VoltPixels(u, step); }, std::move(colours),
         stend2::kTimeArea };
 }
 
 DrawnCurve stand3Curve(double Um, double fi, double step, QList<QRgb> colours)
 {
     return { Um, stend3::kFrequency, fi, stend3::kCurveFirstX,
-        [step](double u) { return stend3::kTimeOrigin.y() - stend3::VoltOffset3(u, step); }, std::move(colours),
+        [step](double u) { return twoplots::kTimeOrigin.y() - twoplots::VoltPixels(u, step); }, std::move(colours),
         stend3::kTimeArea };
 }
 
@@ -283,7 +284,7 @@ void tst_ExportStands::stand2Run()
 
     const bool running = window2()->Timer_Build->isActive();
     QCOMPARE(running, ticks >= 0);
-    const int step = model2().BuildStep;
+    const int step = model2().BuildStep();
     const QStringList fields = stand2Fields();
     const QImage shown = surfaceImage2();
 
@@ -292,20 +293,21 @@ void tst_ExportStands::stand2Run()
     // One row per column traced: ticks 0 .. BuildStep - 1.
     const std::vector<double> times = stand2Times(ticks < 0 ? stend2::kTicksPerRun + 1 : ticks + 1);
     using stend2::Signal2;
-    checkCurve(
-        csv, 1, times, stand2Curve(Signal2 { model2().Um1, model2().F1, model2().fi1 }, { kBlue2, kRed2 }), shown);
+    checkCurve(csv, 1, times, stand2Curve(Signal2 { model2().Um1(), model2().F1(), model2().fi1() }, { kBlue2, kRed2 }),
+        shown);
     if (!u2.isEmpty())
-        checkCurve(csv, 2, times, stand2Curve(Signal2 { model2().Um2, model2().F2, model2().fi2 }, { kRed2 }), shown);
+        checkCurve(
+            csv, 2, times, stand2Curve(Signal2 { model2().Um2(), model2().F2(), model2().fi2() }, { kRed2 }), shown);
 
     // Taking the data changed nothing: the run goes on from the same tick.
     QCOMPARE(window2()->Timer_Build->isActive(), running);
-    QCOMPARE(model2().BuildStep, step);
+    QCOMPARE(model2().BuildStep(), step);
     QCOMPARE(stand2Fields(), fields);
     QVERIFY(surfaceImage2() == shown);
     QCOMPARE(m_boxes->count(), 0);
     if (running) {
         tick2();
-        QCOMPARE(model2().BuildStep, step + 1);
+        QCOMPARE(model2().BuildStep(), step + 1);
     }
     click2(stand2()->BitBtn_exit);
 }
@@ -315,7 +317,7 @@ void tst_ExportStands::stand2Exam()
     window2()->show();
     m_draws = { 4, 1000, 200 };
     click2(stand2()->BitBtn_examination);
-    const stend2::Signal2 hidden { model2().Um2, model2().F2, model2().fi2 };
+    const stend2::Signal2 hidden { model2().Um2(), model2().F2(), model2().fi2() };
     QCOMPARE(hidden.Um, 5.0);
     for (int k = 0; k < 50; ++k)
         tick2();
@@ -324,7 +326,7 @@ void tst_ExportStands::stand2Exam()
     QCOMPARE(csv.header, QStringList({ QStringLiteral("t, с"), kHidden }));
     checkCurve(csv, 1, stand2Times(51), stand2Curve(hidden, { kRed2 }), surfaceImage2());
     QVERIFY(window2()->Timer_Build->isActive());
-    QCOMPARE(model2().BuildStep, 51);
+    QCOMPARE(model2().BuildStep(), 51);
     runWhileTimerOn2();
 
     // The answer beside it, U1 named, the exercise still hidden.
@@ -390,7 +392,7 @@ void tst_ExportStands::stand3PartOne()
     typePartOne(values[0], values[1], values.value(2), values.value(3));
     click(two ? stand3()->BitBtn1_Build2 : stand3()->BitBtn1_Build1);
     // The highlight of the transfer runs meanwhile.
-    QVERIFY(part1().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig->isActive());
     const std::uint32_t highlight = part1().HighlightStep;
     const QStringList fields = stand3Fields();
     const QImage shown = surfaceImage3();
@@ -403,7 +405,7 @@ void tst_ExportStands::stand3PartOne()
     if (two)
         checkCurve(csv, 2, stand3Times(), stand3Curve(w->Um2, w->fi2, step, { kRedPixel }), shown);
 
-    QVERIFY(part1().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig->isActive());
     QCOMPARE(part1().HighlightStep, highlight);
     QCOMPARE(stand3Fields(), fields);
     QVERIFY(surfaceImage3() == shown);
@@ -435,7 +437,7 @@ void tst_ExportStands::stand3PartOneDemonstration()
     QCOMPARE(csv.header, expected);
     const double step = sig::AxisStep(std::max(w->Um1, w->Um2));
     checkCurve(csv, 2, stand3Times(), stand3Curve(w->Um2, w->fi2, step, { kRedPixel }), surfaceImage3());
-    QVERIFY(part1().Timer_D1->isActive());
+    QVERIFY(window3()->Timer_D1->isActive());
     click(stand3()->BitBtn1_D_exit);
     QVERIFY(!csvOffered(stand3()->Image));
 }
@@ -501,14 +503,14 @@ void tst_ExportStands::stand3PartTwo()
     bool sawCurveAlone = false;
     for (int press = 0; press < 20 && f->BitBtn2_Next->isEnabled(); ++press) {
         click(f->BitBtn2_Next);
-        for (int t = 0; t < 200 && part2().Timer_Mig->isActive(); ++t) {
+        for (int t = 0; t < 200 && window3()->Timer_Mig2->isActive(); ++t) {
             const QStringList fields = stand3Fields();
             const std::uint32_t highlight = part2().HighlightStep;
             const QImage shown = surfaceImage3();
             const Csv csv = saveCsv(f->Image);
             QCOMPARE(stand3Fields(), fields);
             QCOMPARE(part2().HighlightStep, highlight);
-            QVERIFY(part2().Timer_Mig->isActive());
+            QVERIFY(window3()->Timer_Mig2->isActive());
             QVERIFY(surfaceImage3() == shown);
 
             if (!csv.header.isEmpty()) {

@@ -4,8 +4,8 @@
 // one-pixel line is lost; at 2 each canvas pixel is a 2 x 2 block.
 
 #include "app/unit1.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 // oscillogram as a 2 x 2 block of the same colour. Skipped without a display.
 
 #include "app/unit1.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/program.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>

@@ -7,10 +7,11 @@
 #include "app/banner.h"
 #include "app/unit1.h"
 #include "tests/keyboard_keys.h"
-#include "tests/stend1_fixture.h"
-#include "tests/stend2_fixture.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend1_fixture.h"
+#include "tests/support/stend2_fixture.h"
 #include "toolkit/canvas.h"
 #include "toolkit/platform.h"
 #include "toolkit/surface.h"
@@ -36,7 +37,7 @@ namespace {
 
 QPushButton *menuButton(const char *name)
 {
-    return menu()->findChild<QPushButton *>(QLatin1String(name));
+    return hstest::control<QPushButton>(menu(), name);
 }
 
 // Presses Return on `button` of the menu and runs `steps` once `stand` is
@@ -139,8 +140,8 @@ void scenarioStand1()
     QVERIFY(tabTo(f->BitBtn_examination));
     press(Qt::Key_Return);
     tk::setRandomSource(nullptr);
-    QVERIFY(model1().ExamActive1);
-    QCOMPARE(model1().ExamF1, 50.0);
+    QVERIFY(model1().ExamActive1());
+    QCOMPARE(model1().ExamF1(), 50.0);
     QCOMPARE(boxes.count(), 1);
     QVERIFY(tabTo(f->Edit_E_T)); // the figures can be read from the keyboard
     QCOMPARE(f->Edit_E_T->text(), QStringLiteral("0,02"));
@@ -154,7 +155,7 @@ void scenarioStand1()
     QVERIFY(tabTo(f->BitBtn_BuildDiagram));
     press(Qt::Key_Return);
     QCOMPARE(boxes.shown().last().text, QStringLiteral("Вы довольны результатом?"));
-    QVERIFY(model1().ExamActive1);
+    QVERIFY(model1().ExamActive1());
     QVERIFY(tabTo(f->BitBtn_Ex_exit));
     press(Qt::Key_Return);
     QCOMPARE(startingStateMismatch(), QString());
@@ -191,7 +192,7 @@ void scenarioStand2()
     QVERIFY(tabTo(f->BitBtn_Build_G2));
     press(Qt::Key_Space);
     QVERIFY(window2()->Timer_Build->isActive());
-    QCOMPARE(model2().PlotMode, std::uint8_t(2));
+    QCOMPARE(model2().PlotMode(), stend2::PlotMode2::Both);
     QVERIFY(runWhileTimerOn2() > 0);
     QCOMPARE(boxes.count(), 0);
     const QImage byKeys = surfaceImage2();
@@ -205,7 +206,7 @@ void scenarioStand2()
     // amplitude's step chosen from its list.
     QVERIFY(tabTo(f->BitBtn_Demonstration));
     press(Qt::Key_Return);
-    QVERIFY(model2().DemoActive2);
+    QVERIFY(model2().DemoActive2());
     QVERIFY(f->RadioButton_1->isChecked());
     QVERIFY(tabTo(f->RadioButton_1));
     press(Qt::Key_Right);
@@ -216,7 +217,7 @@ void scenarioStand2()
     QVERIFY(tabTo(f->BitBtn_D_Go));
     press(Qt::Key_Return);
     QVERIFY(window2()->Timer_Build->isActive());
-    QCOMPARE(model2().PlotMode, std::uint8_t(2));
+    QCOMPARE(model2().PlotMode(), stend2::PlotMode2::Both);
     QVERIFY(f->SpeedButton_D_Pause->isEnabled());
     for (int i = 0; i < 100; ++i)
         tick2();
@@ -235,7 +236,7 @@ void scenarioStand2()
     // demonstration started with: 1 V, a step of 10).
     QVERIFY(tabTo(f->BitBtn_D_Next));
     press(Qt::Key_Return);
-    QCOMPARE(model2().BuildStep, 1);
+    QCOMPARE(model2().BuildStep(), 1);
     QCOMPARE(f->Edit_Um1->text(), QStringLiteral("11"));
     QVERIFY(tabTo(f->BitBtn_D_Stop));
     press(Qt::Key_Space);
@@ -252,7 +253,7 @@ void scenarioStand2()
     QVERIFY(tabTo(f->BitBtn_examination));
     press(Qt::Key_Return);
     tk::setRandomSource(nullptr);
-    QVERIFY(model2().ExamActive2);
+    QVERIFY(model2().ExamActive2());
     QCOMPARE(boxes.count(), 1);
     QVERIFY(tabTo(f->Edit_Ex_T)); // the figures can be read from the keyboard
     QCOMPARE(f->Edit_Ex_T->text(), QStringLiteral("8"));
@@ -269,7 +270,7 @@ void scenarioStand2()
     runWhileTimerOn2();
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.shown().last().text, QStringLiteral("Вы довольны результатом?"));
-    QVERIFY(model2().ExamActive2);
+    QVERIFY(model2().ExamActive2());
     QVERIFY(tabTo(f->BitBtn_Ex_Exit));
     press(Qt::Key_Return);
     QCOMPARE(startingStateMismatch2(), QString());

@@ -5,9 +5,10 @@
 #include "app/unit1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ namespace {
 
 QPushButton *menuButton(const char *name)
 {
-    return menu()->findChild<QPushButton *>(QLatin1String(name));
+    return hstest::control<QPushButton>(menu(), name);
 }
 
 // Runs `whileOpen` once `window` is the modal window of a nested loop,

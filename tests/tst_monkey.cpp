@@ -22,7 +22,9 @@
 #include "toolkit/timer.h"
 
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/monkey.h"
+#include "toolkit/fields.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -100,17 +102,17 @@ TForm_stend1 *window1()
 
 QString fieldText(const char *name)
 {
-    return window1()->findChild<QLineEdit *>(QLatin1String(name))->text();
+    return hstest::control<QLineEdit>(window1(), name)->text();
 }
 
 QWidget *stand1Control(const char *name)
 {
-    return window1()->findChild<QWidget *>(QLatin1String(name));
+    return hstest::control<QWidget>(window1(), name);
 }
 
 QComboBox *stand1List(const char *name)
 {
-    return window1()->findChild<QComboBox *>(QLatin1String(name));
+    return hstest::control<QComboBox>(window1(), name);
 }
 
 // Differences between stand 1 and the state its reset leaves; empty if none.
@@ -156,7 +158,7 @@ QStringList startingStateDifferences()
         diffs << QStringLiteral("the pause button is down");
     if (window1()->Timer_demonstration->isActive())
         diffs << QStringLiteral("the demonstration timer runs");
-    if (window1()->model().ExamActive1)
+    if (window1()->model().ExamActive1())
         diffs << QStringLiteral("the knowledge check is still active");
     return diffs;
 }
@@ -293,8 +295,8 @@ bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
     }
     case tk::BoxKind::Warning:
         count(QStringLiteral("range messages"));
-        return text == stend1::AmplitudeMessage1() || text == stend1::FrequencyMessage1()
-            || text == stend1::PhaseMessage1();
+        return text == tk::amplitudeRule().message || text == tk::frequencyRule(stend1::kFrequencyRange1).message
+            || text == tk::phaseRule().message;
     case tk::BoxKind::Information:
         if (text == kDemoEndMessage) {
             // The stand is reset before the message shows.
@@ -307,7 +309,7 @@ bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
             return true;
         }
         if (text == kExamStartMessage) {
-            if (!window1()->model().ExamActive1)
+            if (!window1()->model().ExamActive1())
                 fail(QStringLiteral("the knowledge check message while no check runs"));
             count(QStringLiteral("checks started"));
             return true;
@@ -315,7 +317,7 @@ bool Stand1Monkey::boxExpected(tk::BoxKind kind, const QString &text)
         return false;
     case tk::BoxKind::Question:
         count(QStringLiteral("questions"));
-        return text == kSatisfiedQuestion && window1()->model().ExamActive1;
+        return text == kSatisfiedQuestion && window1()->model().ExamActive1();
     }
     return false;
 }
@@ -371,7 +373,7 @@ void Stand1Monkey::checkInvariants()
         if (!pause->isEnabled() && (timerRuns || pause->isChecked()))
             fail(QStringLiteral("the pause button is disabled during a sweep"));
     }
-    if (timerRuns && window1()->model().ExamActive1)
+    if (timerRuns && window1()->model().ExamActive1())
         fail(QStringLiteral("a demonstration runs during the knowledge check"));
     // Outside a sweep a new one may report the same text again.
     if (!pause->isEnabled())

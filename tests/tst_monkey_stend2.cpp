@@ -11,7 +11,7 @@
 // HS_MONKEY_ACTIONS are those of tests/support/monkey.h.
 
 #include "app/unit1.h"
-#include "tests/stend2_fixture.h"
+#include "tests/support/stend2_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
@@ -19,6 +19,7 @@
 
 #include "tests/support/appwindows.h"
 #include "tests/support/monkey.h"
+#include "tests/support/rangemessages.h"
 
 #include <QPushButton>
 
@@ -71,7 +72,7 @@ const QStringList &typedTexts()
 bool isRangeMessage(const QString &text)
 {
     for (int k = 0; k < 6; ++k) {
-        if (text == stend2::RangeMessage2(k))
+        if (text == hstest::rangeMessage2(k))
             return true;
     }
     return false;
@@ -182,16 +183,16 @@ bool Stand2Monkey::boxExpected(tk::BoxKind kind, const QString &text)
         return isRangeMessage(text) && tickDepth() == 0;
     case tk::BoxKind::Information:
         if (text == tk::demoLimitMessage()) {
-            if (!hstest::model2().DemoActive2)
+            if (!hstest::model2().DemoActive2())
                 fail(QStringLiteral("the end message outside a demonstration"));
             expectReset();
             count(QStringLiteral("demonstrations ended"));
             return true;
         }
-        return text == stend2::ExamStartMessage2();
+        return text == tk::examStartMessage();
     case tk::BoxKind::Question:
         count(QStringLiteral("questions"));
-        return text == tk::satisfiedQuestion() && hstest::model2().ExamActive2 && tickDepth() > 0;
+        return text == tk::satisfiedQuestion() && hstest::model2().ExamActive2() && tickDepth() > 0;
     }
     return false;
 }
@@ -206,10 +207,10 @@ void Stand2Monkey::checkInvariants()
         fail(QStringLiteral("the timer and the pause toggle disagree"));
     if (!pause->isEnabled() && pause->isChecked())
         fail(QStringLiteral("a disabled pause toggle is down"));
-    if (hstest::model2().DemoActive2 && hstest::model2().ExamActive2)
+    if (hstest::model2().DemoActive2() && hstest::model2().ExamActive2())
         fail(QStringLiteral("demonstration and knowledge check at once"));
-    if (hstest::model2().BuildStep < 1 || hstest::model2().BuildStep > 480)
-        fail(QStringLiteral("BuildStep %1").arg(hstest::model2().BuildStep));
+    if (hstest::model2().BuildStep() < 1 || hstest::model2().BuildStep() > 480)
+        fail(QStringLiteral("BuildStep %1").arg(hstest::model2().BuildStep()));
 }
 
 void Stand2Monkey::clickButton()

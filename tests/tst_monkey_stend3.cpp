@@ -9,7 +9,7 @@
 // HS_MONKEY_ACTIONS are those of tests/support/monkey.h.
 
 #include "app/unit1.h"
-#include "tests/stend3_fixture.h"
+#include "tests/support/stend3_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
@@ -74,8 +74,8 @@ const QStringList &typedTexts()
 
 bool anyTimerRuns()
 {
-    return hstest::part1().Timer_Mig->isActive() || hstest::part1().Timer_D1->isActive()
-        || hstest::part2().Timer_Mig->isActive() || hstest::part2().Timer_Wait2->isActive();
+    return hstest::window3()->Timer_Mig->isActive() || hstest::window3()->Timer_D1->isActive()
+        || hstest::window3()->Timer_Mig2->isActive() || hstest::window3()->Timer_Wait2->isActive();
 }
 
 class Stand3Monkey : public hstest::Monkey {
@@ -124,13 +124,15 @@ QList<hstest::Monkey::Action> Stand3Monkey::actions()
         { QStringLiteral("ticks of Timer_Mig"), 17,
             [this] {
                 // The highlight of whichever part runs one.
-                if (hstest::part1().Timer_Mig->isActive())
-                    tick(hstest::part1().Timer_Mig, &TForm_stend3::Timer_MigTimer, hstest::part1().HighlightStep);
+                if (hstest::window3()->Timer_Mig->isActive())
+                    tick(hstest::window3()->Timer_Mig, &TForm_stend3::Timer_MigTimer, hstest::part1().HighlightStep);
                 else
-                    tick(hstest::part2().Timer_Mig, &TForm_stend3::Timer_Mig2Timer, hstest::part2().HighlightStep);
+                    tick(hstest::window3()->Timer_Mig2, &TForm_stend3::Timer_Mig2Timer, hstest::part2().HighlightStep);
             } },
         { QStringLiteral("ticks of Timer_D1"), 14,
-            [this] { tick(hstest::part1().Timer_D1, &TForm_stend3::Timer_D1Timer, hstest::part1().HighlightStep); } },
+            [this] {
+                tick(hstest::window3()->Timer_D1, &TForm_stend3::Timer_D1Timer, hstest::part1().HighlightStep);
+            } },
         { QStringLiteral("closings"), 3,
             [this] {
                 note(QStringLiteral("close the stand 3 window"));
@@ -203,7 +205,7 @@ void Stand3Monkey::checkInvariants()
         fail(QStringLiteral("a timer runs in the closed window"));
     QToolButton *pause = hstest::stand3()->SpeedButton1_D_Pause;
     if (hstest::window3()->isVisible() && pause->isEnabled()
-        && hstest::part1().Timer_D1->isActive() == pause->isChecked())
+        && hstest::window3()->Timer_D1->isActive() == pause->isChecked())
         fail(QStringLiteral("the demonstration timer and the pause toggle disagree"));
 }
 

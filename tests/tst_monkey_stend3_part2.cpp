@@ -10,12 +10,14 @@
 // The run itself, its failure report and the replay by HS_MONKEY_SEED and
 // HS_MONKEY_ACTIONS are those of tests/support/monkey.h.
 
-#include "tests/stend3_part2_fixture.h"
+#include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
 
 #include "tests/support/monkey.h"
+#include "toolkit/fields.h"
+#include "toolkit/texts.h"
 
 #include <QSet>
 #include <QTest>
@@ -30,12 +32,12 @@ const QSet<QString> &allowedTexts()
 {
     static const QSet<QString> texts {
         stend3::PromptMessage2(),
-        stend3::VoltsMessage2(),
-        stend3::DegreesMessage2(),
+        tk::amplitudeRule().message,
+        tk::phaseRule().message,
         stend3::BadParametersMessage2(),
         stend3::CalcDoneMessage2(),
         stend3::DemoDoneMessage2(),
-        stend3::ExamStartMessage3(),
+        tk::examStartMessage(),
         QStringLiteral("Вы довольны результатом?"),
         QStringLiteral("Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от "
                        "0,001 до 10000"),
@@ -198,18 +200,18 @@ void Part2Monkey::tick()
 {
     TForm_stend3 *w = window3();
     QList<int> running;
-    if (part1().Timer_Mig->isActive() || part2().Timer_Mig->isActive())
+    if (window3()->Timer_Mig->isActive() || window3()->Timer_Mig2->isActive())
         running << 0;
-    if (part2().Timer_Wait2->isActive())
+    if (window3()->Timer_Wait2->isActive())
         running << 1;
-    if (part1().Timer_D1->isActive())
+    if (window3()->Timer_D1->isActive())
         running << 2;
     if (running.isEmpty())
         return;
     switch (pick(running)) {
     case 0:
         count(QStringLiteral("highlight ticks"));
-        if (part1().Timer_Mig->isActive()) {
+        if (window3()->Timer_Mig->isActive()) {
             note(QStringLiteral("tick Timer_Mig at state %1").arg(part1().HighlightStep));
             runTick([w] { tk::runHandler(w, [w] { w->Timer_MigTimer(); }); });
         } else {
@@ -305,15 +307,15 @@ void Part2Monkey::checkInvariants()
     if (!odd.isEmpty())
         fail(QStringLiteral("part two fields neither white nor blue: ") + odd.join(u' '));
 
-    if (two.Timer_Wait2->isActive() && !(two.Part2DemoActive && two.Demo2Waiting))
+    if (w->Timer_Wait2->isActive() && !(two.Part2DemoActive && two.Demo2Waiting))
         fail(QStringLiteral("the wait runs outside the demonstration's wait"));
-    if (one.Timer_Mig->isActive() && two.Timer_Mig->isActive())
+    if (w->Timer_Mig->isActive() && w->Timer_Mig2->isActive())
         fail(QStringLiteral("the highlights of both parts run"));
     if (two.Part2DemoActive) {
         if (f->BitBtn2_Next->isEnabled() || f->BitBtn2_reset->isEnabled())
             fail(QStringLiteral("the step or reset button is usable during the demonstration"));
         const bool paused = f->SpeedButton2_D_Pause->isChecked();
-        const int runs = int(two.Timer_Mig->isActive()) + int(two.Timer_Wait2->isActive());
+        const int runs = int(w->Timer_Mig2->isActive()) + int(w->Timer_Wait2->isActive());
         if (paused && runs != 0)
             fail(QStringLiteral("the demonstration goes on while paused"));
         if (!paused && runs != 1)
@@ -324,11 +326,11 @@ void Part2Monkey::checkInvariants()
     if (f->BitBtn2_Build1->isEnabled()) {
         if (!partTwoBlue().isEmpty())
             fail(QStringLiteral("part two fields blue while part two is idle: ") + partTwoBlue().join(u' '));
-        if (two.Timer_Mig->isActive())
+        if (w->Timer_Mig2->isActive())
             fail(QStringLiteral("state %1 runs while part two is idle").arg(two.HighlightStep));
     }
     // Once part two has started, part one shows no highlight.
-    if (!f->BitBtn2_Build1->isEnabled() && !one.Timer_D1->isActive() && !f->SpeedButton1_D_Pause->isChecked()
+    if (!f->BitBtn2_Build1->isEnabled() && !w->Timer_D1->isActive() && !f->SpeedButton1_D_Pause->isChecked()
         && !one.Part1ExamActive && partOneColours() != QLatin1String("wwwwwwww"))
         fail(QStringLiteral("part one fields coloured during part two: ") + partOneColours());
 }

@@ -4,6 +4,7 @@
 // that keeps something per tick or per round shows up as growth.
 
 #include "stands/stend1/unit_stend1.h"
+#include "tests/support/controls.h"
 #include "tests/support/input.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
@@ -34,10 +35,7 @@ private slots:
     void repeatedRoundsKeepMemoryFlat();
 
 private:
-    template<typename T = QPushButton> T *control(const char *name) const
-    {
-        return m_stand->findChild<T *>(QLatin1String(name));
-    }
+    template<typename T = QPushButton> T *control(const char *name) const { return hstest::control<T>(m_stand.get(), name); }
     void demonstrationRound(hstest::ScriptedBoxes &boxes);
     void examinationRound(hstest::ScriptedBoxes &boxes);
 
@@ -80,16 +78,16 @@ void tst_Soak::demonstrationRound(hstest::ScriptedBoxes &boxes)
 void tst_Soak::examinationRound(hstest::ScriptedBoxes &boxes)
 {
     QTest::mouseClick(control("BitBtn_examination"), Qt::LeftButton);
-    QVERIFY(m_stand->model().ExamActive1);
+    QVERIFY(m_stand->model().ExamActive1());
     hstest::typeInto(control<QLineEdit>("Edit_B_Um"), QStringLiteral("5"));
     hstest::typeInto(control<QLineEdit>("Edit_B_F"), QStringLiteral("400"));
     hstest::typeInto(control<QLineEdit>("Edit_B_fi"), QStringLiteral("90"));
     boxes.queue(tk::Answer::No);
     QTest::mouseClick(control("BitBtn_BuildDiagram"), Qt::LeftButton);
-    QVERIFY(m_stand->model().ExamActive1);
+    QVERIFY(m_stand->model().ExamActive1());
     boxes.queue(tk::Answer::Yes);
     QTest::mouseClick(control("BitBtn_BuildDiagram"), Qt::LeftButton);
-    QVERIFY(!m_stand->model().ExamActive1);
+    QVERIFY(!m_stand->model().ExamActive1());
     QCOMPARE(boxes.count(), 3); // start message, then the question twice
     boxes.clear();
 }

@@ -6,6 +6,7 @@
 
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
+#include "tests/support/controls.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
@@ -29,7 +30,7 @@ TForm_stend2 *g_stand = nullptr;
 
 template<typename T = QPushButton> T *control(const char *name)
 {
-    return g_stand->findChild<T *>(QLatin1String(name));
+    return hstest::control<T>(g_stand, name);
 }
 
 int tickToEnd()
@@ -78,7 +79,7 @@ void tst_SoakStend2::demonstration(hstest::ScriptedBoxes &boxes, const char *rad
     QVERIFY(g_stand->Timer_Build->isActive());
     QCOMPARE(tickToEnd(), expectedTicks);
     QCOMPARE(boxes.texts(), QStringList { tk::demoLimitMessage() });
-    QVERIFY(!g_stand->model().DemoActive2);
+    QVERIFY(!g_stand->model().DemoActive2());
     boxes.clear();
 }
 
@@ -103,7 +104,7 @@ void tst_SoakStend2::repeatedDemonstrationsKeepMemoryFlat()
         boxes.queue(tk::Answer::Yes);
         QTest::mouseClick(control("BitBtn_Build_G1"), Qt::LeftButton);
         tickToEnd();
-        QVERIFY(!g_stand->model().ExamActive2);
+        QVERIFY(!g_stand->model().ExamActive2());
         QCOMPARE(boxes.count(), 3);
         boxes.clear();
 

@@ -2,9 +2,10 @@
 // process, with the value transfer of every step, and builds of both kinds
 // in between. After a few warm-up rounds the memory in use must stay flat.
 
-#include "tests/stend3_fixture.h"
+#include "tests/support/controls.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend3_fixture.h"
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
 
@@ -21,12 +22,12 @@ constexpr int kDemoSteps = 92; // φ2 from 90° by +10° a second: 1010° ends i
 // As for stand 1: a leak of 100 bytes per step comes to 150 KiB over the rounds.
 template<typename T = QPushButton> T *control(const char *name)
 {
-    return hstest::window3()->findChild<T *>(QLatin1String(name));
+    return hstest::control<T>(hstest::window3(), name);
 }
 
 void tickHighlight()
 {
-    while (hstest::part1().Timer_Mig->isActive())
+    while (hstest::window3()->Timer_Mig->isActive())
         hstest::window3()->Timer_MigTimer();
 }
 
@@ -62,9 +63,9 @@ void tst_SoakStend3::round(hstest::ScriptedBoxes &boxes)
     tickHighlight();
 
     QTest::mouseClick(control("BitBtn1_Demonstration"), Qt::LeftButton);
-    QVERIFY(hstest::part1().Timer_D1->isActive());
+    QVERIFY(hstest::window3()->Timer_D1->isActive());
     int steps = 0;
-    while (hstest::part1().Timer_D1->isActive() && steps < 2 * kDemoSteps) {
+    while (hstest::window3()->Timer_D1->isActive() && steps < 2 * kDemoSteps) {
         tickHighlight();
         hstest::window3()->Timer_D1Timer();
         ++steps;

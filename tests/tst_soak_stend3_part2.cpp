@@ -3,9 +3,9 @@
 // few warm-up rounds the memory in use must stay flat; a handler that keeps
 // something per tick, per wait or per round shows up as growth.
 
-#include "tests/stend3_part2_fixture.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QLineEdit>

@@ -73,6 +73,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(tk::Quantity)
+
 class tst_StandWindow : public QObject {
     Q_OBJECT
 
@@ -93,8 +95,8 @@ private slots:
     void boxWithoutWindowHoldsNothing();
 
     void linkLabel();
-    void readField_data();
-    void readField();
+    void checkFields_data();
+    void checkFields();
     void fieldShowsItsBeginning();
     void stepped();
     void rangeMessages_data();
@@ -332,33 +334,37 @@ void tst_StandWindow::linkLabel()
     tk::setWebOpener(nullptr);
 }
 
-void tst_StandWindow::readField_data()
+void tst_StandWindow::checkFields_data()
 {
+    // An amplitude, then a phase that is not a number.
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("read");
-    QTest::addColumn<double>("value");
-    QTest::newRow("lower end") << "0,001" << true << 0.001;
-    QTest::newRow("upper end") << "10000" << true << 10000.0;
-    QTest::newRow("blanks and exponent") << " 1,5E2 " << true << 150.0;
-    QTest::newRow("below") << "0,0009" << false << 0.0;
-    QTest::newRow("above") << "10000,0001" << false << 0.0;
-    QTest::newRow("not a number") << "abc" << false << 0.0;
-    QTest::newRow("empty") << "" << false << 0.0;
-    QTest::newRow("point instead of comma") << "1.5" << false << 0.0;
-    QTest::newRow("beyond the double range") << "1E400" << false << 0.0;
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("value"); // NaN: not compared
+    QTest::newRow("lower end") << "0,001" << false << 0.001;
+    QTest::newRow("upper end") << "10000" << false << 10000.0;
+    QTest::newRow("blanks and exponent") << " 1,5E2 " << false << 150.0;
+    QTest::newRow("below, kept") << "0,0009" << true << 0.0009;
+    QTest::newRow("above, kept") << "10000,0001" << true << 10000.0001;
+    QTest::newRow("not a number") << "abc" << true << tk::kUnreadableAmplitude;
+    QTest::newRow("empty") << "" << true << tk::kUnreadableAmplitude;
+    QTest::newRow("point instead of comma") << "1.5" << true << tk::kUnreadableAmplitude;
+    QTest::newRow("beyond the double range") << "1E400" << true << std::numeric_limits<double>::quiet_NaN();
 }
 
-void tst_StandWindow::readField()
+void tst_StandWindow::checkFields()
 {
     QFETCH(QString, text);
-    QFETCH(bool, read);
+    QFETCH(bool, refused);
     QFETCH(double, value);
-    QLineEdit field;
-    field.setText(text);
-    const std::optional<double> got = tk::readField(&field, sig::kAmplitudeRange);
-    QCOMPARE(got.has_value(), read);
-    if (read)
-        QCOMPARE(*got, value);
+    const tk::CheckedFields got
+        = tk::checkFields({ { text, tk::amplitudeRule() }, { QStringLiteral("x"), tk::phaseRule() } });
+    // Every value is read, a refused one too; the first refusal is reported.
+    QCOMPARE(got.values.size(), size_t(2));
+    if (!std::isnan(value))
+        QCOMPARE(got.values[0], value);
+    QCOMPARE(got.values[1], tk::kUnreadablePhase);
+    QCOMPARE(got.message, refused ? tk::amplitudeRule().message : tk::phaseRule().message);
+    QCOMPARE(tk::firstRefusal({ { got.values[0], tk::amplitudeRule() } }).has_value(), refused);
 
     QVERIFY(!sig::kPhaseRange.contains(std::numeric_limits<double>::quiet_NaN()));
     QVERIFY(sig::kPhaseRange.contains(-1000) && sig::kPhaseRange.contains(1000));
@@ -385,38 +391,30 @@ void tst_StandWindow::stepped()
 
 void tst_StandWindow::rangeMessages_data()
 {
-    QTest::addColumn<QString>("units");
-    QTest::addColumn<QString>("where");
+    QTest::addColumn<tk::Quantity>("quantity");
+    QTest::addColumn<int>("signal");
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
     QTest::addColumn<QString>("message");
-    QTest::newRow("volts") << "вольт"
-                           << "" << 0.001 << 10000.0
+    QTest::newRow("volts") << tk::Quantity::Amplitude << 0 << 0.001 << 10000.0
                            << "Вы неправильно ввели количество вольт. Это значение должно быть в интервале от 0,001 "
                               "до 10000";
-    QTest::newRow("hertz of U1") << "герц"
-                                 << " в функции U1" << 0.0625 << 0.5
+    QTest::newRow("hertz of U1") << tk::Quantity::Frequency << 1 << 0.0625 << 0.5
                                  << "Вы неправильно ввели количество герц в функции U1. Это значение должно быть в "
                                     "интервале от 0,0625 до 0,5";
-    QTest::newRow("degrees") << "градусов"
-                             << "" << -1000.0 << 1000.0
-                             << "Вы неправильно ввели количество градусов. Это значение должно быть в интервале от "
-                                "-1000 до 1000";
+    QTest::newRow("degrees of U2") << tk::Quantity::Phase << 2 << -1000.0 << 1000.0
+                                   << "Вы неправильно ввели количество градусов в функции U2. Это значение должно "
+                                      "быть в интервале от -1000 до 1000";
 }
 
 void tst_StandWindow::rangeMessages()
 {
-    QFETCH(QString, units);
-    QFETCH(QString, where);
+    QFETCH(tk::Quantity, quantity);
+    QFETCH(int, signal);
     QFETCH(double, low);
     QFETCH(double, high);
     QFETCH(QString, message);
-    // The Russian sentence with the quantity in place, its bounds left to
-    // rangeMessage.
-    const QString text
-        = QStringLiteral("Вы неправильно ввели количество %1%2. Это значение должно быть в интервале от %3 до %4")
-              .arg(units, where);
-    QCOMPARE(tk::rangeMessage(text, sig::Range { low, high }), message);
+    QCOMPARE(tk::rangeMessage(quantity, sig::Range { low, high }, signal), message);
 }
 
 void tst_StandWindow::segmentsAndLabels()

@@ -3,16 +3,16 @@
 
 #include "app/unit1.h"
 #include "signal/numbertext.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
-#include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend1_fixture.h"
+#include "toolkit/fields.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,14 +22,16 @@
 
 using namespace hstest;
 
-class tst_Stend1Build : public QObject {
+class tst_Stend1Build : public StandTestCase {
     Q_OBJECT
 
+public:
+    tst_Stend1Build()
+        : StandTestCase(+[]() -> QWidget * { return window1(); })
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void startingState();
     void defaultOscillogram();
@@ -42,40 +44,12 @@ private slots:
     void refusedValues();
     void secondBuildReplacesFirst();
     void reopeningResets();
-    void realWarningBoxDoesNotReset();
     void pastedLongNumbers_data();
     void pastedLongNumbers();
     void focusStartsOnFirstControl();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
-    std::unique_ptr<ScriptedBoxes> m_boxes;
 };
-
-void tst_Stend1Build::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    m_windows = std::make_unique<hstest::AppWindows>();
-    QVERIFY(window1());
-}
-
-void tst_Stend1Build::cleanupTestCase()
-{
-    m_windows.reset();
-}
-
-void tst_Stend1Build::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    // As the menu opens it, without the modal loop: the show resets the stand.
-    window1()->show();
-}
-
-void tst_Stend1Build::cleanup()
-{
-    window1()->close();
-    m_boxes.reset();
-}
 
 void tst_Stend1Build::startingState()
 {
@@ -278,9 +252,9 @@ void tst_Stend1Build::refusedValues_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("message");
 
-    const QString volts = stend1::AmplitudeMessage1();
-    const QString hertz = stend1::FrequencyMessage1();
-    const QString degrees = stend1::PhaseMessage1();
+    const QString volts = tk::amplitudeRule().message;
+    const QString hertz = tk::frequencyRule(stend1::kFrequencyRange1).message;
+    const QString degrees = tk::phaseRule().message;
     // clang-format off
     QTest::newRow("0,000999 V") << "0,000999" << "1" << "0" << 0 << volts;
     QTest::newRow("10000,001 V") << "10000,001" << "1" << "0" << 0 << volts;
@@ -327,7 +301,7 @@ void tst_Stend1Build::refusedValues()
     QCOMPARE(stand1()->ComboBox_Build_Hz->currentIndex(), unit);
     QVERIFY(stand1()->BitBtn_demonstration->isEnabled());
     QVERIFY(stand1()->BitBtn_examination->isEnabled());
-    QVERIFY(!model1().ExamActive1);
+    QVERIFY(!model1().ExamActive1());
 }
 
 void tst_Stend1Build::secondBuildReplacesFirst()
@@ -366,37 +340,6 @@ void tst_Stend1Build::reopeningResets()
     QVERIFY(surfaceImage1() == defaultImage);
 }
 
-void tst_Stend1Build::realWarningBoxDoesNotReset()
-{
-    // Qt's offscreen plugin warns about size hints for every real message
-    // box; where warnings are fatal this case runs on the X server instead.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
-        QSKIP("real message boxes run on X where warnings are fatal");
-    m_boxes.reset(); // the real QMessageBox this time
-    build1(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("90"));
-    const QImage before = surfaceImage1();
-
-    QString seenText;
-    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-    const hstest::RealBoxAnswer answering(QMessageBox::Yes, [&](QMessageBox *box) {
-        seenText = box->text();
-        seenIcon = box->icon();
-    });
-
-    build1(QStringLiteral("abc"), QStringLiteral("4"), QStringLiteral("5"));
-
-    QCOMPARE(seenText, stend1::AmplitudeMessage1());
-    QCOMPARE(seenIcon, QMessageBox::Warning);
-    QVERIFY(window1()->isVisible());
-    QCOMPARE(stand1()->Edit_B_Um->text(), QStringLiteral("abc"));
-    QCOMPARE(stand1()->Edit_B_F->text(), QStringLiteral("4"));
-    QCOMPARE(stand1()->Edit_B_fi->text(), QStringLiteral("5"));
-    // Let the stand become active again after the box, as it would for the user.
-    QCoreApplication::processEvents();
-    QCOMPARE(stand1()->Edit_B_Um->text(), QStringLiteral("abc"));
-    QVERIFY(surfaceImage1() == before);
-}
-
 void tst_Stend1Build::pastedLongNumbers_data()
 {
     QTest::addColumn<QString>("field");
@@ -409,9 +352,9 @@ void tst_Stend1Build::pastedLongNumbers_data()
     const QString tiny = QStringLiteral("0,") + QString(39997, u'0') + QStringLiteral("1");
     QTest::newRow("amplitude 1") << "Edit_B_Um" << one << QString();
     QTest::newRow("frequency 1") << "Edit_B_F" << one << QString();
-    QTest::newRow("amplitude 1E39999") << "Edit_B_Um" << huge << stend1::AmplitudeMessage1();
-    QTest::newRow("frequency 1E-39998") << "Edit_B_F" << tiny << stend1::FrequencyMessage1();
-    QTest::newRow("phase 1E39999") << "Edit_B_fi" << huge << stend1::PhaseMessage1();
+    QTest::newRow("amplitude 1E39999") << "Edit_B_Um" << huge << tk::amplitudeRule().message;
+    QTest::newRow("frequency 1E-39998") << "Edit_B_F" << tiny << tk::frequencyRule(stend1::kFrequencyRange1).message;
+    QTest::newRow("phase 1E39999") << "Edit_B_fi" << huge << tk::phaseRule().message;
 }
 
 void tst_Stend1Build::pastedLongNumbers()
@@ -464,4 +407,5 @@ void tst_Stend1Build::focusStartsOnFirstControl()
 }
 
 QTEST_MAIN(tst_Stend1Build)
+#include "moc_standtestcase.cpp"
 #include "tst_stend1_build.moc"

@@ -4,10 +4,12 @@
 
 #include "app/unit1.h"
 #include "signal/numbertext.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fields.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -33,12 +35,17 @@ enum PhaseItem { Minus45, Minus30, Minus10deg, Minus1deg, ZeroDeg, OneDeg, TenDe
 
 } // namespace
 
-class tst_Stend1Demo : public QObject {
+class tst_Stend1Demo : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend1Demo()
+        : StandTestCase(+[]() -> QWidget * { return window1(); })
+    {
+    }
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -57,40 +64,29 @@ private slots:
     void fieldNotANumberSkipsTicks();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
     // Demonstration button, the start values typed, play.
     void startSweep(const QString &Um, const QString &F, const QString &fi, int unit = 0);
 
-    std::unique_ptr<ScriptedBoxes> m_boxes;
     QImage m_defaultImage;
 };
 
 void tst_Stend1Demo::initTestCase()
 {
-    tk::setUpApplication(*qApp);
-    m_windows = std::make_unique<hstest::AppWindows>();
-    QVERIFY(window1());
+    StandTestCase::initTestCase();
     QCOMPARE(window1()->Timer_demonstration->interval(), 1000);
     QVERIFY(!window1()->Timer_demonstration->isActive());
 }
 
-void tst_Stend1Demo::cleanupTestCase()
-{
-    m_windows.reset();
-}
-
 void tst_Stend1Demo::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    window1()->show();
+    StandTestCase::init();
     m_defaultImage = surfaceImage1();
 }
 
 void tst_Stend1Demo::cleanup()
 {
-    window1()->close();
+    StandTestCase::cleanup();
     QVERIFY(!window1()->Timer_demonstration->isActive());
-    m_boxes.reset();
 }
 
 void tst_Stend1Demo::startSweep(const QString &Um, const QString &F, const QString &fi, int unit)
@@ -141,12 +137,12 @@ void tst_Stend1Demo::badStartValues_data()
     QTest::addColumn<QString>("message");
 
     // clang-format off
-    QTest::newRow("amplitude 0") << "0" << "1" << "0" << stend1::AmplitudeMessage1();
-    QTest::newRow("amplitude letters, frequency too") << "x" << "y" << "0" << stend1::AmplitudeMessage1();
-    QTest::newRow("frequency 1000") << "1" << "1000" << "0" << stend1::FrequencyMessage1();
-    QTest::newRow("frequency with a point") << "1" << "1.5" << "0" << stend1::FrequencyMessage1();
-    QTest::newRow("empty phase") << "1" << "1" << "" << stend1::PhaseMessage1();
-    QTest::newRow("phase 1001") << "1" << "1" << "1001" << stend1::PhaseMessage1();
+    QTest::newRow("amplitude 0") << "0" << "1" << "0" << tk::amplitudeRule().message;
+    QTest::newRow("amplitude letters, frequency too") << "x" << "y" << "0" << tk::amplitudeRule().message;
+    QTest::newRow("frequency 1000") << "1" << "1000" << "0" << tk::frequencyRule(stend1::kFrequencyRange1).message;
+    QTest::newRow("frequency with a point") << "1" << "1.5" << "0" << tk::frequencyRule(stend1::kFrequencyRange1).message;
+    QTest::newRow("empty phase") << "1" << "1" << "" << tk::phaseRule().message;
+    QTest::newRow("phase 1001") << "1" << "1" << "1001" << tk::phaseRule().message;
     // clang-format on
 }
 
@@ -439,4 +435,5 @@ void tst_Stend1Demo::fieldNotANumberSkipsTicks()
 }
 
 QTEST_MAIN(tst_Stend1Demo)
+#include "moc_standtestcase.cpp"
 #include "tst_stend1_demo.moc"

@@ -3,10 +3,12 @@
 // question that follows.
 
 #include "app/unit1.h"
-#include "tests/stend1_fixture.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend1_fixture.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fields.h"
 #include "toolkit/platform.h"
 
 #include <QTest>
@@ -24,12 +26,16 @@ const QString kQuestion = QStringLiteral("Вы довольны результа
 
 } // namespace
 
-class tst_Stend1Exam : public QObject {
+class tst_Stend1Exam : public StandTestCase {
     Q_OBJECT
 
+public:
+    tst_Stend1Exam()
+        : StandTestCase(+[]() -> QWidget * { return window1(); })
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -47,41 +53,24 @@ private slots:
     void wildAnswerLeavesNothingBehind();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
     // The draws of the next start: amplitude 0..9, frequency 0..998, phase 0..360.
     void fixDraws(int um, int f, int fi);
     void startCheck();
 
-    std::unique_ptr<ScriptedBoxes> m_boxes;
     QList<int> m_drawRanges;
     QImage m_defaultImage;
 };
 
-void tst_Stend1Exam::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    m_windows = std::make_unique<hstest::AppWindows>();
-    QVERIFY(window1());
-}
-
-void tst_Stend1Exam::cleanupTestCase()
-{
-    tk::setRandomSource(nullptr);
-    m_windows.reset();
-}
-
 void tst_Stend1Exam::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    window1()->show();
+    StandTestCase::init();
     m_defaultImage = surfaceImage1();
     m_drawRanges.clear();
 }
 
 void tst_Stend1Exam::cleanup()
 {
-    window1()->close();
-    m_boxes.reset();
+    StandTestCase::cleanup();
     tk::setRandomSource(nullptr);
 }
 
@@ -139,10 +128,10 @@ void tst_Stend1Exam::periodAndShift()
     fixDraws(4, fDraw, fiDraw);
     startCheck();
     QCOMPARE(m_drawRanges, QList<int>({ 10, 999, 361 }));
-    QVERIFY(model1().ExamActive1);
-    QCOMPARE(model1().ExamUm1, 5.0);
-    QCOMPARE(model1().ExamF1, double(fDraw + 1));
-    QCOMPARE(model1().ExamFi1, double(fiDraw));
+    QVERIFY(model1().ExamActive1());
+    QCOMPARE(model1().ExamUm1(), 5.0);
+    QCOMPARE(model1().ExamF1(), double(fDraw + 1));
+    QCOMPARE(model1().ExamFi1(), double(fiDraw));
 
     const Controls1 *f = stand1();
     QCOMPARE(f->Edit_E_T->text(), period);
@@ -252,7 +241,7 @@ void tst_Stend1Exam::exactAnswerCoversHiddenCurve()
 
     // No: the hidden graph alone again, the check goes on.
     QVERIFY(surfaceImage1() == hidden);
-    QVERIFY(model1().ExamActive1);
+    QVERIFY(model1().ExamActive1());
     QCOMPARE(f->ComboBox_Build_Hz->currentIndex(), unit);
 }
 
@@ -294,7 +283,7 @@ void tst_Stend1Exam::answerNoKeepsHiddenGraph()
     QCOMPARE(f->Edit_B_F->text(), QStringLiteral("50"));
     QCOMPARE(f->Edit_E_T->text(), period);
     QCOMPARE(f->Edit_E_dT->text(), shift);
-    QVERIFY(model1().ExamActive1);
+    QVERIFY(model1().ExamActive1());
     QVERIFY(f->BitBtn_Ex_exit->isEnabled());
     QVERIFY(!f->BitBtn_examination->isEnabled());
     QCOMPARE(m_drawRanges.size(), 3); // no new draws
@@ -338,10 +327,10 @@ void tst_Stend1Exam::badBuildDuringCheck()
     m_boxes->clear();
 
     build1(QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("1.5"), 0);
-    QCOMPARE(m_boxes->texts(), QStringList { stend1::PhaseMessage1() });
+    QCOMPARE(m_boxes->texts(), QStringList { tk::phaseRule().message });
     QCOMPARE(int(m_boxes->shown().front().kind), int(tk::BoxKind::Warning));
     QVERIFY(surfaceImage1() == hidden);
-    QVERIFY(model1().ExamActive1);
+    QVERIFY(model1().ExamActive1());
     QVERIFY(stand1()->BitBtn_Ex_exit->isEnabled());
     QCOMPARE(stand1()->Edit_B_fi->text(), QStringLiteral("1.5"));
 }
@@ -412,4 +401,5 @@ void tst_Stend1Exam::wildAnswerLeavesNothingBehind()
 }
 
 QTEST_MAIN(tst_Stend1Exam)
+#include "moc_standtestcase.cpp"
 #include "tst_stend1_exam.moc"

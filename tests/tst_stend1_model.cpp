@@ -5,6 +5,7 @@
 
 #include "signal/numbertext.h"
 #include "stands/stend1/model1.h"
+#include "toolkit/fields.h"
 
 #include <QTest>
 
@@ -73,9 +74,9 @@ void tst_Stend1Model::build_data()
         = QStringLiteral("Вы неправильно ввели количество герц. Это значение должно быть в интервале от 0,01 до 999");
     const QString degrees = QStringLiteral(
         "Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000");
-    QCOMPARE(stend1::AmplitudeMessage1(), volts);
-    QCOMPARE(stend1::FrequencyMessage1(), hertz);
-    QCOMPARE(stend1::PhaseMessage1(), degrees);
+    QCOMPARE(tk::amplitudeRule().message, volts);
+    QCOMPARE(tk::frequencyRule(stend1::kFrequencyRange1).message, hertz);
+    QCOMPARE(tk::phaseRule().message, degrees);
 
     // clang-format off
     QTest::newRow("defaults") << "1" << "1" << "0" << QString();
@@ -124,9 +125,9 @@ void tst_Stend1Model::buildAsksOnlyDuringTheCheck()
     QVERIFY(m.build({ QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("45") }).ask);
     // A refused value asks nothing and leaves the check as it is.
     const Build1 refused = m.build({ QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("1.5") });
-    QCOMPARE(refused.message.value_or(QString()), stend1::PhaseMessage1());
+    QCOMPARE(refused.message.value_or(QString()), tk::phaseRule().message);
     QVERIFY(!refused.ask);
-    QVERIFY(m.ExamActive1);
+    QVERIFY(m.ExamActive1());
     m.reset();
     QVERIFY(!m.build({ QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("45") }).ask);
 }
@@ -135,9 +136,9 @@ void tst_Stend1Model::demonstrationGo()
 {
     Model1 m;
     QCOMPARE(m.demonstrationGo({ QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("0") }).value_or(QString()),
-        stend1::AmplitudeMessage1());
+        tk::amplitudeRule().message);
     QCOMPARE(m.demonstrationGo({ QStringLiteral("1"), QStringLiteral("1"), QString() }).value_or(QString()),
-        stend1::PhaseMessage1());
+        tk::phaseRule().message);
     QVERIFY(!m.demonstrationGo({ QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0") }));
 }
 
@@ -230,11 +231,11 @@ void tst_Stend1Model::checkStartsFromTheDraws()
 {
     Model1 m;
     m.startCheck(4, 399, 90);
-    QVERIFY(m.ExamActive1);
-    QVERIFY(m.AxesDirty1);
-    QCOMPARE(m.ExamUm1, 5.0);
-    QCOMPARE(m.ExamF1, 400.0);
-    QCOMPARE(m.ExamFi1, 90.0);
+    QVERIFY(m.ExamActive1());
+    QVERIFY(m.AxesDirty1());
+    QCOMPARE(m.ExamUm1(), 5.0);
+    QCOMPARE(m.ExamF1(), 400.0);
+    QCOMPARE(m.ExamFi1(), 90.0);
     const Signal1 hidden = m.hiddenSignal();
     QCOMPARE(hidden.Um, 5.0);
     QCOMPARE(hidden.F, 400.0);
@@ -306,7 +307,7 @@ void tst_Stend1Model::curvesAndTheirScales()
     m.startCheck(2, 49, 45); // 3 V, 50 Hz, 45 degrees
     d = m.drawSignal(0, true, m.hiddenSignal());
     QVERIFY(d.erase);
-    QVERIFY(!m.AxesDirty1);
+    QVERIFY(!m.AxesDirty1());
     QCOMPARE(d.scales.unitCode, -3);
     QCOMPARE(d.scales.timeStep, 5.0);
     QCOMPARE(d.scales.voltStep, 1.0);
@@ -341,18 +342,18 @@ void tst_Stend1Model::answerDecidesWhatFollows()
 
     // No: the hidden graph alone again on fresh axes; the check goes on.
     QVERIFY(!m.answerSatisfied(false));
-    QVERIFY(m.ExamActive1);
-    QVERIFY(m.AxesDirty1);
+    QVERIFY(m.ExamActive1());
+    QVERIFY(m.AxesDirty1());
     const stend1::CurveDrawing1 d = m.drawSignal(0, true, m.hiddenSignal());
     QVERIFY(d.erase);
-    QVERIFY(!m.AxesDirty1);
+    QVERIFY(!m.AxesDirty1());
     QCOMPARE(m.shownData(609).columns.size(), size_t(1));
     QCOMPARE(m.periodText(), QStringLiteral("0,02"));
     QCOMPARE(m.shiftText(), QStringLiteral("0,0025"));
 
     // Yes ends the check; the next curve clears the oscillogram to its own scales.
     QVERIFY(m.answerSatisfied(true));
-    QVERIFY(!m.ExamActive1);
+    QVERIFY(!m.ExamActive1());
     QVERIFY(m.drawSignal(0, false, { 1, 1, 0 }).erase);
 }
 

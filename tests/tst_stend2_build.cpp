@@ -4,15 +4,17 @@
 
 #include "app/unit1.h"
 #include "signal/harmonics.h"
-#include "tests/stend2_fixture.h"
+#include "stands/common/twoplots.h"
 #include "tests/support/appwindows.h"
-#include "tests/support/realbox.h"
+#include "tests/support/rangemessages.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend2_fixture.h"
 #include "toolkit/platform.h"
+#include "toolkit/texts.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
 #include <QStyleOptionComboBox>
@@ -47,7 +49,7 @@ QImage expectedAfterTick(double voltStep, int last, const stend2::Signal2 &first
         c.setPenColor(color);
         c.setLineClip(stend2::kVectorArea);
         const QPoint tip = stend2::VectorTip2(s, voltStep, last);
-        c.moveTo(stend2::kCentreX, stend2::kCentreY);
+        c.moveTo(twoplots::kVectorOrigin.x(), twoplots::kVectorOrigin.y());
         c.lineTo(tip.x(), tip.y());
     };
     trace(first, Qt::blue);
@@ -68,20 +70,24 @@ QLineEdit *field(int index)
 
 } // namespace
 
-class tst_Stend2Build : public QObject {
+class tst_Stend2Build : public StandTestCase {
     Q_OBJECT
 
+public:
+    tst_Stend2Build()
+        : StandTestCase(+[]() -> QWidget * { return window2(); })
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void firstOpeningFocus();
     void startingStateAfterOpenings();
     void voltLabels_data();
     void voltLabels();
     void defaultsBothGraphs();
+    void descriptionReadsThePhase_data();
+    void descriptionReadsThePhase();
     void differentAmplitudesShareTheLargerStep();
     void acceptedBounds_data();
     void acceptedBounds();
@@ -94,38 +100,11 @@ private slots:
     void closeDuringRunStops();
     void formRules();
     void realTimerKeepsWallTime();
-    void realWarningBoxDoesNotReset();
     void noTickUnderABox_data();
     void noTickUnderABox();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
-    std::unique_ptr<ScriptedBoxes> m_boxes;
 };
-
-void tst_Stend2Build::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    m_windows = std::make_unique<hstest::AppWindows>();
-    QVERIFY(window2());
-}
-
-void tst_Stend2Build::cleanupTestCase()
-{
-    m_windows.reset();
-}
-
-void tst_Stend2Build::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    window2()->show();
-}
-
-void tst_Stend2Build::cleanup()
-{
-    window2()->close();
-    m_boxes.reset();
-}
 
 void tst_Stend2Build::firstOpeningFocus()
 {
@@ -166,7 +145,7 @@ void tst_Stend2Build::startingStateAfterOpenings()
     QCOMPARE(m_boxes->count(), 0);
 
     QStringList times;
-    for (const tk::Label &l : stend2::TimeLabels2())
+    for (const tk::Label &l : twoplots::TimeLabels(2))
         times << l.text;
     QCOMPARE(times, QString("-2 2 4 6 8 10 12 14 16 18").split(u' '));
 }
@@ -187,7 +166,7 @@ void tst_Stend2Build::voltLabels()
     QFETCH(QString, labels);
     QStringList texts;
     QList<int> ys;
-    for (const tk::Label &l : stend2::VoltLabels2(step)) {
+    for (const tk::Label &l : twoplots::VoltLabels(step)) {
         texts << l.text;
         ys << l.at.y();
         QCOMPARE(l.at.x(), 297);
@@ -196,11 +175,38 @@ void tst_Stend2Build::voltLabels()
     QCOMPARE(ys, (QList<int> { 30, 55, 80, 105, 155, 180, 205, 230 }));
 }
 
+void tst_Stend2Build::descriptionReadsThePhase_data()
+{
+    QTest::addColumn<QString>("fi1");
+    QTest::addColumn<QString>("fi2");
+    QTest::addColumn<QString>("description");
+    const QString text = QStringLiteral("Кривая и вектор U1(t) = 1 · sin(2π · 0,1 · t %1°), синие; кривая и вектор "
+                                        "U2(t) = 1 · sin(2π · 0,1 · t %2°), красные; 0,25 В на деление");
+    // The minus sign as a reader says it: "t − 30°", not "t + -30°".
+    QTest::newRow("negative") << "-30"
+                              << "-1000" << text.arg(QStringLiteral("\u2212 30"), QStringLiteral("\u2212 1000"));
+    QTest::newRow("positive") << "30"
+                              << "90" << text.arg(QStringLiteral("+ 30"), QStringLiteral("+ 90"));
+    QTest::newRow("minus zero") << "-0"
+                                << "-0,5" << text.arg(QStringLiteral("+ 0"), QStringLiteral("\u2212 0,5"));
+}
+
+void tst_Stend2Build::descriptionReadsThePhase()
+{
+    QFETCH(QString, fi1);
+    QFETCH(QString, fi2);
+    QFETCH(QString, description);
+    typeSignals2({ "1", "0,1", fi1 }, { "1", "0,1", fi2 });
+    click2(stand2()->BitBtn_Build_G2);
+    QCOMPARE(m_boxes->count(), 0);
+    QCOMPARE(stand2()->Image->accessibleDescription(), description);
+}
+
 void tst_Stend2Build::defaultsBothGraphs()
 {
     click2(stand2()->BitBtn_Build_G2);
-    QCOMPARE(model2().VoltStep, 0.25);
-    QCOMPARE(model2().PlotMode, std::uint8_t(2));
+    QCOMPARE(model2().VoltStep(), 0.25);
+    QCOMPARE(model2().PlotMode(), stend2::PlotMode2::Both);
     QVERIFY(window2()->Timer_Build->isActive());
     QCOMPARE(window2()->Timer_Build->interval(), 10);
     QCOMPARE(window2()->Timer_Build->timerType(), Qt::PreciseTimer);
@@ -236,7 +242,7 @@ void tst_Stend2Build::defaultsBothGraphs()
         }
     }
     QVERIFY(!window2()->Timer_Build->isActive());
-    QCOMPARE(model2().BuildStep, 480);
+    QCOMPARE(model2().BuildStep(), 480);
     QCOMPARE(stend2::VectorTip2(first, 0.25, 479), QPoint(196, 185));
     QCOMPARE(stend2::VectorTip2(second, 0.25, 479), QPoint(160, 49));
     image = surfaceImage2();
@@ -249,7 +255,7 @@ void tst_Stend2Build::differentAmplitudesShareTheLargerStep()
 {
     typeSignals2({ "1", "0,5", "0" }, { "5", "0,0625", "0" });
     click2(stand2()->BitBtn_Build_G2);
-    QCOMPARE(model2().VoltStep, 2.5);
+    QCOMPARE(model2().VoltStep(), 2.5);
     QCOMPARE(runWhileTimerOn2(), 479);
     const QImage image = surfaceImage2();
     // The first curve spans 0,4 division, 10 pixels each side of its axis.
@@ -322,7 +328,7 @@ void tst_Stend2Build::refusedValues()
     click2(build);
     QCOMPARE(m_boxes->count(), 1);
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Warning);
-    QCOMPARE(m_boxes->shown().first().text, stend2::RangeMessage2(index));
+    QCOMPARE(m_boxes->shown().first().text, hstest::rangeMessage2(index));
     QVERIFY(!window2()->Timer_Build->isActive());
     QVERIFY(surfaceImage2() == before);
     QCOMPARE(field(index)->text(), text);
@@ -334,8 +340,8 @@ void tst_Stend2Build::firstGraphIgnoresSecondFields()
     typeSignals2({ "2", "0,2", "45" }, { "abc", "", "1e9999" });
     click2(stand2()->BitBtn_Build_G1);
     QCOMPARE(m_boxes->count(), 0);
-    QCOMPARE(model2().PlotMode, std::uint8_t(1));
-    QCOMPARE(model2().VoltStep, 1.0);
+    QCOMPARE(model2().PlotMode(), stend2::PlotMode2::First);
+    QCOMPARE(model2().VoltStep(), 1.0);
     QCOMPARE(runWhileTimerOn2(), 479);
     const QImage image = surfaceImage2();
     QCOMPARE(countPixels2(image, kRed2, image.rect()), 0);
@@ -347,7 +353,7 @@ void tst_Stend2Build::bothSignalsWrongOnlyFirstMessage()
 {
     typeSignals2({ "0", "0", "5000" }, { "-1", "9", "9999" });
     click2(stand2()->BitBtn_Build_G2);
-    QCOMPARE(m_boxes->texts(), QStringList { stend2::RangeMessage2(0) });
+    QCOMPARE(m_boxes->texts(), QStringList { hstest::rangeMessage2(0) });
 }
 
 void tst_Stend2Build::hugePastedText()
@@ -360,7 +366,7 @@ void tst_Stend2Build::hugePastedText()
     clock.start();
     click2(stand2()->BitBtn_Build_G1);
     QVERIFY(clock.elapsed() < 1000);
-    QCOMPARE(m_boxes->texts(), QStringList { stend2::RangeMessage2(1) });
+    QCOMPARE(m_boxes->texts(), QStringList { hstest::rangeMessage2(1) });
     QCOMPARE(stand2()->Edit_F1->text(), huge);
 }
 
@@ -370,7 +376,7 @@ void tst_Stend2Build::buildDuringRunRestarts()
     for (int i = 0; i < 200; ++i)
         tick2();
     click2(stand2()->BitBtn_Build_G1);
-    QCOMPARE(model2().BuildStep, 1);
+    QCOMPARE(model2().BuildStep(), 1);
     QVERIFY(window2()->Timer_Build->isActive());
     QCOMPARE(surfaceImage2(), emptyPlots2(0.25));
     tick2();
@@ -500,45 +506,12 @@ void tst_Stend2Build::realTimerKeepsWallTime()
     disconnect(watch);
     const double ratio = double(endedNs) / 4.79e9;
     qInfo("run with a 300 ms stall: %.1f ms, %.4f of 4790 ms", double(endedNs) / 1e6, ratio);
-    QCOMPARE(model2().BuildStep, 480);
+    QCOMPARE(model2().BuildStep(), 480);
     // Without the catching up it would come to 1,063; the margin is for a busy machine.
     QVERIFY2(ratio > 0.98 && ratio < 1.04, qPrintable(QString::number(ratio)));
     // Every column was drawn: the catching up draws ticks, it does not skip them.
     const QImage image = surfaceImage2();
     QCOMPARE(image, expectedAfterTick(0.25, 479, { 1, 0.1, 0 }, std::nullopt));
-}
-
-void tst_Stend2Build::realWarningBoxDoesNotReset()
-{
-    // Qt's offscreen plugin warns about size hints for every real message
-    // box; where warnings are fatal this case runs on the X server instead.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
-        QSKIP("real message boxes run on X where warnings are fatal");
-    m_boxes.reset(); // the real QMessageBox this time
-    click2(stand2()->BitBtn_Build_G2);
-    for (int i = 0; i < 40; ++i)
-        tick2();
-    typeInto2(stand2()->Edit_fi2, QStringLiteral("abc"));
-    const QImage before = surfaceImage2();
-
-    QString seenText;
-    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-    bool timerOffUnderBox = false;
-    const hstest::RealBoxAnswer answering(QMessageBox::Yes, [&](QMessageBox *box) {
-        seenText = box->text();
-        seenIcon = box->icon();
-        timerOffUnderBox = !window2()->Timer_Build->isActive();
-    });
-    click2(stand2()->BitBtn_Build_G2);
-
-    QCOMPARE(seenText, stend2::RangeMessage2(5));
-    QCOMPARE(seenIcon, QMessageBox::Warning);
-    QVERIFY(timerOffUnderBox);
-    QCoreApplication::processEvents(); // the stand becomes active again
-    QCOMPARE(stand2()->Edit_fi2->text(), QStringLiteral("abc"));
-    QCOMPARE(stand2()->Edit_Um1->text(), QStringLiteral("1"));
-    QVERIFY(surfaceImage2() == before);
-    QVERIFY(!window2()->Timer_Build->isActive());
 }
 
 void tst_Stend2Build::noTickUnderABox_data()
@@ -548,8 +521,8 @@ void tst_Stend2Build::noTickUnderABox_data()
     QTest::addColumn<bool>("runsAfter"); // a run is going once the box is closed
     QTest::addColumn<int>("stepAfter"); // BuildStep then; 0: the stand is reset, -1: as under the box
 
-    QTest::newRow("bad value on a build") << "build" << stend2::RangeMessage2(1) << false << -1;
-    QTest::newRow("knowledge check started") << "check" << stend2::ExamStartMessage2() << true << 1;
+    QTest::newRow("bad value on a build") << "build" << hstest::rangeMessage2(1) << false << -1;
+    QTest::newRow("knowledge check started") << "check" << tk::examStartMessage() << true << 1;
     QTest::newRow("demonstration limit on Next") << "next" << tk::demoLimitMessage() << false << 0;
     QTest::newRow("question at the end of the answer") << "answer" << tk::satisfiedQuestion() << false << -1;
 }
@@ -587,9 +560,9 @@ void tst_Stend2Build::noTickUnderABox()
     bool held = false;
     m_boxes->setWhileOpen([&](const ShownBox &) {
         held = window2()->Timer_Build->held() && !window2()->Timer_Build->isActive();
-        stepOpened = model2().BuildStep;
+        stepOpened = model2().BuildStep();
         QTest::qWait(5 * stend2::kTimerIntervalMs);
-        stepClosing = model2().BuildStep;
+        stepClosing = model2().BuildStep();
     });
     if (action == QLatin1String("build")) {
         typeInto2(stand2()->Edit_F1, QStringLiteral("0,6"));
@@ -614,12 +587,13 @@ void tst_Stend2Build::noTickUnderABox()
     if (stepAfter == 0)
         QCOMPARE(startingStateMismatch2(), QString());
     else
-        QCOMPARE(model2().BuildStep, stepAfter < 0 ? stepOpened : stepAfter);
+        QCOMPARE(model2().BuildStep(), stepAfter < 0 ? stepOpened : stepAfter);
     if (runsAfter)
-        QTRY_VERIFY(model2().BuildStep > stepAfter);
+        QTRY_VERIFY(model2().BuildStep() > stepAfter);
     else
         QVERIFY(!window2()->Timer_Build->enabled());
 }
 
 QTEST_MAIN(tst_Stend2Build)
+#include "moc_standtestcase.cpp"
 #include "tst_stend2_build.moc"

@@ -3,9 +3,11 @@
 // signal alone and for both.
 
 #include "app/unit1.h"
-#include "tests/stend2_fixture.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/rangemessages.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend2_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QRadioButton>
@@ -56,20 +58,23 @@ QString demoStateMismatch(const char *state)
     expect(!f->BitBtn_Ex_Exit->isEnabled(), "Ex_Exit");
     expect(f->BitBtn_exit->isEnabled(), "exit");
     expect(window2()->Timer_Build->isActive() == (!ready && !paused), "Timer_Build");
-    expect(model2().DemoActive2, "DemoActive2");
+    expect(model2().DemoActive2(), "DemoActive2");
     return bad.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-class tst_Stend2Demo : public QObject {
+class tst_Stend2Demo : public StandTestCase {
     Q_OBJECT
 
+public:
+    tst_Stend2Demo()
+        : StandTestCase(+[]() -> QWidget * { return window2(); })
+    {
+    }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
-    void cleanup();
 
     void firstGraphOnlyRunsNineTimes();
     void bothGraphsRunFourTimes();
@@ -81,41 +86,21 @@ private slots:
     void zeroStepsRepeatUntilStop();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
     // Ticks runs to their end; the first signal's fields at the start of each run.
     QStringList playToEnd(int maxRuns = 20);
 
-    std::unique_ptr<ScriptedBoxes> m_boxes;
     QStringList m_shownWhileOpen;
 };
 
-void tst_Stend2Demo::initTestCase()
-{
-    tk::setUpApplication(*qApp);
-    m_windows = std::make_unique<hstest::AppWindows>();
-}
-
-void tst_Stend2Demo::cleanupTestCase()
-{
-    m_windows.reset();
-}
-
 void tst_Stend2Demo::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    StandTestCase::init();
     m_shownWhileOpen.clear();
     m_boxes->setWhileOpen([this](const ShownBox &) {
         m_shownWhileOpen << first() + u'|' + second();
         QVERIFY(!window2()->Timer_Build->isActive());
     });
-    window2()->show();
     stand2()->RadioButton_1->setChecked(true);
-}
-
-void tst_Stend2Demo::cleanup()
-{
-    window2()->close();
-    m_boxes.reset();
 }
 
 QStringList tst_Stend2Demo::playToEnd(int maxRuns)
@@ -124,7 +109,7 @@ QStringList tst_Stend2Demo::playToEnd(int maxRuns)
     for (int run = 0; run < maxRuns && window2()->Timer_Build->isActive(); ++run) {
         starts << first();
         for (int n = 1; n <= stend2::kTicksPerRun; ++n) {
-            if (!window2()->Timer_Build->isActive() || model2().BuildStep != n) {
+            if (!window2()->Timer_Build->isActive() || model2().BuildStep() != n) {
                 starts << QStringLiteral("run cut at tick %1").arg(n);
                 return starts;
             }
@@ -141,7 +126,7 @@ void tst_Stend2Demo::firstGraphOnlyRunsNineTimes()
     QVERIFY(stand2()->RadioButton_1->isChecked());
     click2(stand2()->BitBtn_D_Go);
     QCOMPARE(demoStateMismatch("running"), QString());
-    QCOMPARE(model2().PlotMode, std::uint8_t(1));
+    QCOMPARE(model2().PlotMode(), stend2::PlotMode2::First);
 
     const QStringList starts = playToEnd();
     QCOMPARE(starts,
@@ -159,7 +144,7 @@ void tst_Stend2Demo::bothGraphsRunFourTimes()
     click2(stand2()->BitBtn_Demonstration);
     click2(stand2()->RadioButton_2);
     click2(stand2()->BitBtn_D_Go);
-    QCOMPARE(model2().PlotMode, std::uint8_t(2));
+    QCOMPARE(model2().PlotMode(), stend2::PlotMode2::Both);
     QStringList seconds;
     while (window2()->Timer_Build->isActive()) {
         seconds << second();
@@ -186,7 +171,7 @@ void tst_Stend2Demo::pauseNextAndStop()
 
     QTest::mouseClick(stand2()->SpeedButton_D_Pause, Qt::LeftButton);
     QCOMPARE(demoStateMismatch("paused"), QString());
-    QCOMPARE(model2().BuildStep, 101);
+    QCOMPARE(model2().BuildStep(), 101);
     QCOMPARE(surfaceImage2(), halfway);
 
     // Ctrl+P releases the toggle as a click would; the run goes on where it halted.
@@ -196,17 +181,17 @@ void tst_Stend2Demo::pauseNextAndStop()
     QTRY_VERIFY(!stand2()->SpeedButton_D_Pause->isChecked());
     QCOMPARE(demoStateMismatch("running"), QString());
     // The real timer may have ticked meanwhile; the run was not restarted.
-    QVERIFY(model2().BuildStep >= 101);
-    const int at = model2().BuildStep;
+    QVERIFY(model2().BuildStep() >= 101);
+    const int at = model2().BuildStep();
     tick2();
-    QCOMPARE(model2().BuildStep, at + 1);
+    QCOMPARE(model2().BuildStep(), at + 1);
 
     // Next while paused: the toggle comes up and the next step is drawn at once.
     QTest::mouseClick(stand2()->SpeedButton_D_Pause, Qt::LeftButton);
     QVERIFY(!window2()->Timer_Build->isActive());
     click2(stand2()->BitBtn_D_Next);
     QCOMPARE(demoStateMismatch("running"), QString());
-    QCOMPARE(model2().BuildStep, 1);
+    QCOMPARE(model2().BuildStep(), 1);
     QCOMPARE(first(), QStringLiteral("2 0,15 10"));
     QCOMPARE(surfaceImage2(), emptyPlots2(2.5 / 2.5 * 1)); // AxisStep(2) is 1
 
@@ -248,12 +233,12 @@ void tst_Stend2Demo::listChangedDuringRunTakesEffectAtNextStep()
     stand2()->ComboBox_dfi1->setCurrentIndex(8); // "+45"
     stand2()->ComboBox_dF1->setCurrentIndex(3); // "0"
     QCOMPARE(first(), QStringLiteral("1 0,1 0"));
-    QCOMPARE(model2().BuildStep, 11);
+    QCOMPARE(model2().BuildStep(), 11);
     // Values typed after the start are not read again.
     typeInto2(stand2()->Edit_Um1, QStringLiteral("7"));
     runWhileTimerOn2(479 - 10);
     QCOMPARE(first(), QStringLiteral("2 0,1 45"));
-    QCOMPARE(model2().BuildStep, 1);
+    QCOMPARE(model2().BuildStep(), 1);
 }
 
 void tst_Stend2Demo::invalidStartStaysReady()
@@ -261,7 +246,7 @@ void tst_Stend2Demo::invalidStartStaysReady()
     click2(stand2()->BitBtn_Demonstration);
     typeInto2(stand2()->Edit_F1, QString());
     click2(stand2()->BitBtn_D_Go);
-    QCOMPARE(m_boxes->texts(), QStringList { stend2::RangeMessage2(1) });
+    QCOMPARE(m_boxes->texts(), QStringList { hstest::rangeMessage2(1) });
     QCOMPARE(demoStateMismatch("ready"), QString());
 
     // With both signals the second one is checked too.
@@ -269,7 +254,7 @@ void tst_Stend2Demo::invalidStartStaysReady()
     typeInto2(stand2()->Edit_fi2, QStringLiteral("1001"));
     click2(stand2()->RadioButton_2);
     click2(stand2()->BitBtn_D_Go);
-    QCOMPARE(m_boxes->texts().last(), stend2::RangeMessage2(5));
+    QCOMPARE(m_boxes->texts().last(), hstest::rangeMessage2(5));
     QCOMPARE(demoStateMismatch("ready"), QString());
     typeInto2(stand2()->Edit_fi2, QStringLiteral("1000"));
     click2(stand2()->BitBtn_D_Go);
@@ -301,4 +286,5 @@ void tst_Stend2Demo::zeroStepsRepeatUntilStop()
 }
 
 QTEST_MAIN(tst_Stend2Demo)
+#include "moc_standtestcase.cpp"
 #include "tst_stend2_demo.moc"

@@ -4,10 +4,13 @@
 
 #include "app/unit1.h"
 #include "signal/fperror.h"
-#include "tests/stend2_fixture.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/rangemessages.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend2_fixture.h"
 #include "toolkit/platform.h"
+#include "toolkit/texts.h"
 
 #include <QTest>
 
@@ -16,14 +19,17 @@
 
 using namespace hstest;
 
-class tst_Stend2Exam : public QObject {
+class tst_Stend2Exam : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend2Exam()
+        : StandTestCase(+[]() -> QWidget * { return window2(); })
+    {
+    }
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void shownPeriodAndShift_data();
     void shownPeriodAndShift();
@@ -38,41 +44,20 @@ private slots:
     void exitButtonResets();
 
 private:
-    std::unique_ptr<hstest::AppWindows> m_windows;
     // The next check draws these: R(10), R(4376), R(361).
     void hide(int drawUm, int drawF, int drawFi);
     void startCheck();
 
-    std::unique_ptr<ScriptedBoxes> m_boxes;
     QList<int> m_draws;
 };
 
 void tst_Stend2Exam::initTestCase()
 {
-    tk::setUpApplication(*qApp);
+    StandTestCase::initTestCase();
     tk::setRandomSource([this](int n) {
         const int draw = m_draws.isEmpty() ? 0 : m_draws.takeFirst();
         return draw < n ? draw : n - 1;
     });
-    m_windows = std::make_unique<hstest::AppWindows>();
-}
-
-void tst_Stend2Exam::cleanupTestCase()
-{
-    m_windows.reset();
-    tk::setRandomSource(nullptr);
-}
-
-void tst_Stend2Exam::init()
-{
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    window2()->show();
-}
-
-void tst_Stend2Exam::cleanup()
-{
-    window2()->close();
-    m_boxes.reset();
 }
 
 void tst_Stend2Exam::hide(int drawUm, int drawF, int drawFi)
@@ -83,7 +68,7 @@ void tst_Stend2Exam::hide(int drawUm, int drawF, int drawFi)
 void tst_Stend2Exam::startCheck()
 {
     click2(stand2()->BitBtn_examination);
-    QVERIFY(model2().ExamActive2);
+    QVERIFY(model2().ExamActive2());
 }
 
 void tst_Stend2Exam::shownPeriodAndShift_data()
@@ -127,8 +112,8 @@ void tst_Stend2Exam::shownPeriodAndShift()
     QCOMPARE(wholeTextMismatch(stand2()->Edit_Ex_T, period), QString());
     QCOMPARE(wholeTextMismatch(stand2()->Edit_Ex_dT, shift), QString());
     QCOMPARE(stand2()->Edit_Ex_T->size(), QSize(47, 21));
-    QCOMPARE(model2().Um2, 4.0);
-    QCOMPARE(model2().VoltStep, 1.0);
+    QCOMPARE(model2().Um2(), 4.0);
+    QCOMPARE(model2().VoltStep(), 1.0);
 }
 
 void tst_Stend2Exam::periodAndShiftErrors_data()
@@ -169,22 +154,22 @@ void tst_Stend2Exam::hiddenRunEndsWithoutQuestion()
     hide(9, 1375, 30); // 10 V, 0,2 Hz, 30°
     m_boxes->setWhileOpen([](const ShownBox &) { QVERIFY(!window2()->Timer_Build->isActive()); });
     startCheck();
-    QCOMPARE(m_boxes->texts(), QStringList { stend2::ExamStartMessage2() });
+    QCOMPARE(m_boxes->texts(), QStringList { tk::examStartMessage() });
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Information);
     const Controls2 *f = stand2();
     QVERIFY(f->BitBtn_Build_G1->isEnabled());
     QVERIFY(!f->BitBtn_Build_G2->isEnabled());
     QVERIFY(f->BitBtn_Ex_Exit->isEnabled());
     QVERIFY(!f->BitBtn_Demonstration->isEnabled() && !f->BitBtn_examination->isEnabled());
-    QCOMPARE(model2().PlotMode, std::uint8_t(0));
-    QCOMPARE(model2().VoltStep, 2.5);
+    QCOMPARE(model2().PlotMode(), stend2::PlotMode2::Hidden);
+    QCOMPARE(model2().VoltStep(), 2.5);
     // The hidden values never show in the fields.
     QCOMPARE(f->Edit_Um1->text() + f->Edit_F1->text() + f->Edit_fi1->text(), QStringLiteral("10,10"));
     QVERIFY(!f->Image->accessibleDescription().contains(QStringLiteral("0,2")));
 
     QCOMPARE(runWhileTimerOn2(), 479);
     QCOMPARE(m_boxes->count(), 1);
-    QVERIFY(model2().ExamActive2);
+    QVERIFY(model2().ExamActive2());
     const QImage image = surfaceImage2();
     QCOMPARE(countPixels2(image, kBlue2, image.rect()), 0);
     QVERIFY(countPixels2(image, kRed2, stend2::kTimeArea) > 479);
@@ -202,7 +187,7 @@ void tst_Stend2Exam::exactAnswerCoversHiddenSignal()
     typeSignals2({ "5", "0,3", "40" });
     m_boxes->queue(tk::Answer::No);
     click2(stand2()->BitBtn_Build_G1);
-    QCOMPARE(model2().PlotMode, std::uint8_t(2));
+    QCOMPARE(model2().PlotMode(), stend2::PlotMode2::Both);
     QCOMPARE(runWhileTimerOn2(), 479);
     QCOMPARE(m_boxes->texts().last(), tk::satisfiedQuestion());
     QCOMPARE(m_boxes->shown().last().kind, tk::BoxKind::Question);
@@ -219,13 +204,13 @@ void tst_Stend2Exam::answerNoKeepsBothYesResets()
     typeSignals2({ "3", "0,25", "90" });
     m_boxes->queue(tk::Answer::No);
     click2(stand2()->BitBtn_Build_G1);
-    QCOMPARE(model2().VoltStep, 1.0);
+    QCOMPARE(model2().VoltStep(), 1.0);
     runWhileTimerOn2();
     QCOMPARE(m_boxes->count(), 2);
     QImage image = surfaceImage2();
     QVERIFY(countPixels2(image, kBlue2, stend2::kTimeArea) > 479);
     QVERIFY(countPixels2(image, kRed2, stend2::kTimeArea) > 479);
-    QVERIFY(model2().ExamActive2);
+    QVERIFY(model2().ExamActive2());
     QVERIFY(stand2()->BitBtn_Ex_Exit->isEnabled());
     QCOMPARE(stand2()->Edit_Ex_T->text(), QStringLiteral("8"));
 
@@ -233,7 +218,7 @@ void tst_Stend2Exam::answerNoKeepsBothYesResets()
     m_boxes->queue(tk::Answer::Closed);
     click2(stand2()->BitBtn_Build_G1);
     runWhileTimerOn2();
-    QVERIFY(model2().ExamActive2);
+    QVERIFY(model2().ExamActive2());
 
     m_boxes->queue(tk::Answer::Yes);
     click2(stand2()->BitBtn_Build_G1);
@@ -250,12 +235,12 @@ void tst_Stend2Exam::wrongValueKeepsHiddenSignal()
     const QImage before = surfaceImage2();
     typeSignals2({ "7", "0,04", "200" });
     click2(stand2()->BitBtn_Build_G1);
-    QCOMPARE(m_boxes->texts().last(), stend2::RangeMessage2(1));
+    QCOMPARE(m_boxes->texts().last(), hstest::rangeMessage2(1));
     QVERIFY(!window2()->Timer_Build->isActive());
     QCOMPARE(surfaceImage2(), before);
-    QCOMPARE(model2().Um2, 7.0);
-    QCOMPARE(model2().F2, 0.4);
-    QCOMPARE(model2().fi2, 200.0);
+    QCOMPARE(model2().Um2(), 7.0);
+    QCOMPARE(model2().F2(), 0.4);
+    QCOMPARE(model2().fi2(), 200.0);
 
     // Corrected, the answer is traced beside the same hidden signal.
     typeInto2(stand2()->Edit_F1, QStringLiteral("0,4"));
@@ -273,8 +258,8 @@ void tst_Stend2Exam::buildDuringHiddenRunRestarts()
         tick2();
     typeSignals2({ "4", "0,5", "0" });
     click2(stand2()->BitBtn_Build_G1);
-    QCOMPARE(model2().BuildStep, 1);
-    QCOMPARE(model2().VoltStep, 1.0);
+    QCOMPARE(model2().BuildStep(), 1);
+    QCOMPARE(model2().VoltStep(), 1.0);
     QCOMPARE(surfaceImage2(), emptyPlots2(1.0));
     tick2();
     const QImage image = surfaceImage2();
@@ -296,7 +281,7 @@ void tst_Stend2Exam::startDuringBuildRunWaitsForBox()
     startCheck();
     QVERIFY(checked);
     QVERIFY(window2()->Timer_Build->isActive());
-    QCOMPARE(model2().BuildStep, 1);
+    QCOMPARE(model2().BuildStep(), 1);
 }
 
 void tst_Stend2Exam::exitButtonResets()
@@ -310,10 +295,11 @@ void tst_Stend2Exam::exitButtonResets()
     // A new check draws new values.
     hide(8, 4000, 300);
     startCheck();
-    QCOMPARE(model2().Um2, 9.0);
-    QCOMPARE(model2().F2, 0.4625);
-    QCOMPARE(model2().fi2, 300.0);
+    QCOMPARE(model2().Um2(), 9.0);
+    QCOMPARE(model2().F2(), 0.4625);
+    QCOMPARE(model2().fi2(), 300.0);
 }
 
 QTEST_MAIN(tst_Stend2Exam)
+#include "moc_standtestcase.cpp"
 #include "tst_stend2_exam.moc"

@@ -4,6 +4,8 @@
 
 #include "signal/harmonics.h"
 #include "stands/stend2/model2.h"
+#include "tests/support/rangemessages.h"
+#include "toolkit/fields.h"
 
 #include <QTest>
 
@@ -80,7 +82,7 @@ void tst_Stend2Model::build_data()
         "Вы неправильно ввели количество герц в функции U2. Это значение должно быть в интервале от 0,0625 до 0,5");
     const QString u2Degrees = QStringLiteral("Вы неправильно ввели количество градусов в функции U2. Это значение "
                                              "должно быть в интервале от -1000 до 1000");
-    const Signal2 nonsense { stend2::kDefaultUm, stend2::kDefaultF, stend2::kDefaultFi };
+    const Signal2 nonsense { tk::kUnreadableAmplitude, tk::kUnreadableFrequency, tk::kUnreadablePhase };
 
     QTest::newRow("first, defaults") << false << kDefault1 << nonsense << QString() << 0.25;
     QTest::newRow("first, bounds low") << false << Signal2 { 0.001, 0.0625, -1000 } << nonsense << QString() << 0.001;
@@ -112,20 +114,20 @@ void tst_Stend2Model::build()
     Model2 m;
     const std::optional<QString> said = both ? m.buildBoth(read1, read2) : m.buildFirst(read1);
     QCOMPARE(said.value_or(QString()), message);
-    QCOMPARE(m.PlotMode, std::uint8_t(both ? 2 : 1));
-    QCOMPARE(m.Um1, read1.Um);
-    QCOMPARE(m.F1, read1.F);
-    QCOMPARE(m.fi1, read1.fi);
+    QCOMPARE(m.PlotMode(), both ? stend2::PlotMode2::Both : stend2::PlotMode2::First);
+    QCOMPARE(m.Um1(), read1.Um);
+    QCOMPARE(m.F1(), read1.F);
+    QCOMPARE(m.fi1(), read1.fi);
     if (message.isEmpty()) {
-        QCOMPARE(m.VoltStep, voltStep);
+        QCOMPARE(m.VoltStep(), voltStep);
         m.startRun();
-        QCOMPARE(m.BuildStep, 1);
-        QCOMPARE(m.ShownRun.plotMode, int(m.PlotMode));
-        QCOMPARE(m.ShownRun.first.Um, read1.Um);
+        QCOMPARE(m.BuildStep(), 1);
+        QCOMPARE(m.ShownRun().plotMode, m.PlotMode());
+        QCOMPARE(m.ShownRun().first.Um, read1.Um);
     }
     // The first graph alone never takes in the second signal's fields.
     if (!both)
-        QCOMPARE(m.Um2, 0.0);
+        QCOMPARE(m.Um2(), 0.0);
 }
 
 void tst_Stend2Model::failedBuildKeepsTheReadValues()
@@ -135,12 +137,12 @@ void tst_Stend2Model::failedBuildKeepsTheReadValues()
     m.startRun();
     // The rejected amplitude stays stored, the second signal untouched; the
     // record of the run on screen still names the one that was traced.
-    QCOMPARE(m.buildBoth(Signal2 { 20000, 0.2, 5 }, Signal2 { 3, 0.3, 3 }), stend2::RangeMessage2(0));
-    QCOMPARE(m.Um1, 20000.0);
-    QCOMPARE(m.Um2, 1.0);
-    QCOMPARE(m.fi2, 90.0);
-    QCOMPARE(m.ShownRun.first.Um, 1.0);
-    QCOMPARE(m.VoltStep, 0.25);
+    QCOMPARE(m.buildBoth(Signal2 { 20000, 0.2, 5 }, Signal2 { 3, 0.3, 3 }), hstest::rangeMessage2(0));
+    QCOMPARE(m.Um1(), 20000.0);
+    QCOMPARE(m.Um2(), 1.0);
+    QCOMPARE(m.fi2(), 90.0);
+    QCOMPARE(m.ShownRun().first.Um, 1.0);
+    QCOMPARE(m.VoltStep(), 0.25);
 }
 
 void tst_Stend2Model::runToItsEnd()
@@ -168,7 +170,7 @@ void tst_Stend2Model::runToItsEnd()
     }
     QCOMPARE(ticks, stend2::kTicksPerRun);
     QCOMPARE(next, AfterTick2::Ended);
-    QCOMPARE(m.BuildStep, 480);
+    QCOMPARE(m.BuildStep(), 480);
     QCOMPARE(d.firstTo.x(), 799);
     QCOMPARE(d.firstTip, QPoint(196, 185));
     QCOMPARE(d.secondTip, QPoint(160, 49));
@@ -204,7 +206,7 @@ void tst_Stend2Model::whatFollowsARun()
         m.startCheck(3, 1000, 45);
         if (mode == 3) {
             QVERIFY(!m.buildFirst(kDefault1));
-            QCOMPARE(m.PlotMode, std::uint8_t(2));
+            QCOMPARE(m.PlotMode(), stend2::PlotMode2::Both);
             m.startRun();
         }
     }
@@ -244,27 +246,28 @@ void tst_Stend2Model::demonstrationSteps()
 
     Model2 m;
     m.startDemonstration();
-    QVERIFY(m.DemoActive2);
-    QVERIFY(!m.demonstrationGo(firstOnly, kDefault1, kDefault2));
-    m.Um2 = start2.Um;
-    m.F2 = start2.F;
-    m.fi2 = start2.fi;
+    QVERIFY(m.DemoActive2());
+    // The second signal as the demonstration finds it: a build stores it
+    // even when it is refused.
+    (void)m.buildBoth(kDefault1, start2);
+    QVERIFY(!m.demonstrationGo(firstOnly, kDefault1, start2));
     m.startRun();
     int runs = 0;
     while (m.demonstrationStep(firstOnly, steps1, steps2) && runs < 1000) {
         ++runs;
         m.startRun();
         QVERIFY(stend2::InRange2(m.first()));
-        QCOMPARE(m.VoltStep, stend2::VoltStepFor2(m.Um1, firstOnly ? std::nullopt : std::optional<double>(m.Um2)));
+        QCOMPARE(
+            m.VoltStep(), stend2::VoltStepFor2(m.Um1(), firstOnly ? std::nullopt : std::optional<double>(m.Um2())));
     }
     QCOMPARE(runs, steps);
     // The values stepped past the limit are what the fields show meanwhile.
-    QCOMPARE(m.Um1, atLimit1.Um);
-    QCOMPARE(m.F1, atLimit1.F);
-    QCOMPARE(m.fi1, atLimit1.fi);
+    QCOMPARE(m.Um1(), atLimit1.Um);
+    QCOMPARE(m.F1(), atLimit1.F);
+    QCOMPARE(m.fi1(), atLimit1.fi);
     if (firstOnly) {
-        QCOMPARE(m.Um2, start2.Um);
-        QCOMPARE(m.fi2, start2.fi);
+        QCOMPARE(m.Um2(), start2.Um);
+        QCOMPARE(m.fi2(), start2.fi);
     }
 }
 
@@ -273,19 +276,19 @@ void tst_Stend2Model::demonstrationGoChecksWhatTakesPart()
     Model2 m;
     m.startDemonstration();
     const Signal2 badSecond { 1, 0, 90 };
-    QCOMPARE(m.demonstrationGo(false, kDefault1, badSecond), stend2::RangeMessage2(4));
+    QCOMPARE(m.demonstrationGo(false, kDefault1, badSecond), hstest::rangeMessage2(4));
     QVERIFY(!m.demonstrationGo(true, kDefault1, badSecond));
-    QCOMPARE(m.PlotMode, std::uint8_t(1));
+    QCOMPARE(m.PlotMode(), stend2::PlotMode2::First);
 
     // Steps of nothing redraw the same graphs run after run.
     m.startRun();
     for (int k = 0; k < 50; ++k) {
         QVERIFY(m.demonstrationStep(true, Steps2 {}, Steps2 {}));
-        QCOMPARE(m.F1, 0.1);
+        QCOMPARE(m.F1(), 0.1);
     }
     // 0,1 + 0,05 is kept as the nearest double of 0,15.
     QVERIFY(m.demonstrationStep(true, Steps2 { 0, 0.05, 0 }, Steps2 {}));
-    QCOMPARE(m.F1, 0.15);
+    QCOMPARE(m.F1(), 0.15);
 }
 
 void tst_Stend2Model::checkStartsFromTheDraws()
@@ -295,19 +298,19 @@ void tst_Stend2Model::checkStartsFromTheDraws()
     QVERIFY(m.buildFirst(Signal2 { 0, 0, 0 }));
     m.reset();
     m.startCheck(6, 3375, 200);
-    QVERIFY(m.ExamActive2);
-    QVERIFY(!m.DemoActive2);
-    QCOMPARE(m.PlotMode, std::uint8_t(0));
-    QCOMPARE(m.Um2, 7.0);
-    QCOMPARE(m.F2, 0.4);
-    QCOMPARE(m.fi2, 200.0);
-    QCOMPARE(m.Um1, 7.0);
-    QCOMPARE(m.F1, 0.4);
-    QCOMPARE(m.fi1, 200.0);
-    QCOMPARE(m.VoltStep, 2.5);
-    QCOMPARE(m.BuildStep, 1);
-    QCOMPARE(m.ShownRun.plotMode, 0);
-    QVERIFY(m.ShownRun.exam);
+    QVERIFY(m.ExamActive2());
+    QVERIFY(!m.DemoActive2());
+    QCOMPARE(m.PlotMode(), stend2::PlotMode2::Hidden);
+    QCOMPARE(m.Um2(), 7.0);
+    QCOMPARE(m.F2(), 0.4);
+    QCOMPARE(m.fi2(), 200.0);
+    QCOMPARE(m.Um1(), 7.0);
+    QCOMPARE(m.F1(), 0.4);
+    QCOMPARE(m.fi1(), 200.0);
+    QCOMPARE(m.VoltStep(), 2.5);
+    QCOMPARE(m.BuildStep(), 1);
+    QCOMPARE(m.ShownRun().plotMode, stend2::PlotMode2::Hidden);
+    QVERIFY(m.ShownRun().exam);
     QVERIFY(m.tickDrawing().firstRed);
     QVERIFY(!m.tickDrawing().second);
 
@@ -319,14 +322,14 @@ void tst_Stend2Model::checkStartsFromTheDraws()
     }
 
     // A wrong answer value leaves the hidden signal for the next attempt.
-    QCOMPARE(m.buildFirst(Signal2 { 1, 0.7, 0 }), stend2::RangeMessage2(1));
-    QCOMPARE(m.Um2, 7.0);
-    QCOMPARE(m.F2, 0.4);
-    QCOMPARE(m.fi2, 200.0);
+    QCOMPARE(m.buildFirst(Signal2 { 1, 0.7, 0 }), hstest::rangeMessage2(1));
+    QCOMPARE(m.Um2(), 7.0);
+    QCOMPARE(m.F2(), 0.4);
+    QCOMPARE(m.fi2(), 200.0);
     // The answer is traced beside it, on the larger one's scale.
     QVERIFY(!m.buildFirst(Signal2 { 1, 0.4, 200 }));
-    QCOMPARE(m.PlotMode, std::uint8_t(2));
-    QCOMPARE(m.VoltStep, 2.5);
+    QCOMPARE(m.PlotMode(), stend2::PlotMode2::Both);
+    QCOMPARE(m.VoltStep(), 2.5);
 }
 
 void tst_Stend2Model::checkTexts_data()
@@ -367,17 +370,17 @@ void tst_Stend2Model::checkAnswer()
 
     // No keeps the check and both graphs; the student may build again.
     QVERIFY(!m.answerSatisfied(false));
-    QVERIFY(m.ExamActive2);
-    QCOMPARE(m.PlotMode, std::uint8_t(2));
-    QCOMPARE(m.BuildStep, 480);
+    QVERIFY(m.ExamActive2());
+    QCOMPARE(m.PlotMode(), stend2::PlotMode2::Both);
+    QCOMPARE(m.BuildStep(), 480);
     QVERIFY(!m.buildFirst(Signal2 { 3, 0.2, 10 }));
     m.startRun();
     QCOMPARE(tickToEnd(m).second, AfterTick2::AskSatisfied);
 
     // Yes ends it.
     QVERIFY(m.answerSatisfied(true));
-    QVERIFY(!m.ExamActive2);
-    QCOMPARE(m.BuildStep, 1);
+    QVERIFY(!m.ExamActive2());
+    QCOMPARE(m.BuildStep(), 1);
 }
 
 void tst_Stend2Model::resetKeepsSignalsAndScale()
@@ -388,13 +391,13 @@ void tst_Stend2Model::resetKeepsSignalsAndScale()
     m.startRun();
     (void)m.advance();
     m.reset();
-    QVERIFY(!m.DemoActive2);
-    QVERIFY(!m.ExamActive2);
-    QCOMPARE(m.BuildStep, 1);
-    QCOMPARE(m.PlotMode, std::uint8_t(2));
-    QCOMPARE(m.VoltStep, sig::AxisStep(30));
-    QCOMPARE(m.Um1, 2.0);
-    QCOMPARE(m.fi2, 30.0);
+    QVERIFY(!m.DemoActive2());
+    QVERIFY(!m.ExamActive2());
+    QCOMPARE(m.BuildStep(), 1);
+    QCOMPARE(m.PlotMode(), stend2::PlotMode2::Both);
+    QCOMPARE(m.VoltStep(), sig::AxisStep(30));
+    QCOMPARE(m.Um1(), 2.0);
+    QCOMPARE(m.fi2(), 30.0);
 }
 
 QTEST_GUILESS_MAIN(tst_Stend2Model)

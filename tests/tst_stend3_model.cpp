@@ -6,6 +6,8 @@
 #include "signal/harmonics.h"
 #include "stands/stend3/part1model.h"
 #include "stands/stend3/part2model.h"
+#include "tests/support/rangemessages.h"
+#include "toolkit/fields.h"
 #include "toolkit/timer.h"
 
 #include <QObject>
@@ -34,7 +36,7 @@ const PartOneInput kDefaults { "8", "0", "8", "90" };
 QString playHighlight(PartOne &m)
 {
     QStringList ticks;
-    for (int guard = 0; guard < 10 && m.Timer_Mig->isActive(); ++guard) {
+    for (int guard = 0; guard < 10 && m.highlightRuns(); ++guard) {
         const Highlight1 h = m.highlightTick();
         QString t;
         if (h.copyRows)
@@ -55,7 +57,7 @@ std::pair<int, Action2> runSteps(PartTwo &m)
 {
     int ticks = 0;
     Action2 last = Action2::Halt;
-    while (m.Timer_Mig->isActive() && ticks < 1000) {
+    while (m.highlightRuns() && ticks < 1000) {
         const stend3::Tick2 tick = m.highlightTick();
         if (!tick.state)
             break;
@@ -95,29 +97,26 @@ private slots:
     void partTwoDemonstration();
     void partTwoPausedWait();
     void partTwoCheckAndReset();
-
-private:
-    QObject m_owner;
 };
 
 void tst_Stend3Model::messagesAsShown()
 {
-    QCOMPARE(stend3::RangeMessage1(0),
+    QCOMPARE(hstest::rangeMessage3(0),
         QStringLiteral("Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от "
                        "0,001 до 10000"));
-    QCOMPARE(stend3::RangeMessage1(1),
+    QCOMPARE(hstest::rangeMessage3(1),
         QStringLiteral("Вы неправильно ввели количество градусов в функции U1. Это значение должно быть в интервале "
                        "от -1000 до 1000"));
-    QCOMPARE(stend3::RangeMessage1(2),
+    QCOMPARE(hstest::rangeMessage3(2),
         QStringLiteral("Вы неправильно ввели количество вольт в функции U2. Это значение должно быть в интервале от "
                        "0,001 до 10000"));
-    QCOMPARE(stend3::RangeMessage1(3),
+    QCOMPARE(hstest::rangeMessage3(3),
         QStringLiteral("Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале "
                        "от -1000 до 1000"));
-    QCOMPARE(stend3::VoltsMessage2(),
+    QCOMPARE(tk::amplitudeRule().message,
         QStringLiteral(
             "Вы неправильно ввели количество вольт. Это значение должно быть в интервале от 0,001 до 10000"));
-    QCOMPARE(stend3::DegreesMessage2(),
+    QCOMPARE(tk::phaseRule().message,
         QStringLiteral(
             "Вы неправильно ввели количество градусов. Это значение должно быть в интервале от -1000 до 1000"));
 }
@@ -126,7 +125,7 @@ void tst_Stend3Model::partOneChecks_data()
 {
     QTest::addColumn<int>("signalCount");
     QTest::addColumn<PartOneInput>("input");
-    QTest::addColumn<int>("message"); // RangeMessage1, -1 none
+    QTest::addColumn<int>("message"); // rangeMessage3, -1 none
     QTest::addColumn<QList<double>>("stored"); // Um1, fi1, Um2, fi2 afterwards
 
     QTest::newRow("defaults, one") << 1 << kDefaults << -1 << QList<double> { 8, 0, 0, 0 };
@@ -155,24 +154,24 @@ void tst_Stend3Model::partOneChecks()
     QFETCH(int, message);
     QFETCH(QList<double>, stored);
 
-    PartOne m(&m_owner);
+    PartOne m;
     const std::optional<QString> shown = m.CheckPartOneInput(signalCount, input);
     QCOMPARE(shown.has_value(), message >= 0);
     if (shown)
-        QCOMPARE(*shown, stend3::RangeMessage1(message));
+        QCOMPARE(*shown, hstest::rangeMessage3(message));
     QCOMPARE(QList<double>({ m.Um1, m.fi1, m.Um2, m.fi2 }), stored);
 
     // A refused build starts nothing; an accepted one its highlight.
-    PartOne b(&m_owner);
+    PartOne b;
     const bool refused = (signalCount == 1 ? b.build1(input) : b.build2(input)).has_value();
     QCOMPARE(refused, message >= 0);
-    QCOMPARE(b.Timer_Mig->isActive(), !refused);
+    QCOMPARE(b.highlightRuns(), !refused);
     QCOMPARE(b.HighlightStep, refused ? 0u : signalCount == 1 ? 1u : 4u);
 }
 
 void tst_Stend3Model::partOneHighlights()
 {
-    PartOne m(&m_owner);
+    PartOne m;
     QVERIFY(!m.build1(kDefaults));
     QCOMPARE(m.build1SignalCount(), 1);
     QCOMPARE(playHighlight(m), QStringLiteral("c1 r1 l1"));
@@ -187,17 +186,17 @@ void tst_Stend3Model::partOneHighlights()
     QVERIFY(!m.build1(kDefaults));
     QCOMPARE(playHighlight(m), QStringLiteral("c1 r1 l1"));
 
-    // States that are not part one's show nothing and keep the timer.
+    // States that are not part one's show nothing and keep the highlight going.
+    QVERIFY(!m.build1(kDefaults));
     for (std::uint32_t state : { 0u, 7u, 10u, 79u }) {
         m.HighlightStep = state;
-        m.Timer_Mig->setEnabled(true);
         const Highlight1 h = m.highlightTick();
         QVERIFY(!h.copyRows && !h.rightWhiteRows && !h.leftWhiteRows && !h.ask);
         QCOMPARE(m.HighlightStep, state);
-        QVERIFY(m.Timer_Mig->isActive());
+        QVERIFY(m.highlightRuns());
     }
     m.endHighlight();
-    QVERIFY(!m.Timer_Mig->isActive());
+    QVERIFY(!m.highlightRuns());
 }
 
 void tst_Stend3Model::partOneDemonstration_data()
@@ -218,17 +217,17 @@ void tst_Stend3Model::partOneDemonstration()
     QFETCH(int, lastStep);
     QFETCH(QList<double>, values);
 
-    PartOne m(&m_owner);
+    PartOne m;
     QVERIFY(!m.startDemonstration(kDefaults));
     QVERIFY(m.busy());
-    QVERIFY(m.Timer_D1->isActive());
+    QVERIFY(m.demonstrationTicks());
     QCOMPARE(m.HighlightStep, 4u);
 
     // Paused and released: the same values go on.
     m.pause(true);
-    QVERIFY(!m.Timer_D1->isActive());
+    QVERIFY(!m.demonstrationTicks());
     m.pause(false);
-    QVERIFY(m.Timer_D1->isActive());
+    QVERIFY(m.demonstrationTicks());
 
     int step = 0;
     bool goesOn = true;
@@ -238,18 +237,18 @@ void tst_Stend3Model::partOneDemonstration()
         ++step;
         if (goesOn) {
             QCOMPARE(m.HighlightStep, 4u);
-            QVERIFY(m.Timer_Mig->isActive());
+            QVERIFY(m.highlightRuns());
         }
     }
     QCOMPARE(step, lastStep);
     QCOMPARE(QList<double>({ m.Um1, m.fi1, m.Um2, m.fi2 }), values);
-    QVERIFY(!m.Timer_D1->isActive());
+    QVERIFY(!m.demonstrationTicks());
     QCOMPARE(m.HighlightStep, 6u);
 }
 
 void tst_Stend3Model::partOneCheck()
 {
-    PartOne m(&m_owner);
+    PartOne m;
     m.showCheck();
     QVERIFY(m.busy());
     QVERIFY(!m.Part1ExamActive);
@@ -276,14 +275,14 @@ void tst_Stend3Model::partOneCheck()
 
 void tst_Stend3Model::partOneReset()
 {
-    PartOne m(&m_owner);
+    PartOne m;
     QVERIFY(!m.startDemonstration({ "3", "45", "2", "-30" }));
     m.startCheck(1, 2);
     m.reset();
     QVERIFY(!m.busy());
     QVERIFY(!m.Part1ExamActive);
-    QVERIFY(!m.Timer_D1->isActive());
-    QVERIFY(!m.Timer_Mig->isActive());
+    QVERIFY(!m.demonstrationTicks());
+    QVERIFY(!m.highlightRuns());
     // The values and the state number stay for the next activity to set.
     QCOMPARE(QList<double>({ m.Um1, m.fi1, m.Um2, m.fi2 }), QList<double>({ 2, 2, 2, 2 }));
     QCOMPARE(m.HighlightStep, 4u);
@@ -308,11 +307,11 @@ void tst_Stend3Model::partTwoDirections()
     QFETCH(double, Um);
     QFETCH(double, fi);
 
-    PartTwo m(&m_owner);
+    PartTwo m;
     m.startDirection(direction);
     QVERIFY(m.busy());
     QCOMPARE(int(m.CalcMode), direction);
-    QVERIFY(!m.Timer_Mig->isActive()); // not before the prompt is closed
+    QVERIFY(!m.highlightRuns()); // not before the prompt is closed
     m.directionPrompted();
     QCOMPARE(m.HighlightStep, direction == 1 ? 10u : 70u);
     QCOMPARE(m.CalcStep, direction == 1 ? 1u : 7u);
@@ -328,7 +327,7 @@ void tst_Stend3Model::partTwoDirections()
         const auto [count, last] = runSteps(m);
         QCOMPARE(count, ticks[press]);
         QCOMPARE(last, press == 5 ? Action2::Finish : Action2::Stop);
-        QVERIFY(!m.Timer_Mig->isActive());
+        QVERIFY(!m.highlightRuns());
     }
     QVERIFY(std::abs(m.Um1 - Um) < 1e-12);
     QVERIFY(std::abs(m.fi1 - fi) < 1e-12);
@@ -342,18 +341,18 @@ void tst_Stend3Model::partTwoDirections()
 
 void tst_Stend3Model::partTwoRefusedReading()
 {
-    PartTwo m(&m_owner);
+    PartTwo m;
     m.startDirection(1);
     m.directionPrompted();
     runSteps(m);
     stend3::NextStep2 step = m.next({ "", "30", "", "" });
     QVERIFY(!step.runs);
-    QCOMPARE(step.message, stend3::VoltsMessage2());
+    QCOMPARE(step.message, tk::amplitudeRule().message);
     QCOMPARE(m.Um1, 0.0); // kept as read
     QCOMPARE(m.CalcStep, 1u);
-    QVERIFY(!m.Timer_Mig->isActive());
+    QVERIFY(!m.highlightRuns());
     step = m.next({ "5", "1000,5", "", "" });
-    QCOMPARE(step.message, stend3::DegreesMessage2());
+    QCOMPARE(step.message, tk::phaseRule().message);
     QCOMPARE(m.fi1, 1000.5);
 
     m.startDirection(2);
@@ -370,10 +369,10 @@ void tst_Stend3Model::partTwoRefusedReading()
 
 void tst_Stend3Model::partTwoDemonstration()
 {
-    PartTwo m(&m_owner);
+    PartTwo m;
     m.startDemonstration();
     QVERIFY(m.busy());
-    QCOMPARE(m.Timer_Mig->interval(), 500);
+    QCOMPARE(m.highlightIntervalMs(), 500);
 
     // Phase by phase, as the window plays it: the ticks of each chain and
     // the waits between the examples.
@@ -383,13 +382,13 @@ void tst_Stend3Model::partTwoDemonstration()
     DemoAction2 action = m.RunDemo2Step(false);
     for (int guard = 0; guard < 20 && action != DemoAction2::Finish; ++guard) {
         if (action == DemoAction2::Wait) {
-            QVERIFY(m.Timer_Wait2->isActive());
-            QVERIFY(!m.Timer_Mig->isActive());
+            QVERIFY(m.waitRuns());
+            QVERIFY(!m.highlightRuns());
             QVERIFY(m.waitOver());
             ++waits;
         }
         completePhase(m);
-        QVERIFY(m.Timer_Mig->isActive());
+        QVERIFY(m.highlightRuns());
         for (;;) {
             const stend3::Tick2 tick = m.highlightTick();
             QVERIFY(tick.state);
@@ -398,7 +397,7 @@ void tst_Stend3Model::partTwoDemonstration()
             if (tick.next.action == Action2::HandOver)
                 break;
         }
-        QVERIFY(!m.Timer_Mig->isActive());
+        QVERIFY(!m.highlightRuns());
         if (m.Demo2Step % 2 == 1 || m.Demo2Step == 7) {
             chains << ticks;
             ticks = 0;
@@ -413,24 +412,24 @@ void tst_Stend3Model::partTwoDemonstration()
 
     m.reset();
     QVERIFY(!m.busy());
-    QCOMPARE(m.Timer_Mig->interval(), 250);
+    QCOMPARE(m.highlightIntervalMs(), 250);
     QCOMPARE(m.RunDemo2Step(false), DemoAction2::Finish); // Demo2Step stays
 }
 
 void tst_Stend3Model::partTwoPausedWait()
 {
-    PartTwo m(&m_owner);
+    PartTwo m;
     m.startDemonstration();
     m.Demo2Step = 3;
     // A pause already down holds the wait from its start.
     QCOMPARE(m.RunDemo2Step(true), DemoAction2::Wait);
     QVERIFY(m.Demo2Waiting);
-    QVERIFY(!m.Timer_Wait2->isActive());
+    QVERIFY(!m.waitRuns());
     m.pause(false);
-    QVERIFY(m.Timer_Wait2->isActive());
-    QVERIFY(!m.Timer_Mig->isActive());
+    QVERIFY(m.waitRuns());
+    QVERIFY(!m.highlightRuns());
     m.pause(true);
-    QVERIFY(!m.Timer_Wait2->isActive());
+    QVERIFY(!m.waitRuns());
     m.pause(false);
     QVERIFY(m.waitOver());
     QVERIFY(!m.Demo2Waiting);
@@ -441,20 +440,20 @@ void tst_Stend3Model::partTwoPausedWait()
     QCOMPARE(m.Um1, 9.0);
     // Outside a wait the pause holds the highlight.
     m.pause(true);
-    QVERIFY(!m.Timer_Mig->isActive());
+    QVERIFY(!m.highlightRuns());
     m.pause(false);
-    QVERIFY(m.Timer_Mig->isActive());
+    QVERIFY(m.highlightRuns());
     // A stop in a wait ends it.
     m.Demo2Step = 5;
     QCOMPARE(m.RunDemo2Step(false), DemoAction2::Wait);
     m.reset();
-    QVERIFY(!m.Timer_Wait2->isActive());
+    QVERIFY(!m.waitRuns());
     QVERIFY(!m.waitOver());
 }
 
 void tst_Stend3Model::partTwoCheckAndReset()
 {
-    PartTwo m(&m_owner);
+    PartTwo m;
     m.showCheck();
     QVERIFY(m.busy());
     m.startCheck(2, 120);

@@ -2,8 +2,9 @@
 // their messages, and the timed transfer of the typed texts into the
 // complex amplitudes, tick by tick.
 
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -24,8 +25,14 @@ const QString kDegrees2 = QStringLiteral(
     "Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от -1000 до 1000");
 } // namespace
 
-class tst_Stend3Part1Build : public Stand3TestCase {
+class tst_Stend3Part1Build : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part1Build()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void oneSignalTransfer();
@@ -44,7 +51,7 @@ void tst_Stend3Part1Build::oneSignalTransfer()
     typeInto(stand3()->Edit1_Um2_L, QString()); // read-only: typing does nothing
     click(stand3()->BitBtn1_Build1);
     QCOMPARE(part1().HighlightStep, 1u);
-    QVERIFY(part1().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig->isActive());
     QCOMPARE(partOneColours(), QStringLiteral("wwbbwwww"));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("||8|0|||8|90"));
 
@@ -59,7 +66,7 @@ void tst_Stend3Part1Build::oneSignalTransfer()
 
     QVERIFY(tickMig());
     QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
     QCOMPARE(part1().HighlightStep, 3u);
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("8|0|8|0|||8|90"));
     // Outside the knowledge check the sequence ends silently.
@@ -82,7 +89,7 @@ void tst_Stend3Part1Build::twoSignalTransfer()
     QCOMPARE(partOneColours(), QStringLiteral("bbwwrrww"));
     QVERIFY(tickMig());
     QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
     QCOMPARE(part1().HighlightStep, 6u);
     QCOMPARE(m_boxes->count(), 0);
 
@@ -153,7 +160,7 @@ void tst_Stend3Part1Build::ranges()
     click(button == 1 ? f->BitBtn1_Build1 : f->BitBtn1_Build2);
     if (message.isEmpty()) {
         QCOMPARE(m_boxes->count(), 0);
-        QVERIFY(part1().Timer_Mig->isActive());
+        QVERIFY(window3()->Timer_Mig->isActive());
         QVERIFY(surfaceImage3() != resetPlots());
     } else {
         QCOMPARE(m_boxes->texts(), QStringList { message });
@@ -189,14 +196,14 @@ void tst_Stend3Part1Build::failedBuildChangesNothing()
     const QString colours = partOneColours();
     bool timersHeld = false;
     m_boxes->setWhileOpen(
-        [&](const ShownBox &) { timersHeld = !part1().Timer_Mig->isActive() && !part1().Timer_D1->isActive(); });
+        [&](const ShownBox &) { timersHeld = !window3()->Timer_Mig->isActive() && !window3()->Timer_D1->isActive(); });
     typeInto(stand3()->Edit1_fi2_R, QStringLiteral("1001"));
     click(stand3()->BitBtn1_Build2);
     QCOMPARE(m_boxes->texts(), QStringList { kDegrees2 });
     QVERIFY(timersHeld);
     QVERIFY(surfaceImage3() == image);
     QCOMPARE(partOneColours(), colours);
-    QVERIFY(part1().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig->isActive());
     QCOMPARE(part1().HighlightStep, 5u);
     // The rejected values are kept until the next read.
     QCOMPARE(part1().fi2, 1001.0);
@@ -214,11 +221,11 @@ void tst_Stend3Part1Build::secondClickRestartsTheSequence()
     QCOMPARE(stand3()->Edit1_Um1_L->text(), QStringLiteral("2"));
     QVERIFY(tickMig());
     QVERIFY(tickMig());
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
     // Row 2 keeps what the first sequence gave it.
     QCOMPARE(partOneColours(), QStringLiteral("wwwwrrww"));
 }
 
 QTEST_MAIN(tst_Stend3Part1Build)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part1_build.moc"

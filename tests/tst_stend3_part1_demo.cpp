@@ -1,8 +1,9 @@
 // Part one of stand 3, demonstration: the four values stepped once a second
 // by their lists, the transfer at every step, pause, stop and the limit.
 
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -16,8 +17,14 @@ namespace {
 const QString kLimitMessage = QStringLiteral("Один из параметров достиг предела, демонстрация завершена.");
 }
 
-class tst_Stend3Part1Demo : public Stand3TestCase {
+class tst_Stend3Part1Demo : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part1Demo()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void startState();
@@ -35,8 +42,8 @@ void tst_Stend3Part1Demo::startState()
 {
     const Controls3 *f = stand3();
     click(f->BitBtn1_Demonstration);
-    QVERIFY(part1().Timer_D1->isActive());
-    QVERIFY(part1().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_D1->isActive());
+    QVERIFY(window3()->Timer_Mig->isActive());
     QCOMPARE(part1().HighlightStep, 4u);
     QCOMPARE(partOneColours(), QStringLiteral("wwbbwwrr"));
     QVERIFY(f->SpeedButton1_D_Pause->isEnabled());
@@ -57,18 +64,18 @@ void tst_Stend3Part1Demo::defaultsRunToTheLimit()
     QStringList underTheBox;
     m_boxes->setWhileOpen([&](const ShownBox &) {
         underTheBox = partOneTexts();
-        QVERIFY(!part1().Timer_D1->isActive());
-        QVERIFY(!part1().Timer_Mig->isActive());
+        QVERIFY(!window3()->Timer_D1->isActive());
+        QVERIFY(!window3()->Timer_Mig->isActive());
     });
     int ticks = 0;
     while (tickD1()) {
         ++ticks;
-        if (part1().Timer_D1->isActive()) {
+        if (window3()->Timer_D1->isActive()) {
             seenFi2 << stand3()->Edit1_fi2_R->text();
             // Three highlight ticks fit into the second.
             for (int k = 0; k < 3; ++k)
                 QVERIFY(tickMig());
-            QVERIFY(!part1().Timer_Mig->isActive());
+            QVERIFY(!window3()->Timer_Mig->isActive());
             QCOMPARE(stand3()->Edit1_fi2_L->text(), seenFi2.last());
         }
         QVERIFY(ticks < 200);
@@ -146,11 +153,11 @@ void tst_Stend3Part1Demo::pauseFreezes()
     QVERIFY(tickMig());
     QTest::mouseClick(f->SpeedButton1_D_Pause, Qt::LeftButton);
     QVERIFY(f->SpeedButton1_D_Pause->isChecked());
-    QVERIFY(!part1().Timer_D1->isActive());
+    QVERIFY(!window3()->Timer_D1->isActive());
     // The transfer under way finishes.
     QVERIFY(tickMig());
     QVERIFY(tickMig());
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
     const QStringList texts = partOneTexts();
     const QImage image = surfaceImage3();
     QVERIFY(!tickD1());
@@ -159,9 +166,9 @@ void tst_Stend3Part1Demo::pauseFreezes()
 
     QTest::mouseClick(f->SpeedButton1_D_Pause, Qt::LeftButton);
     QVERIFY(!f->SpeedButton1_D_Pause->isChecked());
-    QVERIFY(part1().Timer_D1->isActive());
+    QVERIFY(window3()->Timer_D1->isActive());
     // A full second from the resume to the next step.
-    QVERIFY(part1().Timer_D1->remainingTime() > 900);
+    QVERIFY(window3()->Timer_D1->remainingTime() > 900);
     QVERIFY(tickD1());
     QCOMPARE(f->Edit1_fi2_R->text(), QStringLiteral("110"));
 }
@@ -186,8 +193,8 @@ void tst_Stend3Part1Demo::badValuesDoNotStart()
     click(f->BitBtn1_Demonstration);
     QCOMPARE(m_boxes->count(), 1);
     QVERIFY(m_boxes->texts().first().contains(QStringLiteral("вольт в функции U2")));
-    QVERIFY(!part1().Timer_D1->isActive());
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_D1->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
     QVERIFY(f->BitBtn1_Demonstration->isEnabled());
     QVERIFY(!f->BitBtn1_D_exit->isEnabled());
     QVERIFY(surfaceImage3() == resetPlots());
@@ -205,5 +212,5 @@ void tst_Stend3Part1Demo::stopResets()
 }
 
 QTEST_MAIN(tst_Stend3Part1Demo)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part1_demo.moc"

@@ -2,8 +2,9 @@
 // shift, the student's builds beside it and the question after each.
 
 #include "signal/harmonics.h"
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_fixture.h"
 #include "tests/support/wholetext.h"
 #include "toolkit/platform.h"
 
@@ -21,8 +22,14 @@ const QString kExamStartMessage
 const QString kSatisfiedQuestion = QStringLiteral("Вы довольны результатом?");
 } // namespace
 
-class tst_Stend3Part1Exam : public Stand3TestCase {
+class tst_Stend3Part1Exam : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part1Exam()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void init();
@@ -46,7 +53,7 @@ private:
 
 void tst_Stend3Part1Exam::init()
 {
-    Stand3TestCase::init();
+    StandTestCase::init();
     setExercise(7, 45);
 }
 
@@ -111,7 +118,7 @@ void tst_Stend3Part1Exam::exercise()
     QCOMPARE(part1().Um2, double(Um));
     QCOMPARE(part1().fi2, double(fi));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("||8|0|||8|90"));
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
 
     // The exercise alone, in red, on its own scale.
     const QImage image = surfaceImage3();
@@ -160,7 +167,7 @@ void tst_Stend3Part1Exam::answerNoKeepsTheCheck()
     QVERIFY(tickMig());
     QCOMPARE(m_boxes->texts(), QStringList { kSatisfiedQuestion });
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Question);
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
 
     QVERIFY(part1().Part1ExamActive);
     QVERIFY(stand3()->GroupBox3->isVisible());
@@ -225,9 +232,9 @@ void tst_Stend3Part1Exam::badAnswerValue()
     QVERIFY(m_boxes->texts().first().contains(QStringLiteral("градусов в функции U1")));
     QVERIFY(surfaceImage3() == image);
     QVERIFY(part1().Part1ExamActive);
-    QVERIFY(!part1().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig->isActive());
 }
 
 QTEST_MAIN(tst_Stend3Part1Exam)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part1_exam.moc"

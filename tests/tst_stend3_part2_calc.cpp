@@ -3,6 +3,7 @@
 // directions, the result texts and the end of the student's vector.
 
 #include "stands/stend3/calc2.h"
+#include "toolkit/fields.h"
 
 #include <QTest>
 
@@ -221,25 +222,25 @@ void tst_Stend3Part2Calc::readDirection1_data()
     QTest::newRow("highest degrees") << "1"
                                      << "1000" << 1.0 << 1000.0 << ok;
     QTest::newRow("below volts") << "0,00099"
-                                 << "0" << 0.00099 << 0.0 << VoltsMessage2();
+                                 << "0" << 0.00099 << 0.0 << tk::amplitudeRule().message;
     QTest::newRow("above volts") << "10000,01"
-                                 << "0" << 10000.01 << 0.0 << VoltsMessage2();
+                                 << "0" << 10000.01 << 0.0 << tk::amplitudeRule().message;
     QTest::newRow("negative volts") << "-5"
-                                    << "0" << -5.0 << 0.0 << VoltsMessage2();
+                                    << "0" << -5.0 << 0.0 << tk::amplitudeRule().message;
     QTest::newRow("empty volts") << ""
-                                 << "0" << 0.0 << 0.0 << VoltsMessage2();
+                                 << "0" << 0.0 << 0.0 << tk::amplitudeRule().message;
     QTest::newRow("volts not a number") << "5.5"
-                                        << "0" << 0.0 << 0.0 << VoltsMessage2();
+                                        << "0" << 0.0 << 0.0 << tk::amplitudeRule().message;
     QTest::newRow("volts before degrees") << ""
-                                          << "" << 0.0 << -1001.0 << VoltsMessage2();
+                                          << "" << 0.0 << -1001.0 << tk::amplitudeRule().message;
     QTest::newRow("above degrees") << "1"
-                                   << "1000,5" << 1.0 << 1000.5 << DegreesMessage2();
+                                   << "1000,5" << 1.0 << 1000.5 << tk::phaseRule().message;
     QTest::newRow("below degrees") << "1"
-                                   << "-1000,5" << 1.0 << -1000.5 << DegreesMessage2();
+                                   << "-1000,5" << 1.0 << -1000.5 << tk::phaseRule().message;
     QTest::newRow("empty degrees") << "1"
-                                   << "" << 1.0 << -1001.0 << DegreesMessage2();
+                                   << "" << 1.0 << -1001.0 << tk::phaseRule().message;
     QTest::newRow("huge") << "1e4000"
-                          << "0" << DBL_MAX << 0.0 << VoltsMessage2();
+                          << "0" << DBL_MAX << 0.0 << tk::amplitudeRule().message;
 }
 
 void tst_Stend3Part2Calc::readDirection1()

@@ -3,9 +3,9 @@
 // the pause (in a line and in a wait), the stop, the exit button and the
 // close box in a line and in a wait, and the buttons throughout.
 
-#include "tests/stend3_part2_fixture.h"
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/platform.h"
 
@@ -25,8 +25,14 @@ struct Pause {
 
 } // namespace
 
-class tst_Stend3Part2Demo : public Stand3TestCase {
+class tst_Stend3Part2Demo : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part2Demo()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void start();
@@ -67,8 +73,8 @@ void tst_Stend3Part2Demo::start()
     click(f->BitBtn2_Demonstration);
 
     QVERIFY(part2().Part2DemoActive);
-    QCOMPARE(part2().Timer_Mig->interval(), 500);
-    QVERIFY(part2().Timer_Mig->isActive());
+    QCOMPARE(window3()->Timer_Mig2->interval(), 500);
+    QVERIFY(window3()->Timer_Mig2->isActive());
     QCOMPARE(part2().HighlightStep, 10u);
     QCOMPARE(part2().Demo2Step, std::uint8_t(2));
     QCOMPARE(int(part2().CalcMode), 1);
@@ -110,8 +116,8 @@ void tst_Stend3Part2Demo::fullRun()
 
     // Example 1: 60 ticks, then the wait.
     QCOMPARE(runExample(), 60);
-    QVERIFY(part2().Timer_Wait2->isActive());
-    QCOMPARE(part2().Timer_Wait2->interval(), 1000);
+    QVERIFY(window3()->Timer_Wait2->isActive());
+    QCOMPARE(window3()->Timer_Wait2->interval(), 1000);
     QCOMPARE(partTwoTexts(), example1);
     QCOMPARE(partTwoBlue(), QStringList());
     QCOMPARE(countPixels(surfaceImage3(), kBluePixel, stend3::kVectorArea), 43); // 5 V at 30°, 2,5 V a step
@@ -120,7 +126,7 @@ void tst_Stend3Part2Demo::fullRun()
 
     // Example 2 comes when the wait is over, from empty fields.
     QVERIFY(tickWait());
-    QVERIFY(!part2().Timer_Wait2->isActive());
+    QVERIFY(!window3()->Timer_Wait2->isActive());
     QCOMPARE(partTwoTexts(), (QStringList { "Edit2_4fi=45", "Edit2_4Um=9" }));
     QCOMPARE(partTwoBlue(), (QStringList { "Edit2_4fi", "Edit2_4Um" }));
     QCOMPARE(countPixels(surfaceImage3(), kBluePixel, stend3::kVectorArea), 0);
@@ -146,7 +152,7 @@ void tst_Stend3Part2Demo::fullRun()
     QCOMPARE(underBox, example3);
     QVERIFY(!timerUnderBox);
     QCOMPARE(resetStateMismatch(), QString());
-    QVERIFY(!part2().Timer_Wait2->isActive());
+    QVERIFY(!window3()->Timer_Wait2->isActive());
 }
 
 void tst_Stend3Part2Demo::pauseInALine()
@@ -168,14 +174,14 @@ void tst_Stend3Part2Demo::pauseInALine()
 
     click(f->SpeedButton2_D_Pause);
     QVERIFY(!f->SpeedButton2_D_Pause->isChecked());
-    QVERIFY(part2().Timer_Mig->isActive());
-    QCOMPARE(part2().Timer_Mig->interval(), 500);
+    QVERIFY(window3()->Timer_Mig2->isActive());
+    QCOMPARE(window3()->Timer_Mig2->interval(), 500);
     QCOMPARE(part2().HighlightStep, next);
     QVERIFY(tickMig());
     QCOMPARE(part2().HighlightStep, next + 1);
     // The rest of example 1 runs as if nothing had happened.
     QCOMPARE(runExample(), 60 - 18);
-    QVERIFY(part2().Timer_Wait2->isActive());
+    QVERIFY(window3()->Timer_Wait2->isActive());
 }
 
 void tst_Stend3Part2Demo::stop_data()
@@ -211,7 +217,7 @@ void tst_Stend3Part2Demo::stop()
             QVERIFY(tickWait());
             QCOMPARE(runExample(), 60);
         }
-        QVERIFY(part2().Timer_Wait2->isActive());
+        QVERIFY(window3()->Timer_Wait2->isActive());
     }
     if (paused)
         click(f->SpeedButton2_D_Pause);
@@ -238,7 +244,7 @@ void tst_Stend3Part2Demo::pauseInAWaitHolds()
     const Controls3 *f = stand3();
     click(f->BitBtn2_Demonstration);
     QCOMPARE(runExample(), 60);
-    QVERIFY(part2().Timer_Wait2->isActive());
+    QVERIFY(window3()->Timer_Wait2->isActive());
     const QStringList texts = partTwoTexts();
 
     click(f->SpeedButton2_D_Pause);
@@ -249,12 +255,12 @@ void tst_Stend3Part2Demo::pauseInAWaitHolds()
 
     // Released, the wait starts again; example 2 comes at its end.
     click(f->SpeedButton2_D_Pause);
-    QVERIFY(part2().Timer_Wait2->isActive());
-    QVERIFY(!part2().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Wait2->isActive());
+    QVERIFY(!window3()->Timer_Mig2->isActive());
     QCOMPARE(partTwoTexts(), texts);
     QVERIFY(tickWait());
     QCOMPARE(partTwoTexts(), (QStringList { "Edit2_4fi=45", "Edit2_4Um=9" }));
-    QVERIFY(part2().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig2->isActive());
     QCOMPARE(runExample(), 60);
 
     // A pause in the second wait, released: example 3 and the end.
@@ -276,11 +282,11 @@ void tst_Stend3Part2Demo::waitRunsOnTheEventLoop()
     click(f->SpeedButton2_D_Pause);
     QTest::qWait(1300);
     QCOMPARE(part2().Demo2Step, std::uint8_t(3));
-    QVERIFY(!part2().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig2->isActive());
     click(f->SpeedButton2_D_Pause);
     QTRY_COMPARE_WITH_TIMEOUT(part2().Demo2Step, std::uint8_t(4), 3000);
     QCOMPARE(partTwoTexts(), (QStringList { "Edit2_4fi=45", "Edit2_4Um=9" }));
-    QVERIFY(part2().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig2->isActive());
 
     // Stopped in the next wait, the stand stays reset while the loop runs on.
     QCOMPARE(runExample(), 60);
@@ -307,14 +313,14 @@ void tst_Stend3Part2Demo::boxInAWaitHoldsIt()
     const Controls3 *f = stand3();
     click(f->BitBtn2_Demonstration);
     QCOMPARE(runExample(), 60);
-    QVERIFY(part2().Timer_Wait2->isActive());
+    QVERIFY(window3()->Timer_Wait2->isActive());
     const QStringList texts = partTwoTexts();
 
     bool timerUnderBox = true;
     bool heldUnderBox = false;
     m_boxes->setWhileOpen([&](const ShownBox &) {
         timerUnderBox = anyStandTimerRuns();
-        heldUnderBox = part2().Timer_Wait2->held();
+        heldUnderBox = window3()->Timer_Wait2->held();
         // A modal box runs the event loop: nothing of the stand may tick.
         QCoreApplication::processEvents();
         if (underTheBox == QLatin1String("pause"))
@@ -341,13 +347,13 @@ void tst_Stend3Part2Demo::boxInAWaitHoldsIt()
         click(f->SpeedButton2_D_Pause);
     }
     // The wait runs afresh and brings example 2 at its end.
-    QVERIFY(part2().Timer_Wait2->isActive());
-    QVERIFY(part2().Timer_Wait2->remainingTime() > 500);
+    QVERIFY(window3()->Timer_Wait2->isActive());
+    QVERIFY(window3()->Timer_Wait2->remainingTime() > 500);
     QVERIFY(tickWait());
     QCOMPARE(partTwoTexts(), (QStringList { "Edit2_4fi=45", "Edit2_4Um=9" }));
-    QVERIFY(part2().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig2->isActive());
 }
 
 QTEST_MAIN(tst_Stend3Part2Demo)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part2_demo.moc"

@@ -3,9 +3,9 @@
 // pixels, empty and enormous answers, the answers No and Yes, and the exit.
 
 #include "signal/harmonics.h"
-#include "tests/stend3_part2_fixture.h"
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QTest>
@@ -14,8 +14,14 @@
 
 using namespace hstest;
 
-class tst_Stend3Part2Exam : public Stand3TestCase {
+class tst_Stend3Part2Exam : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part2Exam()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void start();
@@ -220,5 +226,5 @@ void tst_Stend3Part2Exam::smallestAmplitudeScale()
 }
 
 QTEST_MAIN(tst_Stend3Part2Exam)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part2_exam.moc"

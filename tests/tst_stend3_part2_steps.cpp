@@ -5,9 +5,10 @@
 // middle of a step, and the end of part one's highlight at a part two start.
 
 #include "signal/harmonics.h"
-#include "tests/stend3_part2_fixture.h"
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_part2_fixture.h"
+#include "toolkit/fields.h"
 #include "toolkit/platform.h"
 
 #include <QTest>
@@ -43,8 +44,14 @@ QStringList inFieldOrder(const QStringList &pairs)
 
 Q_DECLARE_METATYPE(QList<Press>)
 
-class tst_Stend3Part2Steps : public Stand3TestCase {
+class tst_Stend3Part2Steps : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Part2Steps()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void starts_data();
@@ -105,7 +112,7 @@ void tst_Stend3Part2Steps::starts()
     QCOMPARE(int(part2().CalcMode), direction);
     QCOMPARE(part2().CalcStep, direction == 1 ? 1u : 7u);
     QCOMPARE(part2().HighlightStep, direction == 1 ? 10u : 70u);
-    QVERIFY(part2().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig2->isActive());
     QCOMPARE(enabledStartButtons(), QStringList());
     QVERIFY(f->BitBtn2_Next->isEnabled());
     QVERIFY(f->BitBtn2_reset->isEnabled());
@@ -192,7 +199,7 @@ void tst_Stend3Part2Steps::directions()
         const Press &p = presses[i];
         click(f->BitBtn2_Next);
         QVERIFY2(!f->BitBtn2_Next->isEnabled(), qPrintable(QString::number(i + 1)));
-        QVERIFY(part2().Timer_Mig->isActive());
+        QVERIFY(window3()->Timer_Mig2->isActive());
         QCOMPARE(part2().CalcStep, p.calcStep);
         QCOMPARE(part2().HighlightStep, p.firstState);
         QCOMPARE(runHighlight(), p.ticks);
@@ -230,8 +237,8 @@ void tst_Stend3Part2Steps::failedReads_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("message");
 
-    const QString volts = stend3::VoltsMessage2();
-    const QString degrees = stend3::DegreesMessage2();
+    const QString volts = tk::amplitudeRule().message;
+    const QString degrees = tk::phaseRule().message;
     const QString bad = stend3::BadParametersMessage2();
     QTest::newRow("Um empty") << 1 << ""
                               << "30" << volts;
@@ -297,7 +304,7 @@ void tst_Stend3Part2Steps::failedReads()
     click(f->BitBtn2_Next);
     QCOMPARE(m_boxes->count(), 1);
     QCOMPARE(part2().CalcStep, direction == 1 ? 2u : 8u);
-    QVERIFY(part2().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig2->isActive());
 }
 
 void tst_Stend3Part2Steps::argumentOfDirection2_data()
@@ -514,7 +521,7 @@ void tst_Stend3Part2Steps::projectionLines()
     QCOMPARE(countPixels(image, kBluePixel, stend3::kVectorArea), 43);
     QCOMPARE(image.pixel(110, 135) | 0xff000000u, kBluePixel);
     QCOMPARE(image.pixel(lineX - 1, lineY + 1) | 0xff000000u, kBluePixel); // the last step before the tip
-    QVERIFY(!part2().Timer_Mig->isActive());
+    QVERIFY(!window3()->Timer_Mig2->isActive());
     QVERIFY(f->BitBtn2_Next->isEnabled());
 }
 
@@ -593,7 +600,7 @@ void tst_Stend3Part2Steps::startEndsPartOneHighlight()
     click(partOneTicks > 0 ? f->BitBtn1_Build1 : f->BitBtn1_Build2);
     for (int t = 0; t < std::abs(partOneTicks); ++t)
         QVERIFY(tickMig());
-    QVERIFY(part1().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig->isActive());
     QVERIFY(partOneColours().contains(u'b'));
 
     QString coloursUnderBox;
@@ -617,5 +624,5 @@ void tst_Stend3Part2Steps::startEndsPartOneHighlight()
 }
 
 QTEST_MAIN(tst_Stend3Part2Steps)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_part2_steps.moc"

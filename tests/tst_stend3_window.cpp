@@ -3,15 +3,14 @@
 // the geometry of the vector diagram and the oscillogram.
 
 #include "signal/numbertext.h"
-#include "tests/stend3_testcase.h"
-#include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_fixture.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -23,8 +22,14 @@
 
 using namespace hstest;
 
-class tst_Stend3Window : public Stand3TestCase {
+class tst_Stend3Window : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Window()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void controls();
@@ -45,7 +50,6 @@ private slots:
     void surfaceDescription();
     void ctrlPPauses();
     void boxClosingDoesNotReset();
-    void realWarningBoxDoesNotReset();
 };
 
 void tst_Stend3Window::controls()
@@ -69,10 +73,10 @@ void tst_Stend3Window::controls()
         + int(timers.size()) - 2;
     QCOMPARE(count, 68);
     QCOMPARE(window3()->findChildren<QLineEdit *>().size(), 30);
-    QCOMPARE(part1().Timer_D1->interval(), 1000);
-    QCOMPARE(part1().Timer_Mig->interval(), 250);
-    QCOMPARE(part2().Timer_Mig->interval(), 250);
-    QCOMPARE(part2().Timer_Wait2->interval(), 1000);
+    QCOMPARE(window3()->Timer_D1->interval(), 1000);
+    QCOMPARE(window3()->Timer_Mig->interval(), 250);
+    QCOMPARE(window3()->Timer_Mig2->interval(), 250);
+    QCOMPARE(window3()->Timer_Wait2->interval(), 1000);
 
     for (QLineEdit *e : window3()->findChildren<QLineEdit *>())
         QVERIFY2(e->maxLength() == 2147483647, qPrintable(e->objectName()));
@@ -325,7 +329,7 @@ void tst_Stend3Window::highlightStatesOutsideDoNothing()
     for (int i = 0; i < 5; ++i)
         QVERIFY(tickMig());
     QCOMPARE(part1().HighlightStep, state);
-    QVERIFY(part1().Timer_Mig->isActive());
+    QVERIFY(window3()->Timer_Mig->isActive());
     QCOMPARE(partOneTexts(), texts);
     QCOMPARE(partOneColours(), colours);
     QVERIFY(surfaceImage3() == image);
@@ -419,13 +423,13 @@ void tst_Stend3Window::ctrlPPauses()
     window3()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window3()));
     click(f->BitBtn1_Demonstration);
-    QVERIFY(part1().Timer_D1->isActive());
+    QVERIFY(window3()->Timer_D1->isActive());
     QTest::keyClick(window3(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(f->SpeedButton1_D_Pause->isChecked());
-    QVERIFY(!part1().Timer_D1->isActive());
+    QVERIFY(!window3()->Timer_D1->isActive());
     QTest::keyClick(window3(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(!f->SpeedButton1_D_Pause->isChecked());
-    QVERIFY(part1().Timer_D1->isActive());
+    QVERIFY(window3()->Timer_D1->isActive());
     click(f->BitBtn1_D_exit);
     // Outside a demonstration the keys do nothing.
     QTest::keyClick(window3(), Qt::Key_P, Qt::ControlModifier);
@@ -447,36 +451,6 @@ void tst_Stend3Window::boxClosingDoesNotReset()
     QCOMPARE(stand3()->Edit1_Um1_L->text(), QStringLiteral("2"));
 }
 
-void tst_Stend3Window::realWarningBoxDoesNotReset()
-{
-    // Qt's offscreen plugin warns about size hints for every real message
-    // box; where warnings are fatal this case runs on the X server instead.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
-        QSKIP("real message boxes run on X where warnings are fatal");
-    m_boxes.reset(); // the real QMessageBox this time
-    typePartOne(QStringLiteral("2"), QStringLiteral("60"));
-    click(stand3()->BitBtn1_Build1);
-    const QImage before = surfaceImage3();
-
-    QString seenText;
-    const hstest::RealBoxAnswer answering(QMessageBox::Yes, [&](QMessageBox *box) {
-        seenText = box->text();
-        // The stand's timers hold while the box is open.
-        QVERIFY(!part1().Timer_Mig->isActive());
-    });
-    typeInto(stand3()->Edit1_Um1_R, QStringLiteral("0"));
-    click(stand3()->BitBtn1_Build1);
-
-    QVERIFY(seenText.startsWith(QStringLiteral("Вы неправильно ввели количество вольт в функции U1")));
-    QVERIFY(window3()->isVisible());
-    QCoreApplication::processEvents();
-    QCOMPARE(stand3()->Edit1_Um1_R->text(), QStringLiteral("0"));
-    QVERIFY(surfaceImage3() == before);
-    // The highlight of the first build goes on after the box.
-    QVERIFY(part1().Timer_Mig->isActive());
-    QCOMPARE(part1().HighlightStep, 1u);
-}
-
 QTEST_MAIN(tst_Stend3Window)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_window.moc"

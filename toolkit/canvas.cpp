@@ -152,6 +152,13 @@ void Canvas::lineTo(int x, int y)
         changed(QRect(QPoint(int(minX), int(minY)), QPoint(int(maxX), int(maxY))));
 }
 
+void Canvas::erase(const QRect &area)
+{
+    setPenColor(Qt::white);
+    setBrushColor(Qt::white);
+    rectangle(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
+}
+
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1)

@@ -68,6 +68,9 @@ public:
     void lineTo(int x, int y);
     // Outline in the pen colour, inside in the brush colour; covers x1..x2-1, y1..y2-1.
     void rectangle(int x1, int y1, int x2, int y2);
+    // Whitens area, all of it, as a white rectangle over it does; pen and
+    // brush are white afterwards.
+    void erase(const QRect &area);
     // Opaque text: its box in the brush colour, the glyphs in black.
     void textOut(int x, int y, const QString &text);
     QSize textExtent(const QString &text) const;

@@ -1,11 +1,10 @@
 #include "toolkit/fields.h"
 
 #include "signal/numbertext.h"
+#include "toolkit/dialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <limits>
 
 namespace tk {
 
@@ -15,18 +14,55 @@ void setFieldText(QLineEdit *field, const QString &text)
     field->setCursorPosition(0);
 }
 
-std::optional<double> readNumber(const QString &text, sig::Range range)
+FieldRule amplitudeRule(int signal)
 {
-    // A text that is not a number reads as NaN, which no range contains.
-    const double value = sig::TextToNumberDef(text, std::numeric_limits<double>::quiet_NaN());
-    if (!range.contains(value))
-        return std::nullopt;
-    return value;
+    return { sig::kAmplitudeRange, kUnreadableAmplitude,
+        rangeMessage(Quantity::Amplitude, sig::kAmplitudeRange, signal) };
 }
 
-std::optional<double> readField(const QLineEdit *field, sig::Range range)
+FieldRule frequencyRule(sig::Range range, int signal)
 {
-    return readNumber(field->text(), range);
+    return { range, kUnreadableFrequency, rangeMessage(Quantity::Frequency, range, signal) };
+}
+
+FieldRule phaseRule(int signal)
+{
+    return { sig::kPhaseRange, kUnreadablePhase, rangeMessage(Quantity::Phase, sig::kPhaseRange, signal) };
+}
+
+double readValue(const QString &text, const FieldRule &rule)
+{
+    return sig::TextToNumberDef(text, rule.unreadable);
+}
+
+std::optional<QString> firstRefusal(std::initializer_list<std::pair<double, FieldRule>> values)
+{
+    for (const auto &[value, rule] : values) {
+        if (!rule.range.contains(value))
+            return rule.message;
+    }
+    return std::nullopt;
+}
+
+CheckedFields checkFields(std::initializer_list<std::pair<QString, FieldRule>> fields)
+{
+    CheckedFields checked;
+    checked.values.reserve(fields.size());
+    for (const auto &[text, rule] : fields) {
+        const double value = readValue(text, rule);
+        checked.values.push_back(value);
+        if (!checked.message && !rule.range.contains(value))
+            checked.message = rule.message;
+    }
+    return checked;
+}
+
+bool warnRefused(QWidget *window, const std::optional<QString> &message)
+{
+    if (!message)
+        return false;
+    warningYes(window, *message);
+    return true;
 }
 
 void localiseNumberItems(QComboBox *list)

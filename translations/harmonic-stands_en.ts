@@ -692,10 +692,6 @@
         <source>:/pictures/stend1_exam.jpg</source>
         <translation>:/pictures/en/stend1_exam.jpg</translation>
     </message>
-    <message>
-        <source>U(t),вольт</source>
-        <translation>U(t), volts</translation>
-    </message>
 </context>
 <context>
     <name>TForm_stend3</name>
@@ -774,22 +770,6 @@
 <context>
     <name>stend1</name>
     <message>
-        <source>Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the amplitude incorrectly. It must be between %1 and %2 V.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество герц. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the frequency incorrectly. It must be between %1 and %2.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество градусов. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the initial phase incorrectly. It must be between %1 and %2 degrees.</translation>
-    </message>
-    <message>
-        <source>Проверьте себя, по готовому графику определите его параметры, и постройте свой график. Посмотрите насколько Ваш график отличается от исходного.</source>
-        <translation>Test yourself: work out the parameters of the graph shown and build your own graph. See how much your graph differs from the original.</translation>
-    </message>
-    <message>
         <source>t, нс</source>
         <translation>t, ns</translation>
     </message>
@@ -804,14 +784,6 @@
     <message>
         <source>t, c</source>
         <translation>t, s</translation>
-    </message>
-    <message>
-        <source>U(t) задания (параметры скрыты), В</source>
-        <translation>U(t) of the exercise (parameters hidden), V</translation>
-    </message>
-    <message>
-        <source>U(t) = %1·sin(2·π·%2·t%3°), В</source>
-        <translation>U(t) = %1·sin(2·π·%2·t%3°), V</translation>
     </message>
     <message>
         <source>красный график с неизвестными параметрами</source>
@@ -849,40 +821,8 @@
         <translation>:/pictures/en/stend2_exam.jpg</translation>
     </message>
     <message>
-        <source>U(t),вольт</source>
-        <translation>U(t), volts</translation>
-    </message>
-    <message>
         <source>t, c</source>
         <translation>t, s</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the amplitude of U1 incorrectly. It must be between %1 and %2 V.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество герц в функции U1. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the frequency of U1 incorrectly. It must be between %1 and %2 Hz.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество градусов в функции U1. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the initial phase of U1 incorrectly. It must be between %1 and %2 degrees.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество вольт в функции U2. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the amplitude of U2 incorrectly. It must be between %1 and %2 V.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество герц в функции U2. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the frequency of U2 incorrectly. It must be between %1 and %2 Hz.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the initial phase of U2 incorrectly. It must be between %1 and %2 degrees.</translation>
-    </message>
-    <message>
-        <source>Проверьте себя, по готовому графику определите его параметры, и постройте свой график. Посмотрите насколько Ваш график отличается от исходного.</source>
-        <translation>Test yourself: work out the parameters of the graph shown and build your own graph. See how much your graph differs from the original.</translation>
     </message>
     <message>
         <source>; %1 В на деление</source>
@@ -908,28 +848,12 @@
         <source>Пустые графики: слева векторная диаграмма, справа напряжение от времени, %1 В на деление</source>
         <translation>Empty plots: the vector diagram on the left, voltage against time on the right, %1 V per division</translation>
     </message>
-    <message>
-        <source>U(t) задания (параметры скрыты), В</source>
-        <translation>U(t) of the exercise (parameters hidden), V</translation>
-    </message>
-    <message>
-        <source>%1(t) = %2·sin(2·π·%3·t%4°), В</source>
-        <translation>%1(t) = %2·sin(2·π·%3·t%4°), V</translation>
-    </message>
 </context>
 <context>
     <name>stend3</name>
     <message>
         <source>Введите исходные значения параметров в поля, помеченые цветом, и нажмите &quot;Следующий шаг рассчетов.&quot;</source>
         <translation>Enter the starting values in the coloured fields and press &quot;Next calculation step&quot;.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the amplitude incorrectly. It must be between %1 and %2 V.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество градусов. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the initial phase incorrectly. It must be between %1 and %2 degrees.</translation>
     </message>
     <message>
         <source>Вы ввели некорректные параметры.</source>
@@ -944,40 +868,8 @@
         <translation>The demonstration is over.</translation>
     </message>
     <message>
-        <source>Проверьте себя, по готовому графику определите его параметры, и постройте свой график. Посмотрите насколько Ваш график отличается от исходного.</source>
-        <translation>Test yourself: work out the parameters of the graph shown and build your own graph. See how much your graph differs from the original.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the amplitude of U1 incorrectly. It must be between %1 and %2 V.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество градусов в функции U1. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the initial phase of U1 incorrectly. It must be between %1 and %2 degrees.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество вольт в функции U2. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the amplitude of U2 incorrectly. It must be between %1 and %2 V.</translation>
-    </message>
-    <message>
-        <source>Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от %1 до %2</source>
-        <translation>You entered the initial phase of U2 incorrectly. It must be between %1 and %2 degrees.</translation>
-    </message>
-    <message>
-        <source>U(t),вольт</source>
-        <translation>U(t), volts</translation>
-    </message>
-    <message>
         <source>t, мc</source>
         <translation>t, ms</translation>
-    </message>
-    <message>
-        <source>U(t) задания (параметры скрыты), В</source>
-        <translation>U(t) of the exercise (parameters hidden), V</translation>
-    </message>
-    <message>
-        <source>%1(t) = %2·sin(2·π·%3·t%4°), В</source>
-        <translation>%1(t) = %2·sin(2·π·%3·t%4°), V</translation>
     </message>
     <message>
         <source>векторная диаграмма</source>
@@ -1236,6 +1128,58 @@
     <message>
         <source>Один из параметров достиг предела, демонстрация завершена.</source>
         <translation>One of the parameters has reached its limit; the demonstration is over.</translation>
+    </message>
+    <message>
+        <source>U(t),вольт</source>
+        <translation>U(t), volts</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the amplitude incorrectly. It must be between %1 and %2 V.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество герц. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the frequency incorrectly. It must be between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество градусов. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the initial phase incorrectly. It must be between %1 and %2 degrees.</translation>
+    </message>
+    <message>
+        <source>Проверьте себя, по готовому графику определите его параметры, и постройте свой график. Посмотрите насколько Ваш график отличается от исходного.</source>
+        <translation>Test yourself: work out the parameters of the graph shown and build your own graph. See how much your graph differs from the original.</translation>
+    </message>
+    <message>
+        <source>U(t) задания (параметры скрыты), В</source>
+        <translation>U(t) of the exercise (parameters hidden), V</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество вольт в функции U1. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the amplitude of U1 incorrectly. It must be between %1 and %2 V.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество герц в функции U1. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the frequency of U1 incorrectly. It must be between %1 and %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество градусов в функции U1. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the initial phase of U1 incorrectly. It must be between %1 and %2 degrees.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество вольт в функции U2. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the amplitude of U2 incorrectly. It must be between %1 and %2 V.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество герц в функции U2. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the frequency of U2 incorrectly. It must be between %1 and %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Вы неправильно ввели количество градусов в функции U2. Это значение должно быть в интервале от %1 до %2</source>
+        <translation>You entered the initial phase of U2 incorrectly. It must be between %1 and %2 degrees.</translation>
+    </message>
+    <message>
+        <source>%1(t) = %2·sin(2·π·%3·t%4°), В</source>
+        <translation>%1(t) = %2·sin(2·π·%3·t%4°), V</translation>
     </message>
 </context>
 </TS>

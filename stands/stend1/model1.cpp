@@ -3,66 +3,32 @@
 #include "signal/fperror.h"
 #include "signal/numbertext.h"
 #include "toolkit/fields.h"
-#include "toolkit/texts.h"
-
-#include <QCoreApplication>
 
 namespace stend1 {
 
-namespace {
-
-// The texts of this stand, under one translation context.
-struct Tr1 {
-    Q_DECLARE_TR_FUNCTIONS(stend1)
-};
-
-} // namespace
-
-QString AmplitudeMessage1()
-{
-    return tk::rangeMessage(
-        Tr1::tr("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2"),
-        sig::kAmplitudeRange);
-}
-
-QString FrequencyMessage1()
-{
-    return tk::rangeMessage(
-        Tr1::tr("Вы неправильно ввели количество герц. Это значение должно быть в интервале от %1 до %2"),
-        kFrequencyRange1);
-}
-
-QString PhaseMessage1()
-{
-    return tk::rangeMessage(
-        Tr1::tr("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от %1 до %2"),
-        sig::kPhaseRange);
-}
-
-QString ExamStartMessage1()
-{
-    return Tr1::tr("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
-                   "Посмотрите насколько Ваш график отличается от исходного.");
-}
-
 Checked1 CheckValues1(const Texts1 &typed)
 {
-    const std::optional<double> Um = tk::readNumber(typed.Um, sig::kAmplitudeRange);
-    const std::optional<double> F = tk::readNumber(typed.F, kFrequencyRange1);
-    const std::optional<double> fi = tk::readNumber(typed.fi, sig::kPhaseRange);
-    if (!Um)
-        return { AmplitudeMessage1(), {} };
-    if (!F)
-        return { FrequencyMessage1(), {} };
-    if (!fi)
-        return { PhaseMessage1(), {} };
-    return { std::nullopt, { *Um, *F, *fi } };
+    const tk::CheckedFields read = tk::checkFields({ { typed.Um, tk::amplitudeRule() },
+        { typed.F, tk::frequencyRule(kFrequencyRange1) }, { typed.fi, tk::phaseRule() } });
+    if (read.message)
+        return { read.message, {} };
+    return { std::nullopt, { read.values[0], read.values[1], read.values[2] } };
 }
 
 void Model1::reset()
 {
-    ExamActive1 = false;
+    m_mode = Mode1::Build;
     m_reportedError.clear();
+}
+
+void Model1::setUpDemonstration()
+{
+    m_mode = Mode1::DemonstrationSetUp;
+}
+
+void Model1::pause(bool down)
+{
+    m_mode = down ? Mode1::DemonstrationPaused : Mode1::DemonstrationRuns;
 }
 
 Build1 Model1::build(const Texts1 &typed) const
@@ -70,7 +36,7 @@ Build1 Model1::build(const Texts1 &typed) const
     const Checked1 checked = CheckValues1(typed);
     if (checked.message)
         return { checked.message, {}, false };
-    return { std::nullopt, checked.values, ExamActive1 };
+    return { std::nullopt, checked.values, ExamActive1() };
 }
 
 std::optional<QString> Model1::demonstrationGo(const Texts1 &typed)
@@ -78,6 +44,7 @@ std::optional<QString> Model1::demonstrationGo(const Texts1 &typed)
     if (auto message = CheckValues1(typed).message)
         return message;
     m_reportedError.clear();
+    m_mode = Mode1::DemonstrationRuns;
     return std::nullopt;
 }
 
@@ -110,22 +77,20 @@ DemoTick1 Model1::demonstrationStep(const Texts1 &running, const Steps1 &steps)
 
 void Model1::startCheck(int drawUm, int drawF, int drawFi)
 {
-    ExamActive1 = true;
-    AxesDirty1 = true;
-    ExamUm1 = drawUm + 1;
-    ExamF1 = drawF + 1;
-    ExamFi1 = drawFi;
+    m_mode = Mode1::Check;
+    m_axesDirty = true;
+    m_hidden = { double(drawUm + 1), double(drawF + 1), double(drawFi) };
 }
 
 QString Model1::periodText() const
 {
     // Written as computed: a double in between could move the last digit.
-    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(1, ExamF1)));
+    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(1, m_hidden.F)));
 }
 
 QString Model1::shiftText() const
 {
-    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(ExamFi1, sig::Extended(ExamF1) * 360)));
+    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(m_hidden.fi, sig::Extended(m_hidden.F) * 360)));
 }
 
 bool Model1::answerSatisfied(bool yes)
@@ -133,24 +98,24 @@ bool Model1::answerSatisfied(bool yes)
     if (yes)
         reset();
     else
-        AxesDirty1 = true;
+        m_axesDirty = true;
     return yes;
 }
 
 CurveDrawing1 Model1::drawSignal(int unitIndex, bool red, const Signal1 &s)
 {
     std::optional<std::pair<double, double>> exam;
-    if (ExamActive1)
-        exam = std::make_pair(ExamUm1, ExamF1);
+    if (ExamActive1())
+        exam = std::make_pair(m_hidden.Um, m_hidden.F);
     CurveDrawing1 d;
     d.scales = ChooseScales1(unitIndex, s.Um, s.F, exam);
     const double hertz = FrequencyInHertz1(unitIndex, s.F);
-    d.erase = !ExamActive1 || AxesDirty1;
+    d.erase = !ExamActive1() || m_axesDirty;
     if (d.erase) {
-        AxesDirty1 = false;
+        m_axesDirty = false;
         m_shownCurves.clear();
     }
-    m_shownCurves.push_back({ d.scales, s.Um, hertz, s.fi, ExamActive1 && red });
+    m_shownCurves.push_back({ d.scales, s.Um, hertz, s.fi, ExamActive1() && red });
     d.ys = CurvePoints1(d.scales, s.Um, hertz, s.fi);
     return d;
 }

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -43,12 +44,6 @@ struct Steps1 {
 // those of every stand (signal/range.h). The frequency range applies to the
 // number typed, whatever its unit.
 inline constexpr sig::Range kFrequencyRange1 { 0.01, 999 };
-
-// The messages, in the current language.
-QString AmplitudeMessage1();
-QString FrequencyMessage1();
-QString PhaseMessage1();
-QString ExamStartMessage1();
 
 // The texts read as numbers and checked in the order amplitude, frequency,
 // phase: the message of the first that is not a number or lies outside its
@@ -87,20 +82,30 @@ struct CurveDrawing1 {
     std::array<int, kCurvePoints> ys {};
 };
 
+// The activity the stand is in; the reset brings it back to Build. A
+// demonstration is first set up (its fields and lists usable), then runs
+// once its play button has been accepted, and may be paused.
+enum class Mode1 : std::uint8_t { Build, DemonstrationSetUp, DemonstrationRuns, DemonstrationPaused, Check };
+
 class Model1 {
 public:
-    bool ExamActive1 = false; // the knowledge check runs
+    Mode1 mode() const { return m_mode; }
+    bool ExamActive1() const { return m_mode == Mode1::Check; }
     // The next curve clears the oscillogram and redraws the axes although
     // the knowledge check runs.
-    bool AxesDirty1 = false;
+    bool AxesDirty1() const { return m_axesDirty; }
     // The hidden graph of the knowledge check.
-    double ExamUm1 = 0; // volts
-    double ExamF1 = 0; // hertz
-    double ExamFi1 = 0; // degrees
+    double ExamUm1() const { return m_hidden.Um; } // volts
+    double ExamF1() const { return m_hidden.F; } // hertz
+    double ExamFi1() const { return m_hidden.fi; } // degrees
+    // Whether the demonstration's timer (Timer_demonstration) is due to tick.
+    bool demonstrationTicks() const { return m_mode == Mode1::DemonstrationRuns; }
 
-    // The state part of ResetStand1: the check ends (AxesDirty1 stays), and
-    // a text reported during a demonstration may be reported again.
+    // The state part of ResetStand1: back to build mode (AxesDirty1 stays),
+    // and a text reported during a demonstration may be reported again.
     void reset();
+    // "Демонстрация": its fields and lists become usable.
+    void setUpDemonstration();
 
     // "Построить график" with the build fields' texts.
     Build1 build(const Texts1 &typed) const;
@@ -108,6 +113,8 @@ public:
     // The play button with the start fields' texts: the message of the
     // first bad value, if any; otherwise the sweep starts.
     std::optional<QString> demonstrationGo(const Texts1 &typed);
+    // The pause toggle, down or up.
+    void pause(bool down);
     // A tick: the running values are the build fields' texts, read strictly,
     // each plus its step. A text that is not a number is reported once; the
     // ticks that meet the same text again skip silently.
@@ -116,7 +123,7 @@ public:
     // The knowledge check from the three draws R(10), R(999), R(361), in
     // this order: the hidden graph is 1..10 V, 1..999 Hz, 0..360 degrees.
     void startCheck(int drawUm, int drawF, int drawFi);
-    Signal1 hiddenSignal() const { return { ExamUm1, ExamF1, ExamFi1 }; }
+    Signal1 hiddenSignal() const { return m_hidden; }
     // The period T = 1 / ExamF1 and the time shift ΔT = ExamFi1 / (ExamF1 · 360)
     // shown to the student, in seconds.
     QString periodText() const;
@@ -137,6 +144,9 @@ public:
     tk::PlotData shownData(int surfaceWidth) const;
 
 private:
+    Mode1 m_mode = Mode1::Build;
+    bool m_axesDirty = false;
+    Signal1 m_hidden;
     std::vector<ShownCurve1> m_shownCurves;
     // The error a tick reported last; empty once a tick read numbers.
     QString m_reportedError;

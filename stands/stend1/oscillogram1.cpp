@@ -3,6 +3,7 @@
 #include "signal/fperror.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "toolkit/texts.h"
 
 #include <QCoreApplication>
 
@@ -189,11 +190,8 @@ tk::PlotArea CursorArea1(const Scales &scales)
 QString CurveHeader1(const ShownCurve1 &curve)
 {
     if (curve.hidden)
-        return QCoreApplication::translate("stend1", "U(t) задания (параметры скрыты), В");
-    const QString phase = curve.fi < 0 ? QStringLiteral(" − ") + sig::NumberToText(-curve.fi)
-                                       : QStringLiteral(" + ") + sig::NumberToText(curve.fi);
-    return QCoreApplication::translate("stend1", "U(t) = %1·sin(2·π·%2·t%3°), В")
-        .arg(sig::NumberToText(curve.Um), sig::NumberToText(curve.hertz), phase);
+        return tk::hiddenCurveHeader();
+    return tk::curveHeader(QStringLiteral("U"), curve.Um, curve.hertz, curve.fi);
 }
 
 tk::PlotData ShownData1(const std::vector<ShownCurve1> &curves, int surfaceWidth)
@@ -221,9 +219,8 @@ QString HiddenCurveDescription1()
 
 QString CurveDescription1(double Um, double hertz, double fi)
 {
-    const QString sign = fi < 0 ? QStringLiteral(" \u2212 ") : QStringLiteral(" + ");
-    return QStringLiteral("U(t) = %1·sin(2·π·%2·t%3%4°)")
-        .arg(sig::NumberToText(Um), sig::NumberToText(hertz), sign, sig::NumberToText(std::fabs(fi)));
+    return QStringLiteral("U(t) = %1·sin(2·π·%2·t%3°)")
+        .arg(sig::NumberToText(Um), sig::NumberToText(hertz), tk::phaseTerm(fi));
 }
 
 QString OscillogramDescription1(const QStringList &curves, const Scales &scales)

@@ -94,49 +94,75 @@ void TForm_stend1::ResetStand1()
     tk::setFieldText(f->Edit_B_Um, QStringLiteral("1"));
     tk::setFieldText(f->Edit_B_F, QStringLiteral("1"));
     tk::setFieldText(f->Edit_B_fi, QStringLiteral("0"));
-    f->ComboBox_Build_Hz->setEnabled(true);
     f->ComboBox_Build_Hz->setCurrentIndex(0);
-    f->BitBtn_BuildDiagram->setEnabled(true);
 
     DrawSignal1(0, kBlue, 1, 1, 0);
 
     f->ComboBox_demo_Hz->setCurrentIndex(0);
-    f->ComboBox_demo_Hz->setEnabled(false);
     tk::setFieldText(f->Edit_D_Um, QStringLiteral("1"));
-    f->Edit_D_Um->setEnabled(false);
     tk::setFieldText(f->Edit_D_F, QStringLiteral("1"));
-    f->Edit_D_F->setEnabled(false);
     tk::setFieldText(f->Edit_D_fi, QStringLiteral("0"));
-    f->Edit_D_fi->setEnabled(false);
-
     f->ComboBox_D_dUm->setCurrentIndex(6);
-    f->ComboBox_D_dUm->setEnabled(false);
     f->ComboBox_D_dF->setCurrentIndex(6);
-    f->ComboBox_D_dF->setEnabled(false);
     f->ComboBox_D_dfi->setCurrentIndex(6);
-    f->ComboBox_D_dfi->setEnabled(false);
-
-    f->BitBtn_D_Go->setEnabled(false);
-    f->SpeedButton_D_Pause->setEnabled(false);
-    f->BitBtn_D_exit->setEnabled(false);
 
     f->Edit_E_T->clear();
     f->Edit_E_dT->clear();
-    f->BitBtn_Ex_exit->setEnabled(false);
 
-    f->BitBtn_BuildDiagram->setEnabled(true);
-    f->BitBtn_demonstration->setEnabled(true);
-    f->BitBtn_examination->setEnabled(true);
-
-    Timer_demonstration->setEnabled(false);
+    applyMode();
     f->SpeedButton_D_Pause->setChecked(false);
+}
+
+void TForm_stend1::applyMode()
+{
+    Ui::Form_stend1 *f = ui.get();
+    // Each mode switches its controls in one order: a control that loses
+    // the keyboard hands it on to the next usable one of that moment.
+    QWidget *const demonstrationControls[] = { f->ComboBox_demo_Hz, f->Edit_D_Um, f->Edit_D_F, f->Edit_D_fi,
+        f->ComboBox_D_dUm, f->ComboBox_D_dF, f->ComboBox_D_dfi };
+    switch (m_model.mode()) {
+    case Mode1::Build:
+        f->ComboBox_Build_Hz->setEnabled(true);
+        f->BitBtn_BuildDiagram->setEnabled(true);
+        for (QWidget *w : demonstrationControls)
+            w->setEnabled(false);
+        f->BitBtn_D_Go->setEnabled(false);
+        f->SpeedButton_D_Pause->setEnabled(false);
+        f->BitBtn_D_exit->setEnabled(false);
+        f->BitBtn_Ex_exit->setEnabled(false);
+        f->BitBtn_demonstration->setEnabled(true);
+        f->BitBtn_examination->setEnabled(true);
+        break;
+    case Mode1::DemonstrationSetUp:
+        for (QWidget *w : demonstrationControls)
+            w->setEnabled(true);
+        f->BitBtn_D_Go->setEnabled(true);
+        f->BitBtn_D_exit->setEnabled(true);
+        f->BitBtn_demonstration->setEnabled(false);
+        f->BitBtn_BuildDiagram->setEnabled(false);
+        f->BitBtn_examination->setEnabled(false);
+        break;
+    case Mode1::DemonstrationRuns:
+    case Mode1::DemonstrationPaused:
+        f->BitBtn_D_Go->setEnabled(false);
+        f->SpeedButton_D_Pause->setEnabled(true);
+        f->ComboBox_Build_Hz->setEnabled(false);
+        break;
+    case Mode1::Check:
+        f->BitBtn_demonstration->setEnabled(false);
+        f->BitBtn_Ex_exit->setEnabled(true);
+        f->ComboBox_Build_Hz->setEnabled(false);
+        f->BitBtn_examination->setEnabled(false);
+        break;
+    }
+    Timer_demonstration->setEnabled(m_model.demonstrationTicks());
 }
 
 void TForm_stend1::DrawOscillogramAxes1(int unitCode, double timeStep, double voltStep)
 {
     tk::Canvas &c = ui->Image->canvas();
     c.drawSegments(AxisLines1());
-    c.textOut(210, 5, tr("U(t),вольт"));
+    c.textOut(210, 5, tk::voltAxisTitle());
     c.textOut(576, 140, TimeUnitText1(unitCode));
     // A label covers only its own tick, never another one: all ticks and
     // then all labels give the pixels of each tick followed by its label.
@@ -152,9 +178,7 @@ void TForm_stend1::DrawSignal1(int unitIndex, const QColor &color, double Um, do
     const CurveDrawing1 d = m_model.drawSignal(unitIndex, color == kRed, { Um, F, fi });
     tk::Canvas &c = ui->Image->canvas();
     if (d.erase) {
-        c.setPenColor(Qt::white);
-        c.setBrushColor(Qt::white);
-        c.rectangle(kEraseArea1.left(), kEraseArea1.top(), kEraseArea1.right() + 1, kEraseArea1.bottom() + 1);
+        c.erase(kEraseArea1);
         c.setPenColor(Qt::black);
         DrawOscillogramAxes1(d.scales.unitCode, d.scales.timeStep, d.scales.voltStep);
         tk::cursorsOf(ui->Image).setAreas({ stend1::CursorArea1(d.scales) });
@@ -169,10 +193,8 @@ void TForm_stend1::DrawSignal1(int unitIndex, const QColor &color, double Um, do
 void TForm_stend1::BitBtn_BuildDiagramClick()
 {
     const Build1 built = m_model.build(ReadTexts(ui->Edit_B_Um, ui->Edit_B_F, ui->Edit_B_fi));
-    if (built.message) {
-        tk::warningYes(this, *built.message);
+    if (tk::warnRefused(this, built.message))
         return;
-    }
     DrawSignal1(ui->ComboBox_Build_Hz->currentIndex(), kBlue, built.values.Um, built.values.F, built.values.fi);
     if (!built.ask)
         return;
@@ -187,39 +209,23 @@ void TForm_stend1::BitBtn_BuildDiagramClick()
 
 void TForm_stend1::BitBtn_demonstrationClick()
 {
-    ui->ComboBox_demo_Hz->setEnabled(true);
-    ui->Edit_D_Um->setEnabled(true);
-    ui->Edit_D_F->setEnabled(true);
-    ui->Edit_D_fi->setEnabled(true);
-    ui->ComboBox_D_dUm->setEnabled(true);
-    ui->ComboBox_D_dF->setEnabled(true);
-    ui->ComboBox_D_dfi->setEnabled(true);
-    ui->BitBtn_D_Go->setEnabled(true);
-    ui->BitBtn_D_exit->setEnabled(true);
-
-    ui->BitBtn_demonstration->setEnabled(false);
-    ui->BitBtn_BuildDiagram->setEnabled(false);
-    ui->BitBtn_examination->setEnabled(false);
+    m_model.setUpDemonstration();
+    applyMode();
 }
 
 void TForm_stend1::BitBtn_D_GoClick()
 {
-    if (const auto message = m_model.demonstrationGo(ReadTexts(ui->Edit_D_Um, ui->Edit_D_F, ui->Edit_D_fi))) {
-        tk::warningYes(this, *message);
+    if (tk::warnRefused(this, m_model.demonstrationGo(ReadTexts(ui->Edit_D_Um, ui->Edit_D_F, ui->Edit_D_fi))))
         return;
-    }
 
     tk::setFieldText(ui->Edit_B_Um, ui->Edit_D_Um->text());
     tk::setFieldText(ui->Edit_B_F, ui->Edit_D_F->text());
     tk::setFieldText(ui->Edit_B_fi, ui->Edit_D_fi->text());
     ui->ComboBox_Build_Hz->setCurrentIndex(ui->ComboBox_demo_Hz->currentIndex());
 
-    ui->BitBtn_D_Go->setEnabled(false);
-    ui->SpeedButton_D_Pause->setEnabled(true);
-    ui->ComboBox_Build_Hz->setEnabled(false);
-
+    // The first curve is drawn before the timer starts.
     BitBtn_BuildDiagramClick();
-    Timer_demonstration->setEnabled(true);
+    applyMode();
 }
 
 void TForm_stend1::Timer_demonstrationTimer()
@@ -238,7 +244,7 @@ void TForm_stend1::Timer_demonstrationTimer()
         tk::errorBox(this, tick.report);
         return;
     case DemoTick1::Kind::Limit:
-        Timer_demonstration->setEnabled(false);
+        // The reset stops the timer before the box opens.
         BitBtn_D_exitClick();
         tk::informationOk(this, tk::demoLimitMessage());
         return;
@@ -254,7 +260,8 @@ void TForm_stend1::Timer_demonstrationTimer()
 
 void TForm_stend1::SpeedButton_D_PauseClick()
 {
-    Timer_demonstration->setEnabled(!ui->SpeedButton_D_Pause->isChecked());
+    m_model.pause(ui->SpeedButton_D_Pause->isChecked());
+    applyMode();
 }
 
 void TForm_stend1::BitBtn_D_exitClick()
@@ -264,16 +271,12 @@ void TForm_stend1::BitBtn_D_exitClick()
 
 void TForm_stend1::BitBtn_examinationClick()
 {
-    ui->BitBtn_demonstration->setEnabled(false);
-    ui->BitBtn_Ex_exit->setEnabled(true);
-    ui->ComboBox_Build_Hz->setEnabled(false);
-    ui->BitBtn_examination->setEnabled(false);
-
     tk::randomize();
     const int drawUm = tk::random(10);
     const int drawF = tk::random(999);
     const int drawFi = tk::random(361);
     m_model.startCheck(drawUm, drawF, drawFi);
+    applyMode();
 
     const Signal1 hidden = m_model.hiddenSignal();
     DrawSignal1(0, kRed, hidden.Um, hidden.F, hidden.fi);
@@ -281,7 +284,7 @@ void TForm_stend1::BitBtn_examinationClick()
     tk::setFieldText(ui->Edit_E_T, m_model.periodText());
     tk::setFieldText(ui->Edit_E_dT, m_model.shiftText());
 
-    tk::informationOk(this, ExamStartMessage1());
+    tk::informationOk(this, tk::examStartMessage());
 }
 
 void TForm_stend1::BitBtn_Ex_exitClick()

@@ -47,6 +47,10 @@ public:
     tk::Timer *Timer_demonstration = nullptr;
 
 private:
+    // The controls the stand's mode makes usable, and the demonstration's
+    // timer as the model says; the one place that switches them.
+    void applyMode();
+
     std::unique_ptr<Ui::Form_stend1> ui;
     stend1::Model1 m_model;
 };

@@ -6,146 +6,135 @@ namespace stend2 {
 
 void Model2::reset()
 {
-    DemoActive2 = false;
-    ExamActive2 = false;
-    BuildStep = 1;
-}
-
-void Model2::storeFirst(const Signal2 &s)
-{
-    Um1 = s.Um;
-    F1 = s.F;
-    fi1 = s.fi;
-}
-
-void Model2::storeSecond(const Signal2 &s)
-{
-    Um2 = s.Um;
-    F2 = s.F;
-    fi2 = s.fi;
+    m_mode = Mode2::Build;
+    m_buildStep = 1;
 }
 
 void Model2::recordRun()
 {
-    ShownRun = { PlotMode, first(), second(), ExamActive2 };
+    m_shownRun = { m_plotMode, m_first, m_second, ExamActive2() };
 }
 
 std::optional<QString> Model2::CheckInputs2(const Signal2 &read1, const Signal2 &read2)
 {
-    storeFirst(read1);
+    m_first = read1;
     if (auto message = CheckSignal2(1, read1))
         return message;
-    VoltStep = sig::AxisStep(Um1);
-    if (PlotMode == 1)
+    m_voltStep = sig::AxisStep(m_first.Um);
+    if (m_plotMode == PlotMode2::First)
         return std::nullopt;
 
-    storeSecond(read2);
+    m_second = read2;
     if (auto message = CheckSignal2(2, read2))
         return message;
-    if (sig::AxisStep(Um2) > sig::AxisStep(Um1))
-        VoltStep = sig::AxisStep(Um2);
+    if (sig::AxisStep(m_second.Um) > sig::AxisStep(m_first.Um))
+        m_voltStep = sig::AxisStep(m_second.Um);
     return std::nullopt;
 }
 
 std::optional<QString> Model2::buildFirst(const Signal2 &read1)
 {
-    PlotMode = 1;
+    m_plotMode = PlotMode2::First;
     if (auto message = CheckInputs2(read1, {}))
         return message;
-    if (ExamActive2) {
+    if (ExamActive2()) {
         // The hidden signal, kept as the second one, is traced beside the
         // student's answer on the scale of the larger of the two.
-        PlotMode = 2;
-        VoltStep = VoltStepFor2(Um1, Um2);
+        m_plotMode = PlotMode2::Both;
+        m_voltStep = VoltStepFor2(m_first.Um, m_second.Um);
     }
     return std::nullopt;
 }
 
 std::optional<QString> Model2::buildBoth(const Signal2 &read1, const Signal2 &read2)
 {
-    PlotMode = 2;
+    m_plotMode = PlotMode2::Both;
     return CheckInputs2(read1, read2);
 }
 
 void Model2::startRun()
 {
-    BuildStep = 1;
+    m_buildStep = 1;
     recordRun();
 }
 
 TickDrawing2 Model2::tickDrawing() const
 {
-    const int n = BuildStep;
+    const int n = m_buildStep;
     TickDrawing2 d;
-    d.firstRed = PlotMode == 0;
-    d.firstFrom = CurvePoint2(first(), VoltStep, n - 1);
-    d.firstTo = CurvePoint2(first(), VoltStep, n);
-    d.firstTip = VectorTip2(first(), VoltStep, n);
-    if (PlotMode == 2) {
+    d.firstRed = m_plotMode == PlotMode2::Hidden;
+    d.firstFrom = CurvePoint2(m_first, m_voltStep, n - 1);
+    d.firstTo = CurvePoint2(m_first, m_voltStep, n);
+    d.firstTip = VectorTip2(m_first, m_voltStep, n);
+    if (m_plotMode == PlotMode2::Both) {
         d.second = true;
-        d.secondFrom = CurvePoint2(second(), VoltStep, n - 1);
-        d.secondTo = CurvePoint2(second(), VoltStep, n);
-        d.secondTip = VectorTip2(second(), VoltStep, n);
+        d.secondFrom = CurvePoint2(m_second, m_voltStep, n - 1);
+        d.secondTo = CurvePoint2(m_second, m_voltStep, n);
+        d.secondTip = VectorTip2(m_second, m_voltStep, n);
     }
     return d;
 }
 
 AfterTick2 Model2::advance()
 {
-    ++BuildStep;
-    if (BuildStep <= kTicksPerRun)
+    ++m_buildStep;
+    if (m_buildStep <= kTicksPerRun)
         return AfterTick2::Running;
-    if (DemoActive2)
+    if (DemoActive2())
         return AfterTick2::DemonstrationStep;
-    if (ExamActive2 && PlotMode != 0)
+    if (ExamActive2() && m_plotMode != PlotMode2::Hidden)
         return AfterTick2::AskSatisfied;
     return AfterTick2::Ended;
 }
 
 void Model2::startDemonstration()
 {
-    DemoActive2 = true;
+    m_mode = Mode2::DemonstrationSetUp;
 }
 
 std::optional<QString> Model2::demonstrationGo(bool firstOnly, const Signal2 &read1, const Signal2 &read2)
 {
-    PlotMode = firstOnly ? 1 : 2;
-    return CheckInputs2(read1, read2);
+    m_plotMode = firstOnly ? PlotMode2::First : PlotMode2::Both;
+    auto message = CheckInputs2(read1, read2);
+    if (!message && DemoActive2())
+        m_mode = Mode2::DemonstrationRuns;
+    return message;
 }
 
 bool Model2::demonstrationStep(bool firstOnly, const Steps2 &steps1, const Steps2 &steps2)
 {
     if (firstOnly) {
-        PlotMode = 1;
+        m_plotMode = PlotMode2::First;
     } else {
-        PlotMode = 2;
-        storeSecond(Stepped2(second(), steps2.dUm, steps2.dF, steps2.dfi));
+        m_plotMode = PlotMode2::Both;
+        m_second = Stepped2(m_second, steps2.dUm, steps2.dF, steps2.dfi);
     }
-    storeFirst(Stepped2(first(), steps1.dUm, steps1.dF, steps1.dfi));
-    if (!InRange2(first()) || (PlotMode == 2 && !InRange2(second())))
+    m_first = Stepped2(m_first, steps1.dUm, steps1.dF, steps1.dfi);
+    const bool both = m_plotMode == PlotMode2::Both;
+    if (!InRange2(m_first) || (both && !InRange2(m_second)))
         return false;
-    VoltStep = VoltStepFor2(Um1, PlotMode == 2 ? std::optional<double>(Um2) : std::nullopt);
+    m_voltStep = VoltStepFor2(m_first.Um, both ? std::optional<double>(m_second.Um) : std::nullopt);
     return true;
 }
 
 void Model2::startCheck(int drawUm, int drawF, int drawFi)
 {
-    ExamActive2 = true;
-    PlotMode = 0;
-    storeSecond(HiddenSignal2(drawUm, drawF, drawFi));
-    VoltStep = sig::AxisStep(Um2);
-    storeFirst(second());
+    m_mode = Mode2::Check;
+    m_plotMode = PlotMode2::Hidden;
+    m_second = HiddenSignal2(drawUm, drawF, drawFi);
+    m_voltStep = sig::AxisStep(m_second.Um);
+    m_first = m_second;
     recordRun();
 }
 
 QString Model2::periodText() const
 {
-    return PeriodText2(F2);
+    return PeriodText2(m_second.F);
 }
 
 QString Model2::shiftText() const
 {
-    return ShiftText2(fi2, F2);
+    return ShiftText2(m_second.fi, m_second.F);
 }
 
 bool Model2::answerSatisfied(bool yes)

@@ -41,31 +41,41 @@ enum class AfterTick2 {
     AskSatisfied, // the student's graph of the knowledge check is complete
 };
 
+// The activity the stand is in; the reset brings it back to Build. A
+// demonstration is first set up (its lists and choice usable), then runs
+// once its play button has been accepted.
+enum class Mode2 : std::uint8_t { Build, DemonstrationSetUp, DemonstrationRuns, Check };
+
 class Model2 {
 public:
-    // 0 the hidden graph alone, 1 the first signal, 2 both.
-    std::uint8_t PlotMode = 0;
-    int BuildStep = 1; // tick of the run, 1 .. 480
-    double Um1 = 0, F1 = 0, fi1 = 0;
-    double Um2 = 0, F2 = 0, fi2 = 0;
-    double VoltStep = 0;
-    bool DemoActive2 = false;
-    bool ExamActive2 = false;
+    Mode2 mode() const { return m_mode; }
+    bool DemoActive2() const { return m_mode == Mode2::DemonstrationSetUp || m_mode == Mode2::DemonstrationRuns; }
+    bool ExamActive2() const { return m_mode == Mode2::Check; }
+    PlotMode2 PlotMode() const { return m_plotMode; }
+    int BuildStep() const { return m_buildStep; } // tick of the run, 1 .. 480
+    double VoltStep() const { return m_voltStep; }
+    // The signals as last read, stepped or drawn.
+    const Signal2 &first() const { return m_first; }
+    const Signal2 &second() const { return m_second; }
+    double Um1() const { return m_first.Um; }
+    double F1() const { return m_first.F; }
+    double fi1() const { return m_first.fi; }
+    double Um2() const { return m_second.Um; }
+    double F2() const { return m_second.F; }
+    double fi2() const { return m_second.fi; }
     // The signals of the run the time plot shows, taken when it starts: a
-    // build whose inputs fail the check overwrites Um1 .. fi2 but leaves the
-    // trace.
-    ShownRun2 ShownRun;
+    // build whose inputs fail the check overwrites the signals but leaves
+    // the trace.
+    const ShownRun2 &ShownRun() const { return m_shownRun; }
 
-    Signal2 first() const { return { Um1, F1, fi1 }; }
-    Signal2 second() const { return { Um2, F2, fi2 }; }
-
-    // The state part of ResetStand2: both modes off, the run at its first
-    // tick; the signals, the scale and PlotMode stay.
+    // The state part of ResetStand2: the stand back in build mode, the run
+    // at its first tick; the signals, the scale and PlotMode stay.
     void reset();
 
-    // The input check on the values read from the six fields: stores the first signal, and the
-    // second unless PlotMode is 1 and the first passed; sets VoltStep. The
-    // message of the first value out of range, if any.
+    // The input check on the values read from the six fields: stores the
+    // first signal, and the second unless only the first is traced and the
+    // first passed; sets VoltStep. The message of the first value out of
+    // range, if any.
     std::optional<QString> CheckInputs2(const Signal2 &read1, const Signal2 &read2);
 
     // "Построить первый график" and "Построить оба графика одновременно":
@@ -103,8 +113,14 @@ public:
 
 private:
     void recordRun();
-    void storeFirst(const Signal2 &s);
-    void storeSecond(const Signal2 &s);
+
+    Mode2 m_mode = Mode2::Build;
+    PlotMode2 m_plotMode = PlotMode2::Hidden;
+    int m_buildStep = 1;
+    Signal2 m_first;
+    Signal2 m_second;
+    double m_voltStep = 0;
+    ShownRun2 m_shownRun;
 };
 
 } // namespace stend2

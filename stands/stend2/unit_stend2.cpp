@@ -34,17 +34,6 @@ void Line(tk::Canvas &c, int x1, int y1, int x2, int y2)
     c.lineTo(x2, y2);
 }
 
-// The axes of the vector diagram; with a clip, only the part inside it.
-void DrawVectorAxisLines(tk::Canvas &c)
-{
-    Line(c, 110, 5, 110, 265);
-    Line(c, 105, 15, 110, 5);
-    Line(c, 115, 15, 110, 5);
-    Line(c, 5, 135, 220, 135);
-    Line(c, 210, 130, 220, 135);
-    Line(c, 210, 140, 220, 135);
-}
-
 // Gathers the changes of one tick into one rectangle per region and asks
 // the surface to repaint those two once: a tick changes some dozen small
 // rectangles, and each repaint request has its own cost.
@@ -77,12 +66,6 @@ private:
     QRect m_vectors;
     QRect m_curves;
 };
-
-Signal2 ReadSignal(QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
-{
-    return { sig::TextToNumberDef(Um->text(), kDefaultUm), sig::TextToNumberDef(F->text(), kDefaultF),
-        sig::TextToNumberDef(fi->text(), kDefaultFi) };
-}
 
 void ShowSignal(const Signal2 &s, QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
 {
@@ -148,7 +131,7 @@ TForm_stend2::TForm_stend2(QWidget *parent)
         ui->BitBtn_examination, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_examinationClick));
     connect(ui->BitBtn_Ex_Exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Ex_ExitClick));
     connect(Timer_Build, &QTimer::timeout, this, tk::handler(this, &TForm_stend2::TimerBuildTimeout));
-    ui->Image->setPlotDataSource([this] { return ShownData2(m_model.ShownRun, m_model.BuildStep); });
+    ui->Image->setPlotDataSource([this] { return ShownData2(m_model.ShownRun(), m_model.BuildStep()); });
     tk::cursorsOf(ui->Image).setAreas(CursorAreas2(kResetVoltStep));
 }
 
@@ -231,9 +214,6 @@ void TForm_stend2::ResetStand2()
     tk::setFieldText(f->Edit_F2, sig::LocalNumberText(QStringLiteral("0,1")));
     tk::setFieldText(f->Edit_fi2, QStringLiteral("90"));
 
-    f->BitBtn_Build_G1->setEnabled(true);
-    f->BitBtn_Build_G2->setEnabled(true);
-
     DrawOscillogramAxes2(kResetVoltStep);
     DrawVectorAxes2();
     f->Image->setAccessibleDescription(EmptyPlotDescription2());
@@ -246,56 +226,70 @@ void TForm_stend2::ResetStand2()
         { f->ComboBox_dF2, 2 },
         { f->ComboBox_dfi2, 2 },
     };
-    for (const auto &[list, item] : lists) {
+    for (const auto &[list, item] : lists)
         list->setCurrentIndex(item);
-        list->setEnabled(false);
-    }
-
-    f->BitBtn_D_Go->setEnabled(false);
-    f->SpeedButton_D_Pause->setEnabled(false);
-    f->BitBtn_D_Stop->setEnabled(false);
-    f->BitBtn_D_Next->setEnabled(false);
     f->SpeedButton_D_Pause->setChecked(false);
-
-    f->RadioButton_1->setEnabled(false);
-    f->RadioButton_2->setEnabled(false);
-
     f->Edit_Ex_T->clear();
     f->Edit_Ex_dT->clear();
 
-    f->BitBtn_Ex_Exit->setEnabled(false);
-    f->BitBtn_Demonstration->setEnabled(true);
-    f->BitBtn_examination->setEnabled(true);
-
     m_model.reset();
+    applyMode();
+}
+
+void TForm_stend2::applyMode()
+{
+    Ui::Form_stend2 *f = ui.get();
+    // Each mode switches its controls in one order: a control that loses
+    // the keyboard hands it on to the next usable one of that moment.
+    QWidget *const lists[]
+        = { f->ComboBox_dUm1, f->ComboBox_dF1, f->ComboBox_dfi1, f->ComboBox_dUm2, f->ComboBox_dF2, f->ComboBox_dfi2 };
+    switch (m_model.mode()) {
+    case Mode2::Build:
+        f->BitBtn_Build_G1->setEnabled(true);
+        f->BitBtn_Build_G2->setEnabled(true);
+        for (QWidget *list : lists)
+            list->setEnabled(false);
+        f->BitBtn_D_Go->setEnabled(false);
+        f->SpeedButton_D_Pause->setEnabled(false);
+        f->BitBtn_D_Stop->setEnabled(false);
+        f->BitBtn_D_Next->setEnabled(false);
+        f->RadioButton_1->setEnabled(false);
+        f->RadioButton_2->setEnabled(false);
+        f->BitBtn_Ex_Exit->setEnabled(false);
+        f->BitBtn_Demonstration->setEnabled(true);
+        f->BitBtn_examination->setEnabled(true);
+        break;
+    case Mode2::DemonstrationSetUp:
+        f->BitBtn_Build_G1->setEnabled(false);
+        f->BitBtn_Build_G2->setEnabled(false);
+        for (QWidget *list : lists)
+            list->setEnabled(true);
+        f->BitBtn_D_Go->setEnabled(true);
+        f->BitBtn_D_Stop->setEnabled(true);
+        f->BitBtn_Demonstration->setEnabled(false);
+        f->BitBtn_examination->setEnabled(false);
+        f->RadioButton_1->setEnabled(true);
+        f->RadioButton_2->setEnabled(true);
+        break;
+    case Mode2::DemonstrationRuns:
+        f->BitBtn_D_Go->setEnabled(false);
+        f->BitBtn_D_Next->setEnabled(true);
+        f->RadioButton_1->setEnabled(false);
+        f->RadioButton_2->setEnabled(false);
+        f->SpeedButton_D_Pause->setEnabled(true);
+        break;
+    case Mode2::Check:
+        f->BitBtn_Build_G2->setEnabled(false);
+        f->BitBtn_Ex_Exit->setEnabled(true);
+        f->BitBtn_Demonstration->setEnabled(false);
+        f->BitBtn_examination->setEnabled(false);
+        break;
+    }
 }
 
 void TForm_stend2::DrawOscillogramAxes2(double step)
 {
-    tk::Canvas &c = ui->Image->canvas();
-    c.setLineClip(kTimeArea);
-    c.setPenColor(Qt::white);
-    c.setBrushColor(Qt::white);
-    c.rectangle(221, 1, 820, 270);
-
-    c.setPenColor(Qt::black);
-    Line(c, 320, 5, 320, 265);
-    Line(c, 315, 15, 320, 5);
-    Line(c, 325, 15, 320, 5);
-    Line(c, 240, 135, 815, 135);
-    Line(c, 805, 130, 815, 135);
-    Line(c, 805, 140, 815, 135);
-
-    c.textOut(330, 5, QCoreApplication::translate("stend2", "U(t),вольт"));
-    c.textOut(800, 140, QCoreApplication::translate("stend2", "t, c"));
-
-    // A label covers only its own tick, never another one: all ticks and
-    // then all labels give the pixels of each tick followed by its label.
-    c.drawSegments(TimeTicks2());
-    c.drawLabels(TimeLabels2());
-    c.drawSegments(VoltTicks2());
-    c.drawLabels(VoltLabels2(step));
-    c.textOut(323, 140, QStringLiteral("0"));
+    twoplots::DrawEmptyTimePlot(ui->Image->canvas(), kTimeArea, TimeScale2(), step);
     tk::cursorsOf(ui->Image).setAreas(CursorAreas2(step));
 }
 
@@ -303,18 +297,11 @@ void TForm_stend2::DrawVectorAxes2()
 {
     tk::Canvas &c = ui->Image->canvas();
     if (m_angleLabels.empty()) {
-        for (const tk::Label &l : AngleLabels2())
+        for (const tk::Label &l : twoplots::AngleLabels())
             m_angleLabels.push_back({ QRect(l.at, c.textExtent(l.text)), l.text });
     }
-    c.setBrushColor(Qt::white);
     if (!m_vectorDiagramDrawn) {
-        c.setLineClip(kVectorArea);
-        c.setPenColor(Qt::white);
-        c.rectangle(1, 1, 221, 270);
-        c.setPenColor(Qt::black);
-        DrawVectorAxisLines(c);
-        for (const PlacedLabel &l : m_angleLabels)
-            c.textOut(l.box.x(), l.box.y(), l.text);
+        twoplots::DrawEmptyVectorDiagram(c, kVectorArea);
         m_vectorDiagramDrawn = true;
         m_drawnVectorCount = 0;
         return;
@@ -322,14 +309,16 @@ void TForm_stend2::DrawVectorAxes2()
 
     // Undo the vectors drawn since: white over them, then the axes and the
     // labels they crossed, within their bounding box only.
+    const QPoint centre = twoplots::kVectorOrigin;
     QRect damaged;
+    c.setBrushColor(Qt::white);
     c.setLineClip(kVectorArea);
     c.setPenColor(Qt::white);
     for (int k = 0; k < m_drawnVectorCount; ++k) {
         const QPoint tip = m_drawnVectors[size_t(k)].tip;
-        Line(c, kCentreX, kCentreY, tip.x(), tip.y());
-        damaged |= QRect(QPoint(std::min(kCentreX, tip.x()), std::min(kCentreY, tip.y())),
-            QPoint(std::max(kCentreX, tip.x()), std::max(kCentreY, tip.y())));
+        Line(c, centre.x(), centre.y(), tip.x(), tip.y());
+        damaged |= QRect(QPoint(std::min(centre.x(), tip.x()), std::min(centre.y(), tip.y())),
+            QPoint(std::max(centre.x(), tip.x()), std::max(centre.y(), tip.y())));
     }
     m_drawnVectorCount = 0;
     damaged &= kVectorArea;
@@ -337,7 +326,7 @@ void TForm_stend2::DrawVectorAxes2()
         return;
     c.setLineClip(damaged);
     c.setPenColor(Qt::black);
-    DrawVectorAxisLines(c);
+    c.drawSegments(twoplots::VectorAxisLines());
     c.setLineClip(kVectorArea);
     for (const PlacedLabel &l : m_angleLabels) {
         if (l.box.intersects(damaged))
@@ -350,7 +339,7 @@ void TForm_stend2::DrawVector(const QPoint &tip, const QColor &color)
     tk::Canvas &c = ui->Image->canvas();
     c.setLineClip(kVectorArea);
     c.setPenColor(color);
-    Line(c, kCentreX, kCentreY, tip.x(), tip.y());
+    Line(c, twoplots::kVectorOrigin.x(), twoplots::kVectorOrigin.y(), tip.x(), tip.y());
     if (m_drawnVectorCount < int(m_drawnVectors.size()))
         m_drawnVectors[size_t(m_drawnVectorCount++)] = { tip, color };
 }
@@ -365,46 +354,42 @@ void TForm_stend2::DrawCurveSegment(const QPoint &from, const QPoint &to, const 
 
 void TForm_stend2::DescribePlot()
 {
-    ui->Image->setAccessibleDescription(
-        PlotDescription2(m_model.PlotMode, m_model.first(), m_model.second(), m_model.VoltStep, m_model.ExamActive2));
+    ui->Image->setAccessibleDescription(PlotDescription2(
+        m_model.PlotMode(), m_model.first(), m_model.second(), m_model.VoltStep(), m_model.ExamActive2()));
 }
 
 void TForm_stend2::StartRun2()
 {
     m_model.startRun();
     DrawVectorAxes2();
-    DrawOscillogramAxes2(m_model.VoltStep);
+    DrawOscillogramAxes2(m_model.VoltStep());
     DescribePlot();
     EnableTimer_Build();
 }
 
 Signal2 TForm_stend2::ReadFirst() const
 {
-    return ReadSignal(ui->Edit_Um1, ui->Edit_F1, ui->Edit_fi1);
+    return ReadSignal2(1, ui->Edit_Um1->text(), ui->Edit_F1->text(), ui->Edit_fi1->text());
 }
 
 Signal2 TForm_stend2::ReadSecond() const
 {
-    return ReadSignal(ui->Edit_Um2, ui->Edit_F2, ui->Edit_fi2);
+    return ReadSignal2(2, ui->Edit_Um2->text(), ui->Edit_F2->text(), ui->Edit_fi2->text());
 }
 
 void TForm_stend2::BitBtn_Build_G1Click()
 {
     Timer_Build->setEnabled(false);
-    if (const auto message = m_model.buildFirst(ReadFirst())) {
-        tk::warningYes(this, *message);
+    if (tk::warnRefused(this, m_model.buildFirst(ReadFirst())))
         return;
-    }
     StartRun2();
 }
 
 void TForm_stend2::BitBtn_Build_G2Click()
 {
     Timer_Build->setEnabled(false);
-    if (const auto message = m_model.buildBoth(ReadFirst(), ReadSecond())) {
-        tk::warningYes(this, *message);
+    if (tk::warnRefused(this, m_model.buildBoth(ReadFirst(), ReadSecond())))
         return;
-    }
     StartRun2();
 }
 
@@ -439,32 +424,16 @@ void TForm_stend2::Timer_BuildTimer()
 void TForm_stend2::BitBtn_DemonstrationClick()
 {
     ResetStand2();
-    ui->BitBtn_Build_G1->setEnabled(false);
-    ui->BitBtn_Build_G2->setEnabled(false);
-    for (QComboBox *list : { ui->ComboBox_dUm1, ui->ComboBox_dF1, ui->ComboBox_dfi1, ui->ComboBox_dUm2,
-             ui->ComboBox_dF2, ui->ComboBox_dfi2 })
-        list->setEnabled(true);
-    ui->BitBtn_D_Go->setEnabled(true);
-    ui->BitBtn_D_Stop->setEnabled(true);
-    ui->BitBtn_Demonstration->setEnabled(false);
-    ui->BitBtn_examination->setEnabled(false);
-    ui->RadioButton_1->setEnabled(true);
-    ui->RadioButton_2->setEnabled(true);
     m_model.startDemonstration();
+    applyMode();
 }
 
 void TForm_stend2::BitBtn_D_GoClick()
 {
     Timer_Build->setEnabled(false);
-    if (const auto message = m_model.demonstrationGo(ui->RadioButton_1->isChecked(), ReadFirst(), ReadSecond())) {
-        tk::warningYes(this, *message);
+    if (tk::warnRefused(this, m_model.demonstrationGo(ui->RadioButton_1->isChecked(), ReadFirst(), ReadSecond())))
         return;
-    }
-    ui->BitBtn_D_Go->setEnabled(false);
-    ui->BitBtn_D_Next->setEnabled(true);
-    ui->RadioButton_1->setEnabled(false);
-    ui->RadioButton_2->setEnabled(false);
-    ui->SpeedButton_D_Pause->setEnabled(true);
+    applyMode();
     StartRun2();
 }
 
@@ -513,19 +482,15 @@ void TForm_stend2::BitBtn_D_StopClick()
 void TForm_stend2::BitBtn_examinationClick()
 {
     ResetStand2();
-    tk::informationOk(this, ExamStartMessage2());
-
-    ui->BitBtn_Build_G2->setEnabled(false);
-    ui->BitBtn_Ex_Exit->setEnabled(true);
-    ui->BitBtn_Demonstration->setEnabled(false);
-    ui->BitBtn_examination->setEnabled(false);
+    tk::informationOk(this, tk::examStartMessage());
 
     tk::randomize();
     const int drawUm = tk::random(10);
     const int drawF = tk::random(4376);
     const int drawFi = tk::random(361);
     m_model.startCheck(drawUm, drawF, drawFi);
-    DrawOscillogramAxes2(m_model.VoltStep);
+    applyMode();
+    DrawOscillogramAxes2(m_model.VoltStep());
 
     tk::setFieldText(ui->Edit_Ex_T, m_model.periodText());
     tk::setFieldText(ui->Edit_Ex_dT, m_model.shiftText());

@@ -62,6 +62,9 @@ private:
     // What the timer's timeout runs: one tick, and more when the ticks have
     // fallen behind the wall clock.
     void TimerBuildTimeout();
+    // The controls the stand's mode makes usable; the one place that
+    // switches them.
+    void applyMode();
     // The start of every run from a button or from the demonstration.
     void StartRun2();
     void DescribePlot();

@@ -5,7 +5,7 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "signal/range.h"
-#include "toolkit/texts.h"
+#include "toolkit/fields.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -184,20 +184,6 @@ QString PromptMessage2()
         "Введите исходные значения параметров в поля, помеченые цветом, и нажмите \"Следующий шаг рассчетов.\"");
 }
 
-QString VoltsMessage2()
-{
-    return tk::rangeMessage(
-        Tr3::tr("Вы неправильно ввели количество вольт. Это значение должно быть в интервале от %1 до %2"),
-        sig::kAmplitudeRange);
-}
-
-QString DegreesMessage2()
-{
-    return tk::rangeMessage(
-        Tr3::tr("Вы неправильно ввели количество градусов. Это значение должно быть в интервале от %1 до %2"),
-        sig::kPhaseRange);
-}
-
 QString BadParametersMessage2()
 {
     return Tr3::tr("Вы ввели некорректные параметры.");
@@ -213,22 +199,10 @@ QString DemoDoneMessage2()
     return Tr3::tr("Демонстрация завершена.");
 }
 
-QString ExamStartMessage3()
-{
-    return Tr3::tr("Проверьте себя, по готовому графику определите его параметры, и постройте свой график. "
-                   "Посмотрите насколько Ваш график отличается от исходного.");
-}
-
 Reading2 ReadDirection1(const QString &UmText, const QString &fiText)
 {
-    Reading2 r;
-    r.Um = sig::TextToNumberDef(UmText, 0);
-    r.fi = sig::TextToNumberDef(fiText, -1001);
-    if (AmplitudeOutOfRange(r.Um))
-        r.message = VoltsMessage2();
-    else if (PhaseOutOfRange(r.fi))
-        r.message = DegreesMessage2();
-    return r;
+    const tk::CheckedFields read = tk::checkFields({ { UmText, tk::amplitudeRule() }, { fiText, tk::phaseRule() } });
+    return { read.values[0], read.values[1], read.message.value_or(QString()) };
 }
 
 Reading2 ReadDirection2(const QString &UmaText, const QString &UmpText)

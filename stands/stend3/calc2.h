@@ -99,14 +99,9 @@ StepRow2 StepRowOf2(std::uint32_t calcStep);
 
 // The messages of part two, in the current language.
 QString PromptMessage2();
-// The warnings of direction 1 for Um and for φ out of range.
-QString VoltsMessage2();
-QString DegreesMessage2();
 QString BadParametersMessage2();
 QString CalcDoneMessage2();
 QString DemoDoneMessage2();
-// Both parts' knowledge checks start with it.
-QString ExamStartMessage3();
 
 // Um and φ of the calculation, and the warning to show (empty when both are
 // usable). Both values are kept even when the warning shows.
@@ -150,6 +145,8 @@ struct Phase2 {
     bool finish = false; // "Демонстрация завершена." and the reset
 };
 inline constexpr int kDemoWaitMs2 = 1000;
+// The highlight steps 250 ms apart, 500 ms in the demonstration.
+inline constexpr int kIntervalMs2 = 250;
 inline constexpr int kDemoIntervalMs2 = 500;
 
 // The phase of that number, or nullptr outside 1..7.

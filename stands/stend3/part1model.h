@@ -1,9 +1,10 @@
 #pragma once
 
 // Part one of stand 3 without a window: the two signals as last read or
-// stepped, the state of its highlight sequence, its knowledge check, and its
-// two timers. The window reads its fields into this, calls it, and shows
-// what it answers.
+// stepped, the state of its highlight sequence, its knowledge check, and
+// whether its two timers run. The window reads its fields into this, calls
+// it, switches its timers as it says and shows what it answers; a test
+// steps it by calling highlightTick and demonstrationStep.
 
 #include "stands/stend3/plots3.h"
 
@@ -11,11 +12,6 @@
 
 #include <cstdint>
 #include <optional>
-
-class QObject;
-namespace tk {
-class Timer;
-}
 
 namespace stend3 {
 
@@ -46,20 +42,8 @@ struct Highlight1 {
     bool ask = false;
 };
 
-// The range warnings of part one: k 0..3 for the volts and degrees of U1,
-// then of U2.
-QString RangeMessage1(int k);
-
-// An unreadable amplitude counts as 0, an unreadable phase as -1001: both
-// fail their range, and the value stays in the state as the field gave it.
-inline constexpr double kUnreadAmplitude1 = 0;
-inline constexpr double kUnreadPhase1 = -1001;
-
 class PartOne {
 public:
-    // The timers belong to owner, whose boxes hold them.
-    explicit PartOne(QObject *owner);
-
     double Um1 = 0;
     double fi1 = 0;
     double Um2 = 0;
@@ -71,8 +55,10 @@ public:
     bool DemoActive1 = false;
     bool ExamShown1 = false;
 
-    tk::Timer *Timer_Mig = nullptr; // the highlight, 250 ms
-    tk::Timer *Timer_D1 = nullptr; // the demonstration's step, 1000 ms
+    // Whether the highlight (Timer_Mig, 250 ms) and the demonstration's step
+    // (Timer_D1, 1000 ms) are due to tick.
+    bool highlightRuns() const { return m_highlightRuns; }
+    bool demonstrationTicks() const { return m_demonstrationTicks; }
 
     // Part one is running something that part two must not disturb.
     bool busy() const { return DemoActive1 || ExamShown1; }
@@ -82,8 +68,8 @@ public:
     // The amplitude the oscillogram of both signals is scaled for.
     double largerAmplitude() const { return Um1 > Um2 ? Um1 : Um2; }
 
-    // The state part of ResetStand3: both timers off, the check over; the
-    // values and HighlightStep stay.
+    // The state part of ResetStand3: both timers stopped, the check over;
+    // the values and HighlightStep stay.
     void reset();
 
     // Reads signal 1 (and signal 2 with signalCount 2) and checks them in
@@ -119,6 +105,9 @@ public:
 
 private:
     void startTransferOfBoth();
+
+    bool m_highlightRuns = false;
+    bool m_demonstrationTicks = false;
 };
 
 } // namespace stend3

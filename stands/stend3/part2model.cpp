@@ -1,31 +1,17 @@
 #include "stands/stend3/part2model.h"
 
 #include "signal/harmonics.h"
-#include "toolkit/timer.h"
 
 namespace stend3 {
-
-namespace {
-constexpr int kIntervalMs2 = 250;
-}
-
-PartTwo::PartTwo(QObject *owner)
-    : Timer_Mig(new tk::Timer(kIntervalMs2, owner))
-    , Timer_Wait2(new tk::Timer(kDemoWaitMs2, owner))
-{
-    Timer_Mig->setObjectName(QStringLiteral("Timer_Mig2"));
-    Timer_Wait2->setObjectName(QStringLiteral("Timer_Wait2"));
-    Timer_Wait2->setSingleShot(true);
-}
 
 void PartTwo::reset()
 {
     Part2DemoActive = false;
     CalcActive = false;
     ExamActive2 = false;
-    Timer_Mig->setEnabled(false);
-    Timer_Mig->setInterval(kIntervalMs2);
-    Timer_Wait2->setEnabled(false);
+    m_highlightRuns = false;
+    m_highlightIntervalMs = kIntervalMs2;
+    m_waitRuns = false;
     Demo2Waiting = false;
 }
 
@@ -39,7 +25,7 @@ void PartTwo::directionPrompted()
 {
     const bool fromExponential = CalcMode == 1;
     HighlightStep = fromExponential ? 10 : 70;
-    Timer_Mig->setEnabled(true);
+    m_highlightRuns = true;
     CalcStep = fromExponential ? 1 : 7;
 }
 
@@ -64,7 +50,7 @@ NextStep2 PartTwo::next(const PartTwoInput &input)
     step.runs = true;
     CalcStep = row.calcStepAfter;
     HighlightStep = row.firstState;
-    Timer_Mig->setEnabled(true);
+    m_highlightRuns = true;
     return step;
 }
 
@@ -77,7 +63,7 @@ Tick2 PartTwo::highlightTick()
     if (next.action == Action2::Continue)
         HighlightStep = next.next;
     else
-        Timer_Mig->setEnabled(false);
+        m_highlightRuns = false;
     return { state, next };
 }
 
@@ -85,7 +71,7 @@ void PartTwo::startDemonstration()
 {
     Demo2Step = 1;
     Part2DemoActive = true;
-    Timer_Mig->setInterval(kDemoIntervalMs2);
+    m_highlightIntervalMs = kDemoIntervalMs2;
 }
 
 DemoAction2 PartTwo::RunDemo2Step(bool paused)
@@ -93,14 +79,14 @@ DemoAction2 PartTwo::RunDemo2Step(bool paused)
     const Phase2 *phase = FindPhase2(Demo2Step);
     if (!phase)
         return DemoAction2::Nothing;
-    Timer_Mig->setEnabled(false);
+    m_highlightRuns = false;
     if (phase->finish)
         return DemoAction2::Finish;
     if (phase->wait) {
         // A pause already down holds the wait until it is released.
         Demo2Waiting = true;
         if (!paused)
-            Timer_Wait2->setEnabled(true);
+            m_waitRuns = true;
         return DemoAction2::Wait;
     }
     return DemoAction2::Complete;
@@ -118,12 +104,12 @@ void PartTwo::phaseCompleted()
     const Phase2 *phase = FindPhase2(Demo2Step);
     Demo2Step = std::uint8_t(Demo2Step + 1);
     HighlightStep = phase->firstState;
-    Timer_Mig->setEnabled(true);
+    m_highlightRuns = true;
 }
 
 bool PartTwo::waitOver()
 {
-    Timer_Wait2->setEnabled(false);
+    m_waitRuns = false;
     if (!Demo2Waiting)
         return false;
     Demo2Waiting = false;
@@ -134,9 +120,9 @@ void PartTwo::pause(bool down)
 {
     // A wait released from a pause lasts its full second again.
     if (Demo2Waiting)
-        Timer_Wait2->setEnabled(!down);
+        m_waitRuns = !down;
     else
-        Timer_Mig->setEnabled(!down);
+        m_highlightRuns = !down;
 }
 
 void PartTwo::startCheck(int drawUm, int drawFi)

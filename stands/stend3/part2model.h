@@ -3,8 +3,10 @@
 // Part two of stand 3 without a window: the complex amplitude of the
 // calculation, the step the step button performs next, the state of the
 // highlight that plays each step, the demonstration's phase and wait, and
-// the knowledge check's exercise; with its two timers. What each state and
-// phase does is the table of calc2.h; the window shows it.
+// the knowledge check's exercise; and whether its two timers run. What each
+// state and phase does is the table of calc2.h; the window switches its
+// timers as this says and shows it; a test steps it by calling
+// highlightTick and waitOver.
 
 #include "stands/stend3/calc2.h"
 #include "stands/stend3/plots3.h"
@@ -12,11 +14,6 @@
 #include <QString>
 
 #include <cstdint>
-
-class QObject;
-namespace tk {
-class Timer;
-}
 
 namespace stend3 {
 
@@ -36,7 +33,7 @@ struct NextStep2 {
 };
 
 // One tick of the highlight: the state to show (nullptr: nothing), and what
-// follows it; the timer is already switched as that says.
+// follows it; highlightRuns already says whether the highlight goes on.
 struct Tick2 {
     const State2 *state = nullptr;
     Successor2 next;
@@ -52,9 +49,6 @@ enum class DemoAction2 : std::uint8_t {
 
 class PartTwo {
 public:
-    // The timers belong to owner, whose boxes hold them.
-    explicit PartTwo(QObject *owner);
-
     double Um1 = 0;
     double fi1 = 0;
     std::uint32_t HighlightStep = 0;
@@ -68,8 +62,12 @@ public:
     bool CalcActive = false;
     bool ExamActive2 = false;
 
-    tk::Timer *Timer_Mig = nullptr; // the highlight, 250 ms (500 ms in the demonstration)
-    tk::Timer *Timer_Wait2 = nullptr; // the demonstration's wait between two examples
+    // Whether the highlight (Timer_Mig2) is due to tick, and how often: 250
+    // ms, 500 ms in the demonstration; whether the demonstration's wait
+    // between two examples (Timer_Wait2) runs.
+    bool highlightRuns() const { return m_highlightRuns; }
+    int highlightIntervalMs() const { return m_highlightIntervalMs; }
+    bool waitRuns() const { return m_waitRuns; }
 
     // Part two is running something that part one must not disturb.
     bool busy() const { return CalcActive || Part2DemoActive || ExamActive2; }
@@ -77,8 +75,8 @@ public:
     // The complex amplitude as the drawing routines take it.
     Signals3 signals3() const { return { Um1, fi1, 0, 0, false }; }
 
-    // The state part of ResetStand3: the timers off, the interval back to
-    // 250 ms, the demonstration and the check over; the values, CalcStep,
+    // The state part of ResetStand3: the timers stopped, the interval back
+    // to 250 ms, the demonstration and the check over; the values, CalcStep,
     // CalcMode, Demo2Step and HighlightStep stay.
     void reset();
 
@@ -113,6 +111,11 @@ public:
     void showCheck() { ExamActive2 = true; }
     void startCheck(int drawUm, int drawFi);
     QPoint answerEnd(double Uma, double Ump) const;
+
+private:
+    bool m_highlightRuns = false;
+    int m_highlightIntervalMs = kIntervalMs2;
+    bool m_waitRuns = false;
 };
 
 } // namespace stend3

@@ -2,6 +2,7 @@
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "toolkit/texts.h"
 
 #include <QCoreApplication>
 
@@ -10,68 +11,10 @@
 
 namespace stend3 {
 
-std::vector<tk::Segment> VectorAxisLines3()
+twoplots::TimeScale TimeScale3()
 {
-    return {
-        { { 110, 5 }, { 110, 265 } },
-        { { 105, 15 }, { 110, 5 } },
-        { { 115, 15 }, { 110, 5 } },
-        { { 5, 135 }, { 220, 135 } },
-        { { 210, 130 }, { 220, 135 } },
-        { { 210, 140 }, { 220, 135 } },
-    };
-}
-
-std::vector<tk::Label> VectorAxisLabels3()
-{
-    return {
-        { { 120, 5 }, QStringLiteral("90°") },
-        { { 200, 140 }, QStringLiteral("0°") },
-        { { 5, 140 }, QStringLiteral("180°") },
-        { { 120, 250 }, QStringLiteral("270°") },
-    };
-}
-
-std::vector<tk::Segment> TimeAxisLines3()
-{
-    std::vector<tk::Segment> lines {
-        { { 320, 5 }, { 320, 265 } },
-        { { 315, 15 }, { 320, 5 } },
-        { { 325, 15 }, { 320, 5 } },
-        { { 240, 135 }, { 815, 135 } },
-        { { 805, 130 }, { 815, 135 } },
-        { { 805, 140 }, { 815, 135 } },
-    };
-    for (int i = 1; i <= 11; ++i) {
-        if (i != 2)
-            lines.push_back({ { 220 + 50 * i, 132 }, { 220 + 50 * i, 138 } });
-    }
-    for (int i = 0; i <= 8; ++i) {
-        if (i != 4)
-            lines.push_back({ { 317, 35 + 25 * i }, { 323, 35 + 25 * i } });
-    }
-    return lines;
-}
-
-std::vector<tk::Label> TimeAxisLabels3(double amplitude)
-{
-    const double step = sig::AxisStep(amplitude);
-    std::vector<tk::Label> labels {
-        { { 330, 5 }, QCoreApplication::translate("stend3", "U(t),вольт") },
-        { { 790, 140 }, QCoreApplication::translate("stend3", "t, мc") }, // a Latin c, as on the other scales
-    };
-    for (int i = 1; i <= 11; ++i) {
-        if (i != 2)
-            labels.push_back({ { 217 + 50 * i, 140 }, sig::NumberToText(5 * (i - 2)) });
-    }
-    for (int i = 0; i <= 8; ++i) {
-        if (i != 4) {
-            const long double value = static_cast<long double>(4 - i) * step;
-            labels.push_back({ { 297, 30 + 25 * i }, sig::NumberToText(value) });
-        }
-    }
-    labels.push_back({ { 323, 140 }, QStringLiteral("0") });
-    return labels;
+    // A Latin c, as on the other scales.
+    return { 5, QCoreApplication::translate("stend3", "t, мc"), QPoint(790, 140) };
 }
 
 double ReferenceAmplitude3(int signalCount, double Um1, double Um2)
@@ -79,16 +22,11 @@ double ReferenceAmplitude3(int signalCount, double Um1, double Um2)
     return signalCount == 2 && Um2 > Um1 ? Um2 : Um1;
 }
 
-int VoltOffset3(double volts, double step)
-{
-    return sig::PixelRound(static_cast<long double>(volts) * kPixelsPerStep / step);
-}
-
 QPoint VectorEnd3(double Um, double fi, double step)
 {
     const double x = sig::HarmonicValue(0, Um, kFrequency, fi + 90);
     const double y = sig::HarmonicValue(0, Um, kFrequency, fi);
-    return { kVectorOrigin.x() + VoltOffset3(x, step), kVectorOrigin.y() - VoltOffset3(y, step) };
+    return twoplots::kVectorOrigin + QPoint(twoplots::VoltPixels(x, step), -twoplots::VoltPixels(y, step));
 }
 
 double CurveTime3(int i)
@@ -99,14 +37,15 @@ double CurveTime3(int i)
 
 int CurveStartY3(double Um, double fi, double step)
 {
-    return kTimeOrigin.y() - VoltOffset3(sig::HarmonicValue(-0.005, Um, kFrequency, fi), step);
+    return twoplots::kTimeOrigin.y() - twoplots::VoltPixels(sig::HarmonicValue(-0.005, Um, kFrequency, fi), step);
 }
 
 std::array<int, kCurvePoints> CurvePoints3(double Um, double fi, double step)
 {
     std::array<int, kCurvePoints> ys {};
     for (int i = 0; i < kCurvePoints; ++i)
-        ys[size_t(i)] = kTimeOrigin.y() - VoltOffset3(sig::HarmonicValue(CurveTime3(i), Um, kFrequency, fi), step);
+        ys[size_t(i)] = twoplots::kTimeOrigin.y()
+            - twoplots::VoltPixels(sig::HarmonicValue(CurveTime3(i), Um, kFrequency, fi), step);
     return ys;
 }
 
@@ -114,38 +53,20 @@ namespace {
 
 int ProjectionOffset3(long double component, double step)
 {
-    return sig::PixelRound(component * kPixelsPerStep / step);
+    return sig::PixelRound(component * twoplots::kPixelsPerStep / step);
 }
 } // namespace
 
 double TimeAt3(int x)
 {
     // Tenths of a millisecond from the origin.
-    return static_cast<double>(static_cast<long double>(x - kTimeOrigin.x()) * 0.1L / 1000);
-}
-
-double VoltAt3(int y, double step)
-{
-    return static_cast<double>(static_cast<long double>(kTimeOrigin.y() - y) * step / kPixelsPerStep);
+    return static_cast<double>(static_cast<long double>(x - twoplots::kTimeOrigin.x()) * 0.1L / 1000);
 }
 
 QPointF TimePlotPixelOf3(double t, double u, double step)
 {
-    return QPointF(static_cast<double>(kTimeOrigin.x() + static_cast<long double>(t) * 10000),
-        static_cast<double>(kTimeOrigin.y() - static_cast<long double>(u) * kPixelsPerStep / step));
-}
-
-QPointF VectorAt3(QPoint tip, double step)
-{
-    const sig::Polar p = sig::PolarOf(static_cast<long double>(tip.x() - kVectorOrigin.x()) * step / kPixelsPerStep,
-        static_cast<long double>(kVectorOrigin.y() - tip.y()) * step / kPixelsPerStep);
-    return QPointF(static_cast<double>(p.degrees), static_cast<double>(p.length));
-}
-
-QPointF VectorPixelOf3(double degrees, double length, double step)
-{
-    const sig::Offset o = sig::OffsetOf(degrees, static_cast<long double>(length) * kPixelsPerStep / step);
-    return QPointF(static_cast<double>(kVectorOrigin.x() + o.right), static_cast<double>(kVectorOrigin.y() - o.up));
+    return QPointF(static_cast<double>(twoplots::kTimeOrigin.x() + static_cast<long double>(t) * 10000),
+        static_cast<double>(twoplots::kTimeOrigin.y() - static_cast<long double>(u) * twoplots::kPixelsPerStep / step));
 }
 
 tk::PlotArea VectorCursorArea3(double step)
@@ -154,8 +75,8 @@ tk::PlotArea VectorCursorArea3(double step)
     area.kind = tk::PlotArea::Kind::Vector;
     area.rect = kVectorArea;
     area.name = QCoreApplication::translate("stend3", "векторная диаграмма");
-    area.valueAt = [step](QPoint p) { return VectorAt3(p, step); };
-    area.pixelOf = [step](QPointF v) { return VectorPixelOf3(v.x(), v.y(), step); };
+    area.valueAt = [step](QPoint p) { return twoplots::VectorAt(p, step); };
+    area.pixelOf = [step](QPointF v) { return twoplots::VectorPixelOf(v.x(), v.y(), step); };
     return area;
 }
 
@@ -166,7 +87,7 @@ tk::PlotArea TimeCursorArea3(double step)
     area.rect = kTimeArea;
     area.name = QCoreApplication::translate("stend3", "осциллограмма");
     area.timeUnitCode = -3;
-    area.valueAt = [step](QPoint p) { return QPointF(TimeAt3(p.x()), VoltAt3(p.y(), step)); };
+    area.valueAt = [step](QPoint p) { return QPointF(TimeAt3(p.x()), twoplots::VoltAt(p.y(), step)); };
     area.pixelOf = [step](QPointF v) { return TimePlotPixelOf3(v.x(), v.y(), step); };
     return area;
 }
@@ -186,12 +107,9 @@ Projection ProjectionUma3(double Um, double fi, double step)
 QString CurveHeader3(const ShownCurve3 &curve)
 {
     if (curve.hidden)
-        return QCoreApplication::translate("stend3", "U(t) задания (параметры скрыты), В");
+        return tk::hiddenCurveHeader();
     const QString name = curve.complexAmplitude ? QStringLiteral("U") : QStringLiteral("U%1").arg(curve.signal);
-    const QString phase = curve.fi < 0 ? QStringLiteral(" − ") + sig::NumberToText(-curve.fi)
-                                       : QStringLiteral(" + ") + sig::NumberToText(curve.fi);
-    return QCoreApplication::translate("stend3", "%1(t) = %2·sin(2·π·%3·t%4°), В")
-        .arg(name, sig::NumberToText(curve.Um), sig::NumberToText(kFrequency), phase);
+    return tk::curveHeader(name, curve.Um, kFrequency, curve.fi);
 }
 
 tk::PlotData ShownData3(const std::vector<ShownCurve3> &curves, bool umaShown, bool umpShown)

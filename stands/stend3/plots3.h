@@ -1,10 +1,11 @@
 #pragma once
 
 // Geometry of stand 3's drawing surface as plain values: the vector diagram
-// on the left, the 50 Hz oscillogram on the right. The drawing routines only
-// walk what these functions return.
+// on the left, the 50 Hz oscillogram on the right (stands/common/twoplots.h).
+// The drawing routines only walk what these functions return.
 
 #include "signal/harmonics.h"
+#include "stands/common/twoplots.h"
 #include "toolkit/canvas.h"
 #include "toolkit/export.h"
 #include "toolkit/plotarea.h"
@@ -22,15 +23,11 @@ namespace stend3 {
 // π at the extended precision of the stand's arithmetic.
 using sig::kPi;
 
-inline constexpr int kSurfaceWidth = 820;
-inline constexpr int kSurfaceHeight = 270;
-// What each erase clears; every line of an area stays inside it.
-inline constexpr QRect kVectorArea(0, 0, 221, 270);
-inline constexpr QRect kTimeArea(221, 0, 599, 270);
+// What each erase clears, the surface's outermost row and column too;
+// every line of an area stays inside it.
+inline constexpr QRect kVectorArea = twoplots::VectorArea(0);
+inline constexpr QRect kTimeArea = twoplots::TimeArea(0);
 
-inline constexpr QPoint kVectorOrigin(110, 135);
-inline constexpr QPoint kTimeOrigin(320, 135);
-inline constexpr int kPixelsPerStep = 25;
 inline constexpr double kFrequency = 50;
 
 inline constexpr int kCurveFirstX = 270;
@@ -45,21 +42,12 @@ struct Signals3 {
     bool exercise = false; // signal 1 drawn alone is part one's red exercise
 };
 
-// The axes of the vector diagram with their arrow heads, and the angle labels.
-std::vector<tk::Segment> VectorAxisLines3();
-std::vector<tk::Label> VectorAxisLabels3();
-
-// The axes, arrow heads and ticks of the oscillogram, and its labels for the
-// volt step of an amplitude.
-std::vector<tk::Segment> TimeAxisLines3();
-std::vector<tk::Label> TimeAxisLabels3(double amplitude);
+// The time axis: 5 ms a division, labels -5, 5, 10, ..., 45.
+twoplots::TimeScale TimeScale3();
 
 // The amplitude both signals are scaled by: the larger of the two when two
 // are drawn.
 double ReferenceAmplitude3(int signalCount, double Um1, double Um2);
-
-// Pixel offset of a voltage at 25 pixels per step.
-int VoltOffset3(double volts, double step);
 
 // Tip of the vector of amplitude Um at angle fi (degrees), drawn from the
 // origin of the vector diagram.
@@ -70,17 +58,11 @@ QPoint VectorEnd3(double Um, double fi, double step);
 int CurveStartY3(double Um, double fi, double step);
 std::array<int, kCurvePoints> CurvePoints3(double Um, double fi, double step);
 
-// The scales read backwards, for the measuring cursors. Oscillogram: the
-// time in seconds of pixel column x (x = 320 + 10 pixels per millisecond)
-// and the voltage of pixel row y (y = 135 - VoltOffset3), and the pixel, not
-// rounded, of a pair. Vector diagram: the angle from the 0° axis (0 to 360
-// degrees, anticlockwise) and the length in volts of the vector whose tip is
-// at a pixel (VectorEnd3 puts it there), and the pixel, not rounded, of a tip.
+// The time scale read backwards, for the measuring cursors: the time in
+// seconds of pixel column x (x = 320 + 10 pixels per millisecond), and the
+// pixel, not rounded, of a time and a voltage.
 double TimeAt3(int x);
-double VoltAt3(int y, double step);
 QPointF TimePlotPixelOf3(double t, double u, double step);
-QPointF VectorAt3(QPoint tip, double step);
-QPointF VectorPixelOf3(double degrees, double length, double step);
 // The two areas as the cursors see them, at the volt step of each.
 tk::PlotArea VectorCursorArea3(double step);
 tk::PlotArea TimeCursorArea3(double step);

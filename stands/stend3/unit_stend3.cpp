@@ -71,8 +71,6 @@ QColor FieldColor(const QLineEdit *edit)
 TForm_stend3::TForm_stend3(QWidget *parent)
     : tk::StandWindow(parent)
     , ui(std::make_unique<Ui::Form_stend3>())
-    , m_partOne(this)
-    , m_partTwo(this)
 {
     ui->setupUi(this);
     tk::setUpWindow(this, 837, 689, QApplication::palette().color(QPalette::Button));
@@ -110,10 +108,17 @@ TForm_stend3::TForm_stend3(QWidget *parent)
     on(ui->BitBtn3_build, &TForm_stend3::BitBtn3_buildClick);
     on(ui->BitBtn3_exit, &TForm_stend3::BitBtn3_exitClick);
 
-    connect(m_partOne.Timer_Mig, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_MigTimer));
-    connect(m_partOne.Timer_D1, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_D1Timer));
-    connect(m_partTwo.Timer_Mig, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_Mig2Timer));
-    connect(m_partTwo.Timer_Wait2, &QTimer::timeout, this, tk::handler(this, &TForm_stend3::Timer_Wait2Timer));
+    auto timer = [this](int intervalMs, const char *name, void (TForm_stend3::*method)()) {
+        auto *t = new tk::Timer(intervalMs, this);
+        t->setObjectName(QLatin1String(name));
+        connect(t, &QTimer::timeout, this, tk::handler(this, method));
+        return t;
+    };
+    Timer_Mig = timer(250, "Timer_Mig", &TForm_stend3::Timer_MigTimer);
+    Timer_D1 = timer(1000, "Timer_D1", &TForm_stend3::Timer_D1Timer);
+    Timer_Mig2 = timer(stend3::kIntervalMs2, "Timer_Mig2", &TForm_stend3::Timer_Mig2Timer);
+    Timer_Wait2 = timer(stend3::kDemoWaitMs2, "Timer_Wait2", &TForm_stend3::Timer_Wait2Timer);
+    Timer_Wait2->setSingleShot(true);
     ui->Image->setPlotDataSource([this] { return ShownData3(); });
     tk::cursorsOf(ui->Image).setAreas({ stend3::VectorCursorArea3(2.5), stend3::TimeCursorArea3(2.5) });
 
@@ -137,9 +142,7 @@ void TForm_stend3::FormActivate()
     // It starts from white at every opening: over the beige of an earlier
     // one the fill would stop short and leave the white outlines.
     tk::Canvas &key = ui->Image_kubik->canvas();
-    key.setPenColor(Qt::white);
-    key.setBrushColor(Qt::white);
-    key.rectangle(0, 0, key.width(), key.height());
+    key.erase(QRect(0, 0, key.width(), key.height()));
     key.setBrushColor(stend3::kBlue);
     key.rectangle(1, 3, 17, 20);
     key.setBrushColor(stend3::kRed);
@@ -164,6 +167,20 @@ void TForm_stend3::BitBtn_ExitClick()
     close();
 }
 
+void TForm_stend3::FollowTimers3()
+{
+    Timer_Mig->setEnabled(m_partOne.highlightRuns());
+    Timer_D1->setEnabled(m_partOne.demonstrationTicks());
+    Timer_Wait2->setEnabled(m_partTwo.waitRuns());
+    // A new interval restarts a running timer: it only changes while the
+    // highlight is stopped.
+    if (!m_partTwo.highlightRuns())
+        Timer_Mig2->setEnabled(false);
+    if (Timer_Mig2->interval() != m_partTwo.highlightIntervalMs())
+        Timer_Mig2->setInterval(m_partTwo.highlightIntervalMs());
+    Timer_Mig2->setEnabled(m_partTwo.highlightRuns());
+}
+
 void TForm_stend3::EnableStarts3()
 {
     // Both parts draw on the one surface, and part two's steps rely on
@@ -185,6 +202,7 @@ void TForm_stend3::EnableStarts3()
 void TForm_stend3::EndPartOneHighlight()
 {
     m_partOne.endHighlight();
+    FollowTimers3();
     for (QLineEdit *e : { ui->Edit1_Um1_L, ui->Edit1_Um1_R, ui->Edit1_fi1_L, ui->Edit1_fi2_L, ui->Edit1_fi1_R,
              ui->Edit1_fi2_R, ui->Edit1_Um2_L, ui->Edit1_Um2_R })
         stend3::SetFieldColor(e, stend3::kWhite);
@@ -203,6 +221,7 @@ void TForm_stend3::ResetStand3()
 
     m_partOne.reset();
     m_partTwo.reset();
+    FollowTimers3();
 
     f->GroupBox3->hide();
     f->GroupBox4->hide();
@@ -269,30 +288,15 @@ tk::PlotData TForm_stend3::ShownData3() const
 
 void TForm_stend3::DrawVectorAxes3()
 {
-    tk::Canvas &c = ui->Image->canvas();
-    c.setLineClip(stend3::kVectorArea);
-    c.setPenStyle(tk::PenStyle::Solid);
-    c.setPenColor(Qt::white);
-    c.setBrushColor(Qt::white);
-    c.rectangle(0, 0, 221, 270);
-    c.setPenColor(Qt::black);
-    c.drawSegments(stend3::VectorAxisLines3());
-    c.drawLabels(stend3::VectorAxisLabels3());
+    twoplots::DrawEmptyVectorDiagram(ui->Image->canvas(), stend3::kVectorArea);
 }
 
 void TForm_stend3::DrawTimeAxes3(double amplitude)
 {
-    tk::Canvas &c = ui->Image->canvas();
-    c.setLineClip(stend3::kTimeArea);
-    c.setPenStyle(tk::PenStyle::Solid);
-    c.setPenColor(Qt::white);
-    c.rectangle(221, 0, 820, 270);
-    c.setPenColor(Qt::black);
-    c.drawSegments(stend3::TimeAxisLines3());
-    c.drawLabels(stend3::TimeAxisLabels3(amplitude));
+    const double step = sig::AxisStep(amplitude);
+    twoplots::DrawEmptyTimePlot(ui->Image->canvas(), stend3::kTimeArea, stend3::TimeScale3(), step);
     m_shownCurves.clear();
     // Until vectors are drawn, the vector diagram reads in the same scale.
-    const double step = sig::AxisStep(amplitude);
     tk::cursorsOf(ui->Image).setAreas({ stend3::VectorCursorArea3(step), stend3::TimeCursorArea3(step) });
 
     m_scaleDescription = tr("шкала напряжений до %1 В").arg(sig::NumberToText(4 * sig::AxisStep(amplitude)));
@@ -320,12 +324,12 @@ void TForm_stend3::DrawVectors3(int signalCount, const stend3::Signals3 &s)
     tk::cursorsOf(ui->Image).setArea(0, stend3::VectorCursorArea3(step));
 
     c.setPenColor(FirstSignalColour3(signalCount, s));
-    c.moveTo(stend3::kVectorOrigin.x(), stend3::kVectorOrigin.y());
+    c.moveTo(twoplots::kVectorOrigin.x(), twoplots::kVectorOrigin.y());
     const QPoint end1 = stend3::VectorEnd3(s.Um1, s.fi1, step);
     c.lineTo(end1.x(), end1.y());
     if (signalCount == 2) {
         c.setPenColor(stend3::kRed);
-        c.moveTo(stend3::kVectorOrigin.x(), stend3::kVectorOrigin.y());
+        c.moveTo(twoplots::kVectorOrigin.x(), twoplots::kVectorOrigin.y());
         const QPoint end2 = stend3::VectorEnd3(s.Um2, s.fi2, step);
         c.lineTo(end2.x(), end2.y());
     }

@@ -7,8 +7,9 @@
 // ("Часть2") converts a complex amplitude between its exponential and its
 // algebraic form step by step.
 //
-// Each part keeps its state and its timers in its model (part1model.h,
-// part2model.h). The window, its reset, the drawing routines and the rule
+// Each part keeps its state in its model (part1model.h, part2model.h),
+// which says when its timers run; the window owns the timers. The window,
+// its reset, the drawing routines and the rule
 // that one part's run keeps the other from starting live in unit_stend3.cpp;
 // part one's handlers in unit_stend3_part1.cpp, part two's in
 // unit_stend3_part2.cpp.
@@ -28,6 +29,9 @@ class QLineEdit;
 
 namespace Ui {
 class Form_stend3;
+}
+namespace tk {
+class Timer;
 }
 
 namespace stend3 {
@@ -94,7 +98,16 @@ public:
     stend3::PartOne &partOne() { return m_partOne; }
     stend3::PartTwo &partTwo() { return m_partTwo; }
 
+    // The timers, switched as the parts' models say (FollowTimers3).
+    tk::Timer *Timer_Mig = nullptr; // part one's highlight, 250 ms
+    tk::Timer *Timer_D1 = nullptr; // part one's demonstration step, 1000 ms
+    tk::Timer *Timer_Mig2 = nullptr; // part two's highlight
+    tk::Timer *Timer_Wait2 = nullptr; // part two's wait between two examples
+
 private:
+    // Each timer runs exactly when its part's model says it is due; called
+    // after every call that can change that, before any box opens.
+    void FollowTimers3();
     // One part's run keeps the other part from starting; the start buttons
     // follow what both parts are doing.
     void EnableStarts3();

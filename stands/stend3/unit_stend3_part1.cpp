@@ -45,10 +45,10 @@ void TForm_stend3::MarkBothRows()
 
 void TForm_stend3::BitBtn1_Build1Click()
 {
-    if (const auto message = m_partOne.build1(ReadPartOne())) {
-        tk::warningYes(this, *message);
+    const std::optional<QString> refusal = m_partOne.build1(ReadPartOne());
+    FollowTimers3();
+    if (tk::warnRefused(this, refusal))
         return;
-    }
     // In the knowledge check the student's signal 1 in blue beside the
     // hidden exercise in red.
     const int count = m_partOne.build1SignalCount();
@@ -62,10 +62,10 @@ void TForm_stend3::BitBtn1_Build1Click()
 
 void TForm_stend3::BitBtn1_Build2Click()
 {
-    if (const auto message = m_partOne.build2(ReadPartOne())) {
-        tk::warningYes(this, *message);
+    const std::optional<QString> refusal = m_partOne.build2(ReadPartOne());
+    FollowTimers3();
+    if (tk::warnRefused(this, refusal))
         return;
-    }
     DrawBothSignals();
     MarkBothRows();
 }
@@ -73,6 +73,7 @@ void TForm_stend3::BitBtn1_Build2Click()
 void TForm_stend3::Timer_MigTimer()
 {
     const stend3::Highlight1 h = m_partOne.highlightTick();
+    FollowTimers3();
     QLineEdit *const right[] = { ui->Edit1_Um1_R, ui->Edit1_fi1_R, ui->Edit1_Um2_R, ui->Edit1_fi2_R };
     QLineEdit *const left[] = { ui->Edit1_Um1_L, ui->Edit1_fi1_L, ui->Edit1_Um2_L, ui->Edit1_fi2_L };
     // The copies take the texts as they are now, not the numbers read at the
@@ -91,10 +92,10 @@ void TForm_stend3::Timer_MigTimer()
 
 void TForm_stend3::BitBtn1_DemonstrationClick()
 {
-    if (const auto message = m_partOne.startDemonstration(ReadPartOne())) {
-        tk::warningYes(this, *message);
+    const std::optional<QString> refusal = m_partOne.startDemonstration(ReadPartOne());
+    FollowTimers3();
+    if (tk::warnRefused(this, refusal))
         return;
-    }
     ui->SpeedButton1_D_Pause->setEnabled(true);
     ui->BitBtn1_D_exit->setEnabled(true);
     EnableStarts3();
@@ -104,11 +105,12 @@ void TForm_stend3::BitBtn1_DemonstrationClick()
 
 void TForm_stend3::Timer_D1Timer()
 {
-    // The step items are written with a decimal comma, which the number
-    // reading takes whatever the locale.
+    // The step items are number texts of the program's language, as the
+    // window's first opening wrote them (toolkit/standwindow.h).
     const bool goesOn = m_partOne.demonstrationStep(
         { sig::TextToNumber(ui->ComboBox_Um1->currentText()), sig::TextToNumber(ui->ComboBox_fi1->currentText()),
             sig::TextToNumber(ui->ComboBox_Um2->currentText()), sig::TextToNumber(ui->ComboBox_fi2->currentText()) });
+    FollowTimers3();
 
     tk::setFieldText(ui->Edit1_fi1_R, sig::NumberToText(m_partOne.fi1));
     tk::setFieldText(ui->Edit1_fi2_R, sig::NumberToText(m_partOne.fi2));
@@ -127,6 +129,7 @@ void TForm_stend3::Timer_D1Timer()
 void TForm_stend3::SpeedButton1_D_PauseClick()
 {
     m_partOne.pause(ui->SpeedButton1_D_Pause->isChecked());
+    FollowTimers3();
 }
 
 void TForm_stend3::BitBtn1_D_exitClick()
@@ -140,7 +143,7 @@ void TForm_stend3::BitBtn1_examinationClick()
     m_partOne.showCheck();
     EnableStarts3();
     ui->GroupBox3->show();
-    tk::informationOk(this, stend3::ExamStartMessage3());
+    tk::informationOk(this, tk::examStartMessage());
 
     tk::randomize();
     const int drawUm = tk::random(10);

@@ -88,6 +88,7 @@ void TForm_stend3::StartDirection(int direction)
 
     tk::informationOk(this, stend3::PromptMessage2());
     m_partTwo.directionPrompted();
+    FollowTimers3();
 }
 
 void TForm_stend3::BitBtn2_Build1Click()
@@ -104,6 +105,7 @@ void TForm_stend3::BitBtn2_NextClick()
 {
     const stend3::NextStep2 step = m_partTwo.next(
         { ui->Edit2_4Um->text(), ui->Edit2_4fi->text(), ui->Edit2_1Uma->text(), ui->Edit2_1Ump->text() });
+    FollowTimers3();
     if (!step.message.isEmpty()) {
         tk::warningYes(this, step.message);
         return;
@@ -150,6 +152,7 @@ void TForm_stend3::DrawPlot2(stend3::Plot2 plot)
 void TForm_stend3::Timer_Mig2Timer()
 {
     const stend3::Tick2 tick = m_partTwo.highlightTick();
+    FollowTimers3();
     const stend3::State2 *state = tick.state;
     if (!state)
         return;
@@ -195,6 +198,7 @@ void TForm_stend3::BitBtn2_DemonstrationClick()
 {
     ResetStand3();
     m_partTwo.startDemonstration();
+    FollowTimers3();
     EnableStarts3();
     ui->BitBtn2_D_Exit->setEnabled(true);
     ui->SpeedButton2_D_Pause->setEnabled(true);
@@ -203,7 +207,9 @@ void TForm_stend3::BitBtn2_DemonstrationClick()
 
 void TForm_stend3::RunDemo2Step()
 {
-    switch (m_partTwo.RunDemo2Step(ui->SpeedButton2_D_Pause->isChecked())) {
+    const stend3::DemoAction2 action = m_partTwo.RunDemo2Step(ui->SpeedButton2_D_Pause->isChecked());
+    FollowTimers3();
+    switch (action) {
     case stend3::DemoAction2::Nothing:
     case stend3::DemoAction2::Wait:
         break;
@@ -245,17 +251,21 @@ void TForm_stend3::CompletePhase()
         }
     }
     m_partTwo.phaseCompleted();
+    FollowTimers3();
 }
 
 void TForm_stend3::Timer_Wait2Timer()
 {
-    if (m_partTwo.waitOver())
+    const bool waited = m_partTwo.waitOver();
+    FollowTimers3();
+    if (waited)
         CompletePhase();
 }
 
 void TForm_stend3::SpeedButton2_D_PauseClick()
 {
     m_partTwo.pause(ui->SpeedButton2_D_Pause->isChecked());
+    FollowTimers3();
 }
 
 void TForm_stend3::BitBtn2_D_ExitClick()
@@ -271,7 +281,7 @@ void TForm_stend3::BitBtn2_ExaminationClick()
     tk::setFieldText(ui->Edit3_Uma, QString());
     tk::setFieldText(ui->Edit3_Ump, QString());
     ui->GroupBox4->show();
-    tk::informationOk(this, stend3::ExamStartMessage3());
+    tk::informationOk(this, tk::examStartMessage());
 
     tk::randomize();
     const int drawUm = tk::random(4);
@@ -295,7 +305,7 @@ void TForm_stend3::BitBtn3_buildClick()
     c.setLineClip(stend3::kVectorArea);
     c.setPenStyle(tk::PenStyle::Solid);
     c.setPenColor(kRed);
-    c.moveTo(stend3::kVectorOrigin.x(), stend3::kVectorOrigin.y());
+    c.moveTo(twoplots::kVectorOrigin.x(), twoplots::kVectorOrigin.y());
     c.lineTo(end.x(), end.y());
 
     if (tk::askYesNo(this, tk::satisfiedQuestion())) {

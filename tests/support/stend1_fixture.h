@@ -8,6 +8,7 @@
 #include "stands/stend1/oscillogram1.h"
 #include "stands/stend1/unit_stend1.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/input.h"
 #include "tests/support/pixels.h"
 #include "tests/support/wholetext.h"
@@ -43,20 +44,9 @@ inline const stend1::Model1 &model1()
 }
 
 // The window's controls, found by their object names.
-struct Controls1 {
-    explicit Controls1(QWidget *w)
-        : window(w)
-    {
-    }
-    template<typename T> T *find(const char *name) const
-    {
-        T *control = window->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("stand 1 has no control %s", name);
-        return control;
-    }
+struct Controls1 : Controls {
+    using Controls::Controls;
 
-    QPointer<QWidget> window;
     tk::SurfaceWidget *Image = find<tk::SurfaceWidget>("Image");
     QLabel *Image2 = find<QLabel>("Image2");
     QLabel *Image3 = find<QLabel>("Image3");
@@ -91,10 +81,7 @@ struct Controls1 {
 // The controls of the menu's stand 1 window (looked up once per window).
 inline const Controls1 *stand1()
 {
-    static std::unique_ptr<Controls1> controls;
-    if (!controls || controls->window != window1())
-        controls = std::make_unique<Controls1>(window1());
-    return controls.get();
+    return controlsOf<Controls1>(window1());
 }
 
 inline tk::Canvas &surface1()
@@ -147,7 +134,7 @@ inline QString startingStateMismatch()
         if (!ok)
             bad << QLatin1String(what);
     };
-    expect(!model1().ExamActive1, "ExamActive1");
+    expect(!model1().ExamActive1(), "ExamActive1");
     expect(f->Edit_B_Um->text() == QLatin1String("1") && f->Edit_B_Um->isEnabled(), "Edit_B_Um");
     expect(f->Edit_B_F->text() == QLatin1String("1") && f->Edit_B_F->isEnabled(), "Edit_B_F");
     expect(f->Edit_B_fi->text() == QLatin1String("0") && f->Edit_B_fi->isEnabled(), "Edit_B_fi");

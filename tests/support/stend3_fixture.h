@@ -5,9 +5,12 @@
 // pixels and of the reset state.
 
 #include "app/unit1.h"
+#include "signal/harmonics.h"
+#include "stands/common/twoplots.h"
 #include "stands/stend3/plots3.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/input.h"
 #include "tests/support/pixels.h"
 #include "toolkit/canvas.h"
@@ -31,7 +34,8 @@
 namespace hstest {
 
 // The menu when a stand 3 test made it itself (window3()): without the
-// splash window, whose slides would change under a test of stand 3.
+// splash window, whose slides go on changing while the stand runs (the
+// memory soaks would count their pictures).
 inline std::unique_ptr<TForm1> &menu3()
 {
     static std::unique_ptr<TForm1> menu;
@@ -68,20 +72,9 @@ inline stend3::PartTwo &part2()
 }
 
 // The window's controls, found by their object names.
-struct Controls3 {
-    explicit Controls3(QWidget *w)
-        : window(w)
-    {
-    }
-    template<typename T> T *find(const char *name) const
-    {
-        T *control = window->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("stand 3 has no control %s", name);
-        return control;
-    }
+struct Controls3 : Controls {
+    using Controls::Controls;
 
-    QPointer<QWidget> window;
     tk::SurfaceWidget *Image = find<tk::SurfaceWidget>("Image");
     QGroupBox *GroupBox1 = find<QGroupBox>("GroupBox1");
     QLabel *Image2 = find<QLabel>("Image2");
@@ -153,10 +146,7 @@ struct Controls3 {
 // The controls of the menu's stand 3 window (looked up once per window).
 inline const Controls3 *stand3()
 {
-    static std::unique_ptr<Controls3> controls;
-    if (!controls || controls->window != window3())
-        controls = std::make_unique<Controls3>(window3());
-    return controls.get();
+    return controlsOf<Controls3>(window3());
 }
 
 inline QImage surfaceImage3()
@@ -179,11 +169,11 @@ inline QColor colour(const QLineEdit *edit)
 // ran.
 inline bool tickMig()
 {
-    if (part1().Timer_Mig->isActive()) {
+    if (window3()->Timer_Mig->isActive()) {
         window3()->Timer_MigTimer();
         return true;
     }
-    if (part2().Timer_Mig->isActive()) {
+    if (window3()->Timer_Mig2->isActive()) {
         window3()->Timer_Mig2Timer();
         return true;
     }
@@ -192,7 +182,7 @@ inline bool tickMig()
 
 inline bool tickD1()
 {
-    if (!part1().Timer_D1->isActive())
+    if (!window3()->Timer_D1->isActive())
         return false;
     window3()->Timer_D1Timer();
     return true;
@@ -248,12 +238,9 @@ inline QStringList partOneTexts()
 // The empty plots of a reset: the vector diagram and the oscillogram for 8 V.
 inline QImage resetPlots()
 {
-    tk::Canvas c(stend3::kSurfaceWidth, stend3::kSurfaceHeight);
-    c.setPenColor(Qt::black);
-    c.drawSegments(stend3::VectorAxisLines3());
-    c.drawLabels(stend3::VectorAxisLabels3());
-    c.drawSegments(stend3::TimeAxisLines3());
-    c.drawLabels(stend3::TimeAxisLabels3(8));
+    tk::Canvas c(twoplots::kSurfaceWidth, twoplots::kSurfaceHeight);
+    twoplots::DrawEmptyVectorDiagram(c, stend3::kVectorArea);
+    twoplots::DrawEmptyTimePlot(c, stend3::kTimeArea, stend3::TimeScale3(), sig::AxisStep(8));
     return c.image().copy();
 }
 
@@ -268,13 +255,13 @@ inline QString resetStateMismatch()
     };
     expect(!part1().Part1ExamActive, QStringLiteral("Part1ExamActive"));
     expect(!part2().Part2DemoActive, QStringLiteral("Part2DemoActive"));
-    expect(!part1().Timer_D1->isActive(), QStringLiteral("Timer_D1 runs"));
-    expect(!part1().Timer_Mig->isActive(), QStringLiteral("Timer_Mig runs"));
-    expect(!part2().Timer_Mig->isActive(), QStringLiteral("Timer_Mig2 runs"));
-    expect(!part2().Timer_Wait2->isActive(), QStringLiteral("Timer_Wait2 runs"));
-    expect(part1().Timer_Mig->interval() == 250, QStringLiteral("Timer_Mig interval"));
-    expect(part2().Timer_Mig->interval() == 250, QStringLiteral("Timer_Mig2 interval"));
-    expect(part1().Timer_D1->interval() == 1000, QStringLiteral("Timer_D1 interval"));
+    expect(!window3()->Timer_D1->isActive(), QStringLiteral("Timer_D1 runs"));
+    expect(!window3()->Timer_Mig->isActive(), QStringLiteral("Timer_Mig runs"));
+    expect(!window3()->Timer_Mig2->isActive(), QStringLiteral("Timer_Mig2 runs"));
+    expect(!window3()->Timer_Wait2->isActive(), QStringLiteral("Timer_Wait2 runs"));
+    expect(window3()->Timer_Mig->interval() == 250, QStringLiteral("Timer_Mig interval"));
+    expect(window3()->Timer_Mig2->interval() == 250, QStringLiteral("Timer_Mig2 interval"));
+    expect(window3()->Timer_D1->interval() == 1000, QStringLiteral("Timer_D1 interval"));
     expect(f->GroupBox3->isHidden(), QStringLiteral("GroupBox3 shown"));
     expect(f->GroupBox4->isHidden(), QStringLiteral("GroupBox4 shown"));
     const QStringList texts { QString(), QString(), QStringLiteral("8"), QStringLiteral("0"), QString(), QString(),

@@ -4,7 +4,7 @@
 // string, a step run to its end tick by tick, and the demonstration's wait.
 
 #include "stands/stend3/calc2.h"
-#include "tests/stend3_fixture.h"
+#include "tests/support/stend3_fixture.h"
 
 namespace hstest {
 
@@ -65,7 +65,7 @@ inline int runHighlight(int limit = 200)
 // The end of the demonstration's wait, as the event loop delivers it.
 inline bool tickWait()
 {
-    if (!part2().Timer_Wait2->isActive())
+    if (!window3()->Timer_Wait2->isActive())
         return false;
     window3()->Timer_Wait2Timer();
     return true;
@@ -73,8 +73,8 @@ inline bool tickWait()
 
 inline bool anyStandTimerRuns()
 {
-    return part1().Timer_Mig->isActive() || part1().Timer_D1->isActive() || part2().Timer_Mig->isActive()
-        || part2().Timer_Wait2->isActive();
+    return window3()->Timer_Mig->isActive() || window3()->Timer_D1->isActive() || window3()->Timer_Mig2->isActive()
+        || window3()->Timer_Wait2->isActive();
 }
 
 // The eight start buttons of both parts.

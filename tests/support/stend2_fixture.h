@@ -5,10 +5,12 @@
 // read back by its pixels.
 
 #include "app/unit1.h"
+#include "stands/common/twoplots.h"
 #include "stands/stend2/model2.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
 #include "tests/support/appwindows.h"
+#include "tests/support/controls.h"
 #include "tests/support/wholetext.h"
 #include "toolkit/canvas.h"
 #include "toolkit/surface.h"
@@ -50,20 +52,9 @@ inline const stend2::Model2 &model2()
 }
 
 // The window's controls, found by their object names.
-struct Controls2 {
-    explicit Controls2(QWidget *w)
-        : window(w)
-    {
-    }
-    template<typename T> T *find(const char *name) const
-    {
-        T *control = window->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("stand 2 has no control %s", name);
-        return control;
-    }
+struct Controls2 : Controls {
+    using Controls::Controls;
 
-    QPointer<QWidget> window;
     tk::SurfaceWidget *Image = find<tk::SurfaceWidget>("Image");
     tk::SurfaceWidget *Image_Line = find<tk::SurfaceWidget>("Image_Line");
     QLabel *Image1 = find<QLabel>("Image1");
@@ -106,10 +97,7 @@ struct Controls2 {
 // The controls of the menu's stand 2 window (looked up once per window).
 inline const Controls2 *stand2()
 {
-    static std::unique_ptr<Controls2> controls;
-    if (!controls || controls->window != window2())
-        controls = std::make_unique<Controls2>(window2());
-    return controls.get();
+    return controlsOf<Controls2>(window2());
 }
 
 inline QImage surfaceImage2()
@@ -184,46 +172,16 @@ inline int countPixels2(const QImage &image, QRgb color, const QRect &area)
     return n;
 }
 
-// The empty plots for a volt step, drawn on a fresh canvas the plain way:
-// a whole clear of each region, axes and labels.
+// The empty plots for a volt step, as stand 2 draws them.
 inline void drawEmptyPlots2(tk::Canvas &c, double voltStep)
 {
-    c.setLineClip(QRect());
-    auto line = [&](int x1, int y1, int x2, int y2) {
-        c.moveTo(x1, y1);
-        c.lineTo(x2, y2);
-    };
-    c.setPenColor(Qt::black);
-    line(110, 5, 110, 265);
-    line(105, 15, 110, 5);
-    line(115, 15, 110, 5);
-    line(5, 135, 220, 135);
-    line(210, 130, 220, 135);
-    line(210, 140, 220, 135);
-    for (const tk::Label &l : stend2::AngleLabels2())
-        c.textOut(l.at.x(), l.at.y(), l.text);
-    line(320, 5, 320, 265);
-    line(315, 15, 320, 5);
-    line(325, 15, 320, 5);
-    line(240, 135, 815, 135);
-    line(805, 130, 815, 135);
-    line(805, 140, 815, 135);
-    c.textOut(330, 5, QStringLiteral("U(t),вольт"));
-    c.textOut(800, 140, QStringLiteral("t, c"));
-    for (const tk::Segment &t : stend2::TimeTicks2())
-        line(t.from.x(), t.from.y(), t.to.x(), t.to.y());
-    for (const tk::Label &l : stend2::TimeLabels2())
-        c.textOut(l.at.x(), l.at.y(), l.text);
-    for (const tk::Segment &t : stend2::VoltTicks2())
-        line(t.from.x(), t.from.y(), t.to.x(), t.to.y());
-    for (const tk::Label &l : stend2::VoltLabels2(voltStep))
-        c.textOut(l.at.x(), l.at.y(), l.text);
-    c.textOut(323, 140, QStringLiteral("0"));
+    twoplots::DrawEmptyVectorDiagram(c, stend2::kVectorArea);
+    twoplots::DrawEmptyTimePlot(c, stend2::kTimeArea, stend2::TimeScale2(), voltStep);
 }
 
 inline QImage emptyPlots2(double voltStep)
 {
-    tk::Canvas c(820, 270);
+    tk::Canvas c(twoplots::kSurfaceWidth, twoplots::kSurfaceHeight);
     drawEmptyPlots2(c, voltStep);
     return c.image().copy();
 }
@@ -272,9 +230,9 @@ inline QString startingStateMismatch2()
     expect(f->BitBtn_Demonstration->isEnabled(), "BitBtn_Demonstration");
     expect(f->BitBtn_examination->isEnabled(), "BitBtn_examination");
     expect(f->BitBtn_exit->isEnabled(), "BitBtn_exit");
-    expect(!model2().DemoActive2, "DemoActive2");
-    expect(!model2().ExamActive2, "ExamActive2");
-    expect(model2().BuildStep == 1, "BuildStep");
+    expect(!model2().DemoActive2(), "DemoActive2");
+    expect(!model2().ExamActive2(), "ExamActive2");
+    expect(model2().BuildStep() == 1, "BuildStep");
     expect(!window2()->Timer_Build->isActive(), "Timer_Build");
     expect(surfaceImage2() == emptyPlots2(stend2::kResetVoltStep), "Image (not the empty plots)");
     return bad.join(QStringLiteral(", "));
