@@ -25,17 +25,15 @@ class Stand3TestCase : public QObject {
 protected slots:
     void initTestCase()
     {
-        tk::setUpApplication(*qApp);
         QVERIFY(window3());
     }
     void cleanupTestCase()
     {
         hstest::destroyWindows3();
-        tk::setRandomSource(nullptr);
     }
     void init()
     {
-        m_boxes = std::make_unique<ScriptedBoxes>();
+        m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
         window3()->show();
     }
     void cleanup()

@@ -93,7 +93,6 @@ private:
 
 void tst_Menu::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
     // Only the menu's own close may end the loop, not the last window going away.
     qApp->setQuitOnLastWindowClosed(false);
@@ -101,7 +100,7 @@ void tst_Menu::initTestCase()
 
 void tst_Menu::cleanupTestCase()
 {
-    tk::setWebOpener(nullptr);
+    hstest::services().setWebOpener(nullptr);
     m_windows.reset();
 }
 
@@ -190,7 +189,7 @@ void tst_Menu::menuBlockedWhileStandOpen()
 
 void tst_Menu::reopenedStandIsTheSameWindowReset()
 {
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     TForm_stend1 *const first = window1();
     QString fieldWhileOpen;
     ModalWatch change(window1(), [&] {
@@ -248,9 +247,9 @@ void tst_Menu::linkLabelUnderline()
 void tst_Menu::linkLabelOpensMakerPage()
 {
     QStringList opened;
-    tk::setWebOpener([&](const QString &address) { opened << address; });
+    hstest::services().setWebOpener([&](const QString &address) { opened << address; });
     QTest::mouseClick(menu()->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
-    tk::setWebOpener(nullptr);
+    hstest::services().setWebOpener(nullptr);
     QCOMPARE(opened, QStringList { QString::fromUtf16(tk::kMakerAddress) });
     QVERIFY(menu()->isVisible());
 }

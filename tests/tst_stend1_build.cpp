@@ -54,7 +54,6 @@ private:
 
 void tst_Stend1Build::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window1());
 }
@@ -66,7 +65,7 @@ void tst_Stend1Build::cleanupTestCase()
 
 void tst_Stend1Build::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
     // As the menu opens it, without the modal loop: the show resets the stand.
     window1()->show();
 }

@@ -67,7 +67,6 @@ private:
 
 void tst_Stend1Demo::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window1());
     QCOMPARE(window1()->Timer_demonstration->interval(), 1000);
@@ -81,7 +80,7 @@ void tst_Stend1Demo::cleanupTestCase()
 
 void tst_Stend1Demo::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
     window1()->show();
     m_defaultImage = surfaceImage1();
 }
@@ -397,7 +396,7 @@ void tst_Stend1Demo::fieldNotANumberSkipsTicks()
             return;
         heldUnderTheBox = window1()->Timer_demonstration->held() && !window1()->Timer_demonstration->isActive()
             && window1()->Timer_demonstration->enabled();
-        openUnderTheBox = tk::openBoxCount();
+        openUnderTheBox = hstest::services().openBoxCount();
     });
     tick();
     QCOMPARE(m_boxes->texts(), QStringList { QStringLiteral("'abc' is not a valid floating point value.") });
@@ -405,7 +404,7 @@ void tst_Stend1Demo::fieldNotANumberSkipsTicks()
     QVERIFY(heldUnderTheBox);
     QCOMPARE(openUnderTheBox, 1);
     QVERIFY(surfaceImage1() == before);
-    QCOMPARE(tk::openBoxCount(), 0);
+    QCOMPARE(hstest::services().openBoxCount(), 0);
     QVERIFY(window1()->Timer_demonstration->isActive());
 
     // Later ticks with the same text skip silently; the sweep keeps running.

@@ -59,20 +59,19 @@ private:
 
 void tst_Stend1Exam::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window1());
 }
 
 void tst_Stend1Exam::cleanupTestCase()
 {
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     m_windows.reset();
 }
 
 void tst_Stend1Exam::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
     window1()->show();
     m_defaultImage = surfaceImage1();
     m_drawRanges.clear();
@@ -82,12 +81,12 @@ void tst_Stend1Exam::cleanup()
 {
     window1()->close();
     m_boxes.reset();
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
 }
 
 void tst_Stend1Exam::fixDraws(int um, int f, int fi)
 {
-    tk::setRandomSource([this, um, f, fi](int n) {
+    hstest::services().setRandomSource([this, um, f, fi](int n) {
         m_drawRanges << n;
         switch (n) {
         case 10:

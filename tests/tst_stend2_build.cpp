@@ -105,7 +105,6 @@ private:
 
 void tst_Stend2Build::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window2());
 }
@@ -117,7 +116,7 @@ void tst_Stend2Build::cleanupTestCase()
 
 void tst_Stend2Build::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
     window2()->show();
 }
 
@@ -609,7 +608,7 @@ void tst_Stend2Build::noTickUnderABox()
     QCOMPARE(m_boxes->texts().last(), box);
     QVERIFY(held);
     QCOMPARE(stepClosing, stepOpened);
-    QCOMPARE(tk::openBoxCount(), 0);
+    QCOMPARE(hstest::services().openBoxCount(), 0);
     QCOMPARE(window2()->Timer_Build->isActive(), runsAfter);
     if (stepAfter == 0)
         QCOMPARE(startingStateMismatch2(), QString());

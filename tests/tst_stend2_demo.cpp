@@ -91,7 +91,6 @@ private:
 
 void tst_Stend2Demo::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
 }
 
@@ -102,7 +101,7 @@ void tst_Stend2Demo::cleanupTestCase()
 
 void tst_Stend2Demo::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
     m_shownWhileOpen.clear();
     m_boxes->setWhileOpen([this](const ShownBox &) {
         m_shownWhileOpen << first() + u'|' + second();

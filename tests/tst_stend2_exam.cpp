@@ -49,23 +49,21 @@ private:
 
 void tst_Stend2Exam::initTestCase()
 {
-    tk::setUpApplication(*qApp);
-    tk::setRandomSource([this](int n) {
+    m_windows = std::make_unique<hstest::AppWindows>();
+    hstest::services().setRandomSource([this](int n) {
         const int draw = m_draws.isEmpty() ? 0 : m_draws.takeFirst();
         return draw < n ? draw : n - 1;
     });
-    m_windows = std::make_unique<hstest::AppWindows>();
 }
 
 void tst_Stend2Exam::cleanupTestCase()
 {
     m_windows.reset();
-    tk::setRandomSource(nullptr);
 }
 
 void tst_Stend2Exam::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
     window2()->show();
 }
 

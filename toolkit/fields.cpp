@@ -24,11 +24,6 @@ std::optional<double> readNumber(const QString &text, sig::Range range)
     return value;
 }
 
-std::optional<double> readField(const QLineEdit *field, sig::Range range)
-{
-    return readNumber(field->text(), range);
-}
-
 void localiseNumberItems(QComboBox *list)
 {
     if (sig::DecimalSeparator() == sig::kDecimalSeparator)

@@ -18,9 +18,8 @@ namespace tk {
 // that is longer than the field.
 void setFieldText(QLineEdit *field, const QString &text);
 
-// The number the field holds, read leniently (signal/numbertext.h); nullopt
+// The number a text holds, read leniently (signal/numbertext.h); nullopt
 // when the text is not a number or the number lies outside range.
-std::optional<double> readField(const QLineEdit *field, sig::Range range);
 std::optional<double> readNumber(const QString &text, sig::Range range);
 
 // The fixed items of a list that are number texts, written in the forms with

@@ -1,6 +1,7 @@
 #include "toolkit/surface.h"
 
 #include "toolkit/handler.h"
+#include "toolkit/services.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -164,13 +165,15 @@ void SurfaceWidget::saveImage()
     // Taken out first: the save dialog runs its own event loop, in which
     // another right click may take a new picture.
     const QImage image = std::exchange(m_shotImage, QImage());
-    saveImageAs(window(), image);
+    if (Services *services = Services::of(this))
+        services->saveImageAs(window(), image);
 }
 
 void SurfaceWidget::saveData()
 {
     const PlotData data = std::exchange(m_shotData, PlotData());
-    saveDataAs(window(), data);
+    if (Services *services = Services::of(this))
+        services->saveDataAs(window(), data);
 }
 
 } // namespace tk

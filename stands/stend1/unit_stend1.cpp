@@ -6,7 +6,7 @@
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/cursors.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -28,8 +28,8 @@ Texts1 ReadTexts(const QLineEdit *Um, const QLineEdit *F, const QLineEdit *fi)
 
 } // namespace
 
-TForm_stend1::TForm_stend1(QWidget *parent)
-    : tk::StandWindow(parent)
+TForm_stend1::TForm_stend1(tk::Services &services, QWidget *parent)
+    : tk::StandWindow(services, parent)
     , ui(std::make_unique<Ui::Form_stend1>())
 {
     ui->setupUi(this);
@@ -170,14 +170,14 @@ void TForm_stend1::BitBtn_BuildDiagramClick()
 {
     const Build1 built = m_model.build(ReadTexts(ui->Edit_B_Um, ui->Edit_B_F, ui->Edit_B_fi));
     if (built.message) {
-        tk::warningYes(this, *built.message);
+        services().warningYes(this, *built.message);
         return;
     }
     DrawSignal1(ui->ComboBox_Build_Hz->currentIndex(), kBlue, built.values.Um, built.values.F, built.values.fi);
     if (!built.ask)
         return;
 
-    if (m_model.answerSatisfied(tk::askYesNo(this, tk::satisfiedQuestion()))) {
+    if (m_model.answerSatisfied(services().askYesNo(this, tk::satisfiedQuestion()))) {
         ResetStand1();
         return;
     }
@@ -205,7 +205,7 @@ void TForm_stend1::BitBtn_demonstrationClick()
 void TForm_stend1::BitBtn_D_GoClick()
 {
     if (const auto message = m_model.demonstrationGo(ReadTexts(ui->Edit_D_Um, ui->Edit_D_F, ui->Edit_D_fi))) {
-        tk::warningYes(this, *message);
+        services().warningYes(this, *message);
         return;
     }
 
@@ -235,12 +235,12 @@ void TForm_stend1::Timer_demonstrationTimer()
         return;
     case DemoTick1::Kind::Report:
         // No tick runs while the box is open: the box holds the timer.
-        tk::errorBox(this, tick.report);
+        services().errorBox(this, tick.report);
         return;
     case DemoTick1::Kind::Limit:
         Timer_demonstration->setEnabled(false);
         BitBtn_D_exitClick();
-        tk::informationOk(this, tk::demoLimitMessage());
+        services().informationOk(this, tk::demoLimitMessage());
         return;
     case DemoTick1::Kind::Draw:
         break;
@@ -269,10 +269,10 @@ void TForm_stend1::BitBtn_examinationClick()
     ui->ComboBox_Build_Hz->setEnabled(false);
     ui->BitBtn_examination->setEnabled(false);
 
-    tk::randomize();
-    const int drawUm = tk::random(10);
-    const int drawF = tk::random(999);
-    const int drawFi = tk::random(361);
+    services().randomize();
+    const int drawUm = services().random(10);
+    const int drawF = services().random(999);
+    const int drawFi = services().random(361);
     m_model.startCheck(drawUm, drawF, drawFi);
 
     const Signal1 hidden = m_model.hiddenSignal();
@@ -281,7 +281,7 @@ void TForm_stend1::BitBtn_examinationClick()
     tk::setFieldText(ui->Edit_E_T, m_model.periodText());
     tk::setFieldText(ui->Edit_E_dT, m_model.shiftText());
 
-    tk::informationOk(this, ExamStartMessage1());
+    services().informationOk(this, ExamStartMessage1());
 }
 
 void TForm_stend1::BitBtn_Ex_exitClick()

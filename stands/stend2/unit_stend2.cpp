@@ -7,7 +7,7 @@
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/cursors.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -99,8 +99,8 @@ Steps2 ReadSteps(const QComboBox *dUm, const QComboBox *dF, const QComboBox *dfi
 
 } // namespace
 
-TForm_stend2::TForm_stend2(QWidget *parent)
-    : tk::StandWindow(parent)
+TForm_stend2::TForm_stend2(tk::Services &services, QWidget *parent)
+    : tk::StandWindow(services, parent)
     , ui(std::make_unique<Ui::Form_stend2>())
 {
     ui->setupUi(this);
@@ -392,7 +392,7 @@ void TForm_stend2::BitBtn_Build_G1Click()
 {
     Timer_Build->setEnabled(false);
     if (const auto message = m_model.buildFirst(ReadFirst())) {
-        tk::warningYes(this, *message);
+        services().warningYes(this, *message);
         return;
     }
     StartRun2();
@@ -402,7 +402,7 @@ void TForm_stend2::BitBtn_Build_G2Click()
 {
     Timer_Build->setEnabled(false);
     if (const auto message = m_model.buildBoth(ReadFirst(), ReadSecond())) {
-        tk::warningYes(this, *message);
+        services().warningYes(this, *message);
         return;
     }
     StartRun2();
@@ -431,7 +431,7 @@ void TForm_stend2::Timer_BuildTimer()
     if (next == AfterTick2::DemonstrationStep) {
         DemonstrationStep2();
     } else if (next == AfterTick2::AskSatisfied) {
-        if (m_model.answerSatisfied(tk::askYesNo(this, tk::satisfiedQuestion())))
+        if (m_model.answerSatisfied(services().askYesNo(this, tk::satisfiedQuestion())))
             ResetStand2();
     }
 }
@@ -457,7 +457,7 @@ void TForm_stend2::BitBtn_D_GoClick()
 {
     Timer_Build->setEnabled(false);
     if (const auto message = m_model.demonstrationGo(ui->RadioButton_1->isChecked(), ReadFirst(), ReadSecond())) {
-        tk::warningYes(this, *message);
+        services().warningYes(this, *message);
         return;
     }
     ui->BitBtn_D_Go->setEnabled(false);
@@ -484,7 +484,7 @@ void TForm_stend2::DemonstrationStep2()
     ShowSignal(m_model.first(), f->Edit_Um1, f->Edit_F1, f->Edit_fi1);
 
     if (!goesOn) {
-        tk::informationOk(this, tk::demoLimitMessage());
+        services().informationOk(this, tk::demoLimitMessage());
         ResetStand2();
         return;
     }
@@ -513,17 +513,17 @@ void TForm_stend2::BitBtn_D_StopClick()
 void TForm_stend2::BitBtn_examinationClick()
 {
     ResetStand2();
-    tk::informationOk(this, ExamStartMessage2());
+    services().informationOk(this, ExamStartMessage2());
 
     ui->BitBtn_Build_G2->setEnabled(false);
     ui->BitBtn_Ex_Exit->setEnabled(true);
     ui->BitBtn_Demonstration->setEnabled(false);
     ui->BitBtn_examination->setEnabled(false);
 
-    tk::randomize();
-    const int drawUm = tk::random(10);
-    const int drawF = tk::random(4376);
-    const int drawFi = tk::random(361);
+    services().randomize();
+    const int drawUm = services().random(10);
+    const int drawF = services().random(4376);
+    const int drawFi = services().random(361);
     m_model.startCheck(drawUm, drawF, drawFi);
     DrawOscillogramAxes2(m_model.VoltStep);
 

@@ -1,0 +1,47 @@
+#pragma once
+
+// The program as start-up makes it, for main() and the tests alike: the
+// translations of its language, the application's look, the services every
+// window uses (toolkit/services.h), then the windows: the splash window,
+// created first and so the main window (closing it ends the program), and
+// the main menu, which creates each stand at its first opening.
+
+#include "app/language.h"
+#include "toolkit/services.h"
+
+#include <memory>
+
+class QApplication;
+class TForm1;
+class TForm2;
+
+namespace app {
+
+class Program {
+public:
+    // The windows are made hidden; start() shows the first.
+    Program(QApplication &app, Language language);
+    // The menu with the stands, the splash window, then the services.
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    tk::Services &services() { return m_services; }
+    TForm2 *splash() const { return m_splash.get(); }
+    TForm1 *menu() const { return m_menu.get(); }
+
+    // Shows the splash window. Qt's own texts of the boxes follow once the
+    // message loop runs: no box can open before the first window shows.
+    void start();
+    // Qt's own texts of the boxes and dialogs ("Да", "Нет"), at once.
+    void installQtTexts();
+
+private:
+    QApplication &m_app;
+    Translations m_translations;
+    tk::Services m_services;
+    std::unique_ptr<TForm2> m_splash;
+    std::unique_ptr<TForm1> m_menu;
+};
+
+} // namespace app
