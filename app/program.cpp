@@ -9,16 +9,25 @@
 
 namespace app {
 
-Program::Program(QApplication &app, Language language)
+Program::Program(QApplication &app, Language language, LanguageSettings *settings)
     : m_app(app)
     , m_translations(language)
+    , m_languageSettings(settings)
 {
     // The texts and the look before the first window is made.
     m_translations.installOwn(app);
     tk::setUpApplicationLook(app);
     m_splash = std::make_unique<TForm2>(m_services);
-    m_menu = std::make_unique<TForm1>(m_services, m_splash.get());
-    m_splash->setMenu(m_menu.get());
+}
+
+TForm1 *Program::menu()
+{
+    if (!m_menu) {
+        m_menu = std::make_unique<TForm1>(m_services, m_splash.get());
+        m_menu->setLanguageChoice(m_translations.language(), m_languageSettings);
+        m_splash->setMenu(m_menu.get());
+    }
+    return m_menu.get();
 }
 
 Program::~Program()
@@ -30,7 +39,10 @@ Program::~Program()
 void Program::start()
 {
     m_splash->show();
-    QTimer::singleShot(0, m_splash.get(), [this] { installQtTexts(); });
+    QTimer::singleShot(0, m_splash.get(), [this] {
+        menu();
+        installQtTexts();
+    });
 }
 
 void Program::installQtTexts()

@@ -19,8 +19,10 @@ namespace app {
 
 class Program {
 public:
-    // The windows are made hidden; start() shows the first.
-    Program(QApplication &app, Language language);
+    // The splash window is made hidden; start() shows it. The menu's
+    // language control shows language and remembers a choice in settings
+    // (none: not remembered).
+    Program(QApplication &app, Language language, LanguageSettings *settings = nullptr);
     // The menu with the stands, the splash window, then the services.
     ~Program();
     Program(const Program &) = delete;
@@ -28,10 +30,12 @@ public:
 
     tk::Services &services() { return m_services; }
     TForm2 *splash() const { return m_splash.get(); }
-    TForm1 *menu() const { return m_menu.get(); }
+    // The menu, made at the first call.
+    TForm1 *menu();
 
-    // Shows the splash window. Qt's own texts of the boxes follow once the
-    // message loop runs: no box can open before the first window shows.
+    // Shows the splash window. The menu and Qt's own texts of the boxes
+    // follow once the message loop runs: no box can open, and "далее"
+    // cannot be pressed, before the first window shows.
     void start();
     // Qt's own texts of the boxes and dialogs ("Да", "Нет"), at once.
     void installQtTexts();
@@ -39,6 +43,7 @@ public:
 private:
     QApplication &m_app;
     Translations m_translations;
+    LanguageSettings *m_languageSettings;
     tk::Services m_services;
     std::unique_ptr<TForm2> m_splash;
     std::unique_ptr<TForm1> m_menu;

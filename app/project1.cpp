@@ -3,7 +3,6 @@
 
 #include "app/language.h"
 #include "app/program.h"
-#include "app/unit1.h"
 #include "toolkit/fonts.h"
 
 #include <QApplication>
@@ -19,8 +18,7 @@ int main(int argc, char *argv[])
     const app::StartLanguage start = app::chooseLanguage(app.arguments(), languageSettings, QLocale::system());
     if (!start.complaint.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(start.complaint));
-    app::Program program(app, start.language);
-    program.menu()->setLanguageChoice(start.language, &languageSettings);
+    app::Program program(app, start.language, &languageSettings);
     program.start();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/platform.h"
+#include "toolkit/standwindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -84,6 +85,7 @@ private slots:
     void reopenedStandIsTheSameWindowReset();
     void linkLabelUnderline();
     void linkLabelOpensMakerPage();
+    void standMadeAtItsFirstOpening();
     void closingTheMenuEndsTheProgram_data();
     void closingTheMenuEndsTheProgram();
 
@@ -252,6 +254,42 @@ void tst_Menu::linkLabelOpensMakerPage()
     hstest::services().setWebOpener(nullptr);
     QCOMPARE(opened, QStringList { QString::fromUtf16(tk::kMakerAddress) });
     QVERIFY(menu()->isVisible());
+}
+
+void tst_Menu::standMadeAtItsFirstOpening()
+{
+    // The windows as start-up makes them: no stand yet.
+    m_windows.reset();
+    m_windows = std::make_unique<hstest::AppWindows>(hstest::AppWindows::Stands::NotYet);
+    const auto standsMade = [] {
+        int count = 0;
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            count += qobject_cast<tk::StandWindow *>(w) ? 1 : 0;
+        return count;
+    };
+    QCOMPARE(standsMade(), 0);
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+
+    // The click makes the stand and opens it modally, at once.
+    QWidget *opened = nullptr;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = modal;
+            modal->close();
+        }
+    });
+    watch.start();
+    QTest::mouseClick(menuButton("BitBtn_stend2"), Qt::LeftButton);
+    watch.stop();
+    QCOMPARE(opened, static_cast<QWidget *>(menu()->stand2()));
+    QCOMPARE(standsMade(), 1);
+
+    m_windows.reset();
+    m_windows = std::make_unique<hstest::AppWindows>();
 }
 
 void tst_Menu::closingTheMenuEndsTheProgram_data()

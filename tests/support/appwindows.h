@@ -23,6 +23,7 @@ public:
     {
         s_current = this;
         m_program.installQtTexts();
+        m_program.menu();
         if (stands == Stands::Created) {
             m_program.menu()->stand1();
             m_program.menu()->stand2();
