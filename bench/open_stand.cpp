@@ -5,7 +5,9 @@
 //
 //   bench_open_stand [R]      (R openings of each stand, default 5)
 //
-// prints one line per stand: "stand=<n> first_ms=<ms> later_ms=<ms,ms,...>"
+// prints one line per stand: "stand=<n> first_ms=<ms> later_ms=<ms,ms,...>
+// first_cpu_ms=<ms>", the last the program's CPU time over the first opening
+// (on a busy machine the wall time is mostly waiting for a core).
 
 #include "app/program.h"
 #include "app/unit1.h"
@@ -20,9 +22,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
+
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 // Sees the first paint of a stand window after each click, and closes the
 // stand once that paint, and the rest of its window's repaint, is done.
@@ -33,8 +43,10 @@ public:
         m_clock = clock;
         m_drawnMs = -1;
         m_painted = false;
+        m_cpuAtClick = cpuMs();
     }
     double drawnMs() const { return m_drawnMs; }
+    double cpuMsToDrawn() const { return m_cpuToDrawn; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -47,6 +59,7 @@ protected:
                 // when the whole window has been drawn and flushed.
                 QTimer::singleShot(0, stand, [this, stand] {
                     m_drawnMs = m_clock->nsecsElapsed() / 1e6;
+                    m_cpuToDrawn = cpuMs() - m_cpuAtClick;
                     m_clock = nullptr;
                     stand->close();
                 });
@@ -59,6 +72,8 @@ private:
     QElapsedTimer *m_clock = nullptr;
     bool m_painted = false;
     double m_drawnMs = -1;
+    double m_cpuAtClick = 0;
+    double m_cpuToDrawn = 0;
 };
 
 } // namespace
@@ -87,6 +102,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         std::vector<double> times;
+        double firstCpuMs = 0;
         for (int i = 0; i < openings + 1; ++i) {
             QElapsedTimer clock;
             watch.arm(&clock);
@@ -97,6 +113,8 @@ int main(int argc, char *argv[])
                 return 1;
             }
             times.push_back(watch.drawnMs());
+            if (i == 0)
+                firstCpuMs = watch.cpuMsToDrawn();
             // What the menu does between two openings, before the next click.
             QElapsedTimer pause;
             pause.start();
@@ -106,7 +124,7 @@ int main(int argc, char *argv[])
         std::printf("stand=%d first_ms=%.1f later_ms=", n, times.front());
         for (size_t i = 1; i < times.size(); ++i)
             std::printf(i > 1 ? ",%.1f" : "%.1f", times[i]);
-        std::printf("\n");
+        std::printf(" first_cpu_ms=%.1f\n", firstCpuMs);
     }
     return 0;
 }
