@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "app/unit1.h"
+#include "toolkit/fonts.h"
 #include "toolkit/standwindow.h"
 
 #include <QApplication>
@@ -80,6 +81,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // The fonts as main() chooses them: the first paint of a stand loads them.
+    tk::useOwnFontConfiguration();
     QApplication app(argc, argv);
     const int openings = std::clamp(argc > 1 ? std::atoi(argv[1]) : 5, 1, 100);
     app::Program program(app, app::Language::Russian);
