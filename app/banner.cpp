@@ -6,6 +6,7 @@
 #include "toolkit/jpeg.h"
 #include "toolkit/linklabel.h"
 #include "toolkit/platform.h"
+#include "toolkit/services.h"
 #include "toolkit/timer.h"
 
 #include <QApplication>
@@ -26,10 +27,11 @@ const char *const kSlidePaths[] = {
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
+TForm2::TForm2(tk::Services &services, QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form2>())
 {
+    services.serve(this);
     ui->setupUi(this);
     tk::setUpWindow(this, 399, 317, QApplication::palette().color(QPalette::Button));
 
@@ -47,10 +49,7 @@ TForm2::TForm2(QWidget *parent)
 
     ui->Label2->setPalette(white);
     ui->Label2->setAutoFillBackground(true);
-    m_link = new tk::LinkLabel(ui->Label2);
-    connect(m_link, &tk::LinkLabel::clicked, this, tk::handler(this, &TForm2::Label2Click));
-    connect(m_link, &tk::LinkLabel::mouseMoved, this, tk::handler(this, &TForm2::Label2MouseMove));
-    connect(m_link, &tk::LinkLabel::mouseLeft, this, tk::handler(this, &TForm2::Label2MouseLeave));
+    new tk::LinkLabel(ui->Label2, services);
 
     Timer1 = new tk::Timer(1000, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -123,21 +122,6 @@ void TForm2::Button1Click()
     hide();
     if (m_menu)
         m_menu->show();
-}
-
-void TForm2::Label2Click()
-{
-    m_link->open();
-}
-
-void TForm2::Label2MouseMove()
-{
-    m_link->setUnderlined(false);
-}
-
-void TForm2::Label2MouseLeave()
-{
-    m_link->setUnderlined(true);
 }
 
 void TForm2::closeEvent(QCloseEvent *event)

@@ -13,7 +13,7 @@ namespace Ui {
 class Form2;
 }
 namespace tk {
-class LinkLabel;
+class Services;
 class Timer;
 } // namespace tk
 
@@ -21,7 +21,7 @@ class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit TForm2(tk::Services &services, QWidget *parent = nullptr);
     ~TForm2() override;
 
     // The window "далее" leads to: the main menu, created after the splash.
@@ -31,9 +31,6 @@ public:
     void Timer1Timer();
     void Timer2Timer();
     void Button1Click();
-    void Label2Click();
-    void Label2MouseMove();
-    void Label2MouseLeave();
 
     Ui::Form2 *form() const { return ui.get(); }
     tk::Timer *Timer1 = nullptr; // the slideshow
@@ -49,7 +46,6 @@ private:
     void ShowSlide(int number);
 
     std::unique_ptr<Ui::Form2> ui;
-    tk::LinkLabel *m_link = nullptr;
     QPointer<QWidget> m_menu;
     bool m_slideLoaded[3] = {};
 };

@@ -1,17 +1,12 @@
-// The program's entry: set up the application and its language, create the
-// windows once and run the message loop.
+// The program's entry: choose the language, make the program as start-up
+// does (app/program.h) and run the message loop.
 
-#include "app/banner.h"
 #include "app/language.h"
-#include "app/unit1.h"
-#include "app/windows.h"
+#include "app/program.h"
 #include "toolkit/fonts.h"
-#include "toolkit/help.h"
-#include "toolkit/platform.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -23,17 +18,7 @@ int main(int argc, char *argv[])
     const app::StartLanguage start = app::chooseLanguage(app.arguments(), languageSettings, QLocale::system());
     if (!start.complaint.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(start.complaint));
-    app::Translations translations(start.language);
-    translations.installOwn(app);
-    tk::setUpApplicationLook(app);
-    tk::Help help(&app); // F1 in every window
-    Windows windows;
-    windows.menu()->setLanguageChoice(start.language, &languageSettings);
-    windows.splash()->show();
-    // What the first window does not need waits until it is on the screen.
-    QTimer::singleShot(0, &app, [&app, &windows, &translations] {
-        translations.installQtTexts(app);
-        windows.createStands();
-    });
+    app::Program program(app, start.language, &languageSettings);
+    program.start();
     return app.exec();
 }

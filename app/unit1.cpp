@@ -5,22 +5,24 @@
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
-#include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/help.h"
 #include "toolkit/linklabel.h"
 #include "toolkit/platform.h"
+#include "toolkit/services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QShowEvent>
 
-TForm1::TForm1(QWidget *mainWindow, QWidget *parent)
+TForm1::TForm1(tk::Services &services, QWidget *mainWindow, QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
+    , m_services(services)
     , m_mainWindow(mainWindow)
 {
+    services.serve(this);
     ui->setupUi(this);
     tk::setUpWindow(this, 357, 244, tk::kWindowColor);
 
@@ -31,10 +33,7 @@ TForm1::TForm1(QWidget *mainWindow, QWidget *parent)
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     ui->Label1->setPalette(navy);
 
-    m_link = new tk::LinkLabel(ui->Label2);
-    connect(m_link, &tk::LinkLabel::clicked, this, tk::handler(this, &TForm1::Label2Click));
-    connect(m_link, &tk::LinkLabel::mouseMoved, this, tk::handler(this, &TForm1::Label2MouseMove));
-    connect(m_link, &tk::LinkLabel::mouseLeft, this, tk::handler(this, &TForm1::Label2MouseLeave));
+    new tk::LinkLabel(ui->Label2, services);
 
     connect(ui->BitBtn_stend1, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_stend1Click));
     connect(ui->BitBtn_stend2, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_stend2Click));
@@ -46,42 +45,45 @@ TForm1::TForm1(QWidget *mainWindow, QWidget *parent)
 
 TForm1::~TForm1()
 {
-    destroyStands();
+    m_stand3.reset();
+    m_stand2.reset();
+    m_stand1.reset();
 }
 
 void TForm1::BitBtn_stend1Click()
 {
-    createStands();
-    m_stand1->exec();
+    stand1()->exec();
 }
 
 void TForm1::BitBtn_stend2Click()
 {
-    createStands();
-    m_stand2->exec();
+    stand2()->exec();
 }
 
 void TForm1::BitBtn_stend3Click()
 {
-    createStands();
-    m_stand3->exec();
+    stand3()->exec();
 }
 
-void TForm1::createStands()
+TForm_stend1 *TForm1::stand1()
 {
     if (!m_stand1)
-        m_stand1 = std::make_unique<TForm_stend1>();
-    if (!m_stand2)
-        m_stand2 = std::make_unique<TForm_stend2>();
-    if (!m_stand3)
-        m_stand3 = std::make_unique<TForm_stend3>();
+        m_stand1 = std::make_unique<TForm_stend1>(m_services);
+    return m_stand1.get();
 }
 
-void TForm1::destroyStands()
+TForm_stend2 *TForm1::stand2()
 {
-    m_stand3.reset();
-    m_stand2.reset();
-    m_stand1.reset();
+    if (!m_stand2)
+        m_stand2 = std::make_unique<TForm_stend2>(m_services);
+    return m_stand2.get();
+}
+
+TForm_stend3 *TForm1::stand3()
+{
+    if (!m_stand3)
+        m_stand3 = std::make_unique<TForm_stend3>(m_services);
+    return m_stand3.get();
 }
 
 void TForm1::BitBtn_exitClick()
@@ -102,21 +104,6 @@ void TForm1::FormClose()
         m_mainWindow->close();
 }
 
-void TForm1::Label2Click()
-{
-    m_link->open();
-}
-
-void TForm1::Label2MouseMove()
-{
-    m_link->setUnderlined(false);
-}
-
-void TForm1::Label2MouseLeave()
-{
-    m_link->setUnderlined(true);
-}
-
 void TForm1::setLanguageChoice(app::Language current, app::LanguageSettings *settings)
 {
     m_language = current;
@@ -133,7 +120,7 @@ void TForm1::ComboBox_LanguageChange()
     if (m_languageSettings)
         m_languageSettings->remember(chosen);
     if (chosen != m_language)
-        tk::informationOk(this, tr("Язык программы сменится при следующем запуске."));
+        m_services.informationOk(this, tr("Язык программы сменится при следующем запуске."));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

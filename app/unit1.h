@@ -13,7 +13,7 @@ namespace Ui {
 class Form1;
 }
 namespace tk {
-class LinkLabel;
+class Services;
 }
 class TForm_stend1;
 class TForm_stend2;
@@ -24,8 +24,8 @@ class TForm1 : public QWidget {
 
 public:
     // mainWindow: the splash window, which the menu closes when it closes
-    // itself, so ending the program.
-    explicit TForm1(QWidget *mainWindow, QWidget *parent = nullptr);
+    // itself, so ending the program. The stands get the services.
+    TForm1(tk::Services &services, QWidget *mainWindow, QWidget *parent = nullptr);
     ~TForm1() override;
 
     void BitBtn_stend1Click();
@@ -34,9 +34,6 @@ public:
     void BitBtn_exitClick();
     void BitBtn_helpClick();
     void FormClose();
-    void Label2Click();
-    void Label2MouseMove();
-    void Label2MouseLeave();
     void ComboBox_LanguageChange();
 
     // The language control shows the language of this run; a choice made
@@ -45,23 +42,20 @@ public:
     void setLanguageChoice(app::Language current, app::LanguageSettings *settings);
 
     Ui::Form1 *form() const { return ui.get(); }
-    // The stand windows the menu owns; null until createStands.
-    TForm_stend1 *stand1() const { return m_stand1.get(); }
-    TForm_stend2 *stand2() const { return m_stand2.get(); }
-    TForm_stend3 *stand3() const { return m_stand3.get(); }
-    // Those not created yet, in the order of the menu's buttons.
-    void createStands();
+    // The stand windows the menu owns, each created at its first use: the
+    // program creates a stand when it is first opened.
+    TForm_stend1 *stand1();
+    TForm_stend2 *stand2();
+    TForm_stend3 *stand3();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void destroyStands();
-
     std::unique_ptr<Ui::Form1> ui;
+    tk::Services &m_services;
     QPointer<QWidget> m_mainWindow;
-    tk::LinkLabel *m_link = nullptr;
     std::unique_ptr<TForm_stend1> m_stand1;
     std::unique_ptr<TForm_stend2> m_stand2;
     std::unique_ptr<TForm_stend3> m_stand3;

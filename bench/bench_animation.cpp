@@ -24,7 +24,7 @@
 // readout was shown) and "readout_changes=<per run>" (how often it changed).
 
 #include "app/unit1.h"
-#include "app/windows.h"
+#include "app/program.h"
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
@@ -74,10 +74,9 @@ bool waitFor(const std::function<bool()> &condition, int ms)
 
 int stand2Runs(QApplication &app, int runs, bool pointer)
 {
-    tk::setBoxHandler([](tk::BoxKind, QWidget *, const QString &) { return tk::Answer::Ok; });
-    Windows windows;
-    windows.createStands();
-    TForm_stend2 *stand = windows.menu()->stand2();
+    app::Program program(app, app::Language::Russian);
+    program.services().setBoxHandler([](tk::BoxKind, QWidget *, const QString &) { return tk::Answer::Ok; });
+    TForm_stend2 *stand = program.menu()->stand2();
     stand->show();
     QCoreApplication::processEvents();
     auto *build = stand->findChild<QPushButton *>(QStringLiteral("BitBtn_Build_G1"));
@@ -161,7 +160,6 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    tk::setUpApplication(app);
     if (argc > 1 && qstrcmp(argv[1], "stend2") == 0)
         return stand2Runs(
             app, std::clamp(argc > 2 ? std::atoi(argv[2]) : 3, 1, 100), argc > 3 && qstrcmp(argv[3], "pointer") == 0);
@@ -170,7 +168,8 @@ int main(int argc, char *argv[])
 
     QElapsedTimer clock;
     qint64 endedNs = -1;
-    tk::setBoxHandler([&](tk::BoxKind kind, QWidget *, const QString &) {
+    app::Program program(app, app::Language::Russian);
+    program.services().setBoxHandler([&](tk::BoxKind kind, QWidget *, const QString &) {
         if (kind == tk::BoxKind::Information && endedNs < 0) {
             endedNs = clock.nsecsElapsed();
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
@@ -178,9 +177,7 @@ int main(int argc, char *argv[])
         return kind == tk::BoxKind::Warning || kind == tk::BoxKind::Question ? tk::Answer::Yes : tk::Answer::Ok;
     });
 
-    Windows windows;
-    windows.createStands();
-    TForm_stend1 *const stand1 = windows.menu()->stand1();
+    TForm_stend1 *const stand1 = program.menu()->stand1();
     stand1->show();
     control<QPushButton>(stand1, "BitBtn_demonstration")->click();
     control<QLineEdit>(stand1, "Edit_D_Um")->setText(QString::number(10000 - drawn));

@@ -3,7 +3,7 @@
 // they lean on. Runs on the offscreen platform unless told otherwise.
 
 #include "app/unit1.h"
-#include "app/windows.h"
+#include "app/program.h"
 #include "bench/benchmenu.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
@@ -27,8 +27,8 @@ namespace {
 constexpr int kWidth = 609;
 constexpr int kHeight = 270;
 
-// The windows main() creates.
-Windows *g_windows = nullptr;
+// The program as main() makes it.
+app::Program *g_program = nullptr;
 
 TForm_stend1 *window1()
 {
@@ -181,7 +181,7 @@ BENCHMARK(BM_HarmonicValue);
 
 TForm1 *benchMenu()
 {
-    return g_windows->menu();
+    return g_program->menu();
 }
 
 int main(int argc, char *argv[])
@@ -189,14 +189,12 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    tk::setUpApplication(app);
+    app::Program program(app, app::Language::Russian);
     // No real box may stop a timing run.
-    tk::setBoxHandler([](tk::BoxKind kind, QWidget *, const QString &) {
+    program.services().setBoxHandler([](tk::BoxKind kind, QWidget *, const QString &) {
         return kind == tk::BoxKind::Warning || kind == tk::BoxKind::Question ? tk::Answer::Yes : tk::Answer::Ok;
     });
-    Windows windows;
-    windows.createStands();
-    g_windows = &windows;
+    g_program = &program;
     // Shown, so that the surface's repaint requests cost what they cost on screen.
     window1()->show();
     QCoreApplication::processEvents(); // the first expose
@@ -207,6 +205,6 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    g_windows = nullptr;
+    g_program = nullptr;
     return 0;
 }

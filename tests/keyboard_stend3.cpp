@@ -34,7 +34,7 @@ QWidget *stand3Window()
 void scenarioStand3PartOne()
 {
     const Controls3 *f = stand3();
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     QCOMPARE(resetStateMismatch(), QString());
     QCOMPARE(focusName(), QStringLiteral("Edit1_Um1_L"));
 
@@ -71,10 +71,10 @@ void scenarioStand3PartOne()
 
     // Knowledge check on a hidden 7 V at 45°, an answer judged "No", then
     // left by its exit button.
-    tk::setRandomSource([](int n) { return n == 10 ? 6 : n == 361 ? 45 : 0; });
+    hstest::services().setRandomSource([](int n) { return n == 10 ? 6 : n == 361 ? 45 : 0; });
     QVERIFY(tabTo(f->BitBtn1_examination));
     press(Qt::Key_Space);
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     QVERIFY(part1().Part1ExamActive);
     QCOMPARE(boxes.count(), 1);
     QVERIFY(f->GroupBox3->isVisible());
@@ -102,7 +102,7 @@ void scenarioStand3PartOne()
 void scenarioStand3PartTwo()
 {
     const Controls3 *f = stand3();
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     QCOMPARE(resetStateMismatch(), QString());
     // Every opening starts at the first field, wherever an earlier visit ended.
     QCOMPARE(focusName(), QStringLiteral("Edit1_Um1_L"));
@@ -161,10 +161,10 @@ void scenarioStand3PartTwo()
 
     // Knowledge check on a hidden 3 V at 120°, an answer judged "No", then
     // left by its exit button.
-    tk::setRandomSource([](int n) { return n == 4 ? 2 : 120; });
+    hstest::services().setRandomSource([](int n) { return n == 4 ? 2 : 120; });
     QVERIFY(tabTo(f->BitBtn2_Examination));
     press(Qt::Key_Return);
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     QCOMPARE(boxes.count(), 1);
     QVERIFY(f->GroupBox4->isVisible());
     QVERIFY(tabTo(f->Edit3_Um));

@@ -133,14 +133,13 @@ private:
 
 void tst_Accessibility::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
     qApp->setQuitOnLastWindowClosed(false);
 }
 
 void tst_Accessibility::cleanupTestCase()
 {
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     window1()->hide();
     m_windows.reset();
 }
@@ -302,7 +301,7 @@ void tst_Accessibility::oscillogramDescribesBuild()
     QFETCH(int, unit);
     QFETCH(QString, description);
 
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     window1()->show();
     QCOMPARE(stand1()->Image->accessibleDescription(),
         QStringLiteral("Осциллограмма: U(t) = 1·sin(2·π·1·t + 0°), шаг по напряжению 0,25 В, по времени 0,1 с"));
@@ -315,7 +314,7 @@ void tst_Accessibility::oscillogramDescribesBuild()
 void tst_Accessibility::rejectedBuildKeepsDescription()
 {
     // The drawing stays when a value is out of range, and so do its words.
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     window1()->show();
     build1(QStringLiteral("5"), QStringLiteral("50"), QStringLiteral("30"));
     const QString before = stand1()->Image->accessibleDescription();
@@ -327,13 +326,13 @@ void tst_Accessibility::rejectedBuildKeepsDescription()
 
 void tst_Accessibility::knowledgeCheckHidesItsValues()
 {
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     // Hidden graph: 7 V (draw 6), 123 Hz (draw 122), 45° (draw 45).
     QList<int> draws { 6, 122, 45 };
-    tk::setRandomSource([&draws](int) { return draws.isEmpty() ? 0 : draws.takeFirst(); });
+    hstest::services().setRandomSource([&draws](int) { return draws.isEmpty() ? 0 : draws.takeFirst(); });
     window1()->show();
     click(stand1()->BitBtn_examination);
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     QVERIFY(model1().ExamActive1());
     const QString hidden = stand1()->Image->accessibleDescription();
     QCOMPARE(hidden,

@@ -64,7 +64,6 @@ private:
 
 void tst_AllWindows::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
 }
 

@@ -216,7 +216,6 @@ void tst_AppXvfb::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
         "xdotool is missing (tools/install-deps installs it)");
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
 }
 

@@ -188,7 +188,6 @@ private:
 
 void tst_Cursors::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<AppWindows>();
     QVERIFY(menu()->stand1() && menu()->stand2() && menu()->stand3());
 }
@@ -200,7 +199,7 @@ void tst_Cursors::cleanupTestCase()
 
 void tst_Cursors::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
 }
 
 void tst_Cursors::cleanup()
@@ -628,7 +627,7 @@ void tst_Cursors::pictureAndFilesStayAsDrawn()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString path;
-    const tk::SavePathAsker previous = tk::setSavePathAsker([&](QWidget *, tk::SaveKind) { return path; });
+    const tk::SavePathAsker previous = hstest::services().setSavePathAsker([&](QWidget *, tk::SaveKind) { return path; });
     auto save = [&](const char *action, const QString &name) {
         path = dir.filePath(name);
         menuAction(surface(stand), action)->trigger();
@@ -654,7 +653,7 @@ void tst_Cursors::pictureAndFilesStayAsDrawn()
     QVERIFY(bytesOf(surface(stand)->canvas().image()) == bytesOf(before));
     QVERIFY(save("SaveImage", QStringLiteral("after.png")) == png);
     QVERIFY(save("SaveData", QStringLiteral("after.csv")) == csv);
-    tk::setSavePathAsker(previous);
+    hstest::services().setSavePathAsker(previous);
 }
 
 void tst_Cursors::clicksDuringRunAndCheckOnlySetMarkers()

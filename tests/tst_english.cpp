@@ -213,7 +213,6 @@ private slots:
     void cursorTexts();
 
 private:
-    app::Translations m_translations { Language::English };
     std::unique_ptr<hstest::AppWindows> m_windows;
     std::unique_ptr<ScriptedBoxes> m_boxes;
     QTemporaryDir m_folder;
@@ -221,28 +220,27 @@ private:
 
 void tst_English::initTestCase()
 {
-    QVERIFY(m_translations.installOwn(*qApp));
-    m_translations.installQtTexts(*qApp);
-    tk::setUpApplicationLook(*qApp);
-    m_windows = std::make_unique<hstest::AppWindows>();
+    m_windows = std::make_unique<hstest::AppWindows>(hstest::AppWindows::Stands::Created, Language::English);
+    // The English texts are in: they bring the point as the decimal separator.
+    QCOMPARE(sig::DecimalSeparator(), QChar(u'.'));
     QVERIFY(window2());
     QVERIFY(m_folder.isValid());
 }
 
 void tst_English::cleanupTestCase()
 {
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     m_windows.reset();
 }
 
 void tst_English::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
 }
 
 void tst_English::cleanup()
 {
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     for (QWidget *window :
         { static_cast<QWidget *>(window1()), static_cast<QWidget *>(window2()), static_cast<QWidget *>(window3()) }) {
         if (window->isVisible())
@@ -570,9 +568,9 @@ void tst_English::stand2KnowledgeCheck()
     // Draws: Um 1 + 2, F (625 + 2375) / 10000 = 0.3 Hz, fi 90°.
     const int draws[] = { 2, 2375, 90 };
     int next = 0;
-    tk::setRandomSource([&](int) { return draws[next++ % 3]; });
+    hstest::services().setRandomSource([&](int) { return draws[next++ % 3]; });
     click2(f->BitBtn_examination);
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     QCOMPARE(m_boxes->texts(),
         QStringList { "Test yourself: work out the parameters of the graph shown and build your own graph. "
                       "See how much your graph differs from the original." });
@@ -680,7 +678,7 @@ void tst_English::stand1Worked()
     click(f->BitBtn_D_exit);
 
     // The check's period and shift with points: 400 Hz at 90 degrees.
-    tk::setRandomSource([](int range) { return range == 10 ? 4 : range == 999 ? 399 : 90; });
+    hstest::services().setRandomSource([](int range) { return range == 10 ? 4 : range == 999 ? 399 : 90; });
     click(f->BitBtn_examination);
     QCOMPARE(m_boxes->texts().last(),
         QStringLiteral("Test yourself: work out the parameters of the graph shown and build your own graph. "

@@ -118,7 +118,6 @@ private:
 
 void tst_Export::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window1());
 }
@@ -130,12 +129,12 @@ void tst_Export::cleanupTestCase()
 
 void tst_Export::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_asked = 0;
     m_nextPath.clear();
-    m_previousAsker = tk::setSavePathAsker([this](QWidget *, tk::SaveKind) {
+    m_previousAsker = hstest::services().setSavePathAsker([this](QWidget *, tk::SaveKind) {
         ++m_asked;
         return m_nextPath;
     });
@@ -145,7 +144,7 @@ void tst_Export::init()
 void tst_Export::cleanup()
 {
     window1()->close();
-    tk::setSavePathAsker(m_previousAsker);
+    hstest::services().setSavePathAsker(m_previousAsker);
     m_boxes.reset();
     m_dir.reset();
 }
@@ -303,7 +302,7 @@ void tst_Export::csvValuesAreTheCurves()
 
 void tst_Export::examHidesTheExerciseParameters()
 {
-    tk::setRandomSource([](int n) { return n / 2; });
+    hstest::services().setRandomSource([](int n) { return n / 2; });
     click(stand1()->BitBtn_examination);
     m_boxes->queue(tk::Answer::No);
     build1("3", "40", "20");
@@ -332,7 +331,7 @@ void tst_Export::examHidesTheExerciseParameters()
     QVERIFY(std::abs(sig::TextToNumber(csv.rows[100][1])
                 - sig::HarmonicValue(t, model1().ExamUm1(), model1().ExamF1(), model1().ExamFi1()))
         < 1e-9);
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     click(stand1()->BitBtn_Ex_exit);
 }
 
@@ -467,7 +466,7 @@ void tst_Export::menuDuringDemonstrationStopsNothing()
     // What is saved is what was right-clicked, and the sweep goes on during
     // the save dialog too.
     m_nextPath = m_dir->filePath(QStringLiteral("момент.png"));
-    tk::setSavePathAsker([this](QWidget *, tk::SaveKind) {
+    hstest::services().setSavePathAsker([this](QWidget *, tk::SaveKind) {
         window1()->Timer_demonstrationTimer();
         return m_nextPath;
     });

@@ -192,12 +192,11 @@ private:
 
 void tst_ExportStands::initTestCase()
 {
-    tk::setUpApplication(*qApp);
-    tk::setRandomSource([this](int n) {
+    m_windows = std::make_unique<hstest::AppWindows>();
+    hstest::services().setRandomSource([this](int n) {
         const int draw = m_draws.isEmpty() ? 0 : m_draws.takeFirst();
         return draw < n ? draw : n - 1;
     });
-    m_windows = std::make_unique<hstest::AppWindows>();
     QVERIFY(window2());
     QVERIFY(window3());
 }
@@ -205,16 +204,15 @@ void tst_ExportStands::initTestCase()
 void tst_ExportStands::cleanupTestCase()
 {
     m_windows.reset();
-    tk::setRandomSource(nullptr);
 }
 
 void tst_ExportStands::init()
 {
-    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_boxes = std::make_unique<ScriptedBoxes>(hstest::services());
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_draws.clear();
-    m_previousAsker = tk::setSavePathAsker(
+    m_previousAsker = hstest::services().setSavePathAsker(
         [this](QWidget *, tk::SaveKind) { return m_dir->filePath(QStringLiteral("данные%1.csv").arg(m_saved)); });
 }
 
@@ -222,7 +220,7 @@ void tst_ExportStands::cleanup()
 {
     window2()->close();
     window3()->close();
-    tk::setSavePathAsker(m_previousAsker);
+    hstest::services().setSavePathAsker(m_previousAsker);
     m_boxes.reset();
     m_dir.reset();
 }

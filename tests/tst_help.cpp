@@ -166,6 +166,12 @@ QString programText(const QString &check)
 }
 
 // The language's translation, installed for the scope.
+// The help of the program's windows made for the case.
+tk::Help &theHelp()
+{
+    return hstest::AppWindows::current()->program().help();
+}
+
 class LanguageScope {
 public:
     explicit LanguageScope(const QString &language)
@@ -318,18 +324,15 @@ private slots:
 
 private:
     std::unique_ptr<hstest::AppWindows> m_windows;
-    std::unique_ptr<tk::Help> m_help;
 };
 
 void tst_Help::init()
 {
     m_windows = std::make_unique<hstest::AppWindows>();
-    m_help = std::make_unique<tk::Help>(qApp);
 }
 
 void tst_Help::cleanup()
 {
-    m_help.reset();
     m_windows.reset();
 }
 
@@ -553,17 +556,16 @@ void tst_Help::f1OpensTheOneWindowAtTheSection()
     requireX11();
     QFETCH(QString, language);
     QFETCH(QString, word);
-    m_help.reset();
     m_windows.reset();
     LanguageScope scope(language);
-    m_windows = std::make_unique<hstest::AppWindows>();
-    m_help = std::make_unique<tk::Help>(qApp);
+    m_windows = std::make_unique<hstest::AppWindows>(hstest::AppWindows::Stands::Created,
+        language == QLatin1String("en") ? app::Language::English : app::Language::Russian);
     splash()->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash()));
-    QVERIFY(!m_help->window());
+    QVERIFY(!theHelp().window());
     pressF1(splash());
-    QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
-    tk::HelpWindow *help = m_help->window();
+    QTRY_VERIFY(theHelp().window() && theHelp().window()->isVisible());
+    tk::HelpWindow *help = theHelp().window();
     QCOMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Splash));
     QVERIFY(help->browser()->source().path().startsWith(QStringLiteral("/help/") + language + u'/'));
     QVERIFY(help->browser()->toPlainText().contains(word));
@@ -580,7 +582,7 @@ void tst_Help::f1OpensTheOneWindowAtTheSection()
     for (QWidget *w : QApplication::topLevelWidgets())
         helpWindows += qobject_cast<tk::HelpWindow *>(w) ? 1 : 0;
     QCOMPARE(helpWindows, 1);
-    QCOMPARE(m_help->window(), help);
+    QCOMPARE(theHelp().window(), help);
 
     // Closed and opened again: where it was, as large as it was.
     help->close();
@@ -625,11 +627,10 @@ void tst_Help::helpWorksBesideModalStand()
     QFETCH(QString, control);
     QFETCH(tk::HelpTopic, topic);
     // The windows in the language of the run.
-    m_help.reset();
     m_windows.reset();
     LanguageScope scope(language);
-    m_windows = std::make_unique<hstest::AppWindows>();
-    m_help = std::make_unique<tk::Help>(qApp);
+    m_windows = std::make_unique<hstest::AppWindows>(hstest::AppWindows::Stands::Created,
+        language == QLatin1String("en") ? app::Language::English : app::Language::Russian);
 
     QWidget *const stands[] = { menu()->stand1(), menu()->stand2(), menu()->stand3() };
     QWidget *window = stands[stand - 1];
@@ -652,8 +653,8 @@ void tst_Help::helpWorksBesideModalStand()
         }
         pressF1(window);
         QTRY_VERIFY(
-            m_help->window() && m_help->window()->windowHandle() && m_help->window()->windowHandle()->isExposed());
-        tk::HelpWindow *help = m_help->window();
+            theHelp().window() && theHelp().window()->windowHandle() && theHelp().window()->windowHandle()->isExposed());
+        tk::HelpWindow *help = theHelp().window();
         opened = help->browser()->source();
         // A click on another section in the contents.
         QTreeWidgetItem *item = contentsItem(help, tk::helpUrl(tk::HelpTopic::Program));
@@ -693,7 +694,7 @@ void tst_Help::helpWorksBesideModalStand()
     QVERIFY(standStillModal);
     QCOMPARE(typedInStand, QStringLiteral("closed"));
     // The help outlives the stand and still takes input.
-    tk::HelpWindow *help = m_help->window();
+    tk::HelpWindow *help = theHelp().window();
     QVERIFY(help->isVisible());
     help->browser()->setSource(tk::helpUrl(tk::HelpTopic::Stand2));
     clickThroughWindow(help->findChild<QWidget *>(QStringLiteral("HelpBack")), QPoint(5, 5));
@@ -710,8 +711,8 @@ void tst_Help::helpOpenedBeforeTheStandStaysUsable()
     menu()->show();
     QVERIFY(QTest::qWaitForWindowExposed(menu()));
     pressF1(menu());
-    QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
-    tk::HelpWindow *help = m_help->window();
+    QTRY_VERIFY(theHelp().window() && theHelp().window()->isVisible());
+    tk::HelpWindow *help = theHelp().window();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Menu));
 
@@ -748,9 +749,9 @@ void tst_Help::f1OverBoxKeepsItsAnswer()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(QTest::qWaitForWindowExposed(box));
         pressF1(box);
-        QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
-        opened = m_help->window()->browser()->source();
-        tk::HelpWindow *help = m_help->window();
+        QTRY_VERIFY(theHelp().window() && theHelp().window()->isVisible());
+        opened = theHelp().window()->browser()->source();
+        tk::HelpWindow *help = theHelp().window();
         QTest::keyClick(help->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         typeThroughWindow(help->windowHandle(), "T");
         helpTookKeys = help->findField()->text() == QStringLiteral("T");
@@ -792,7 +793,7 @@ void tst_Help::f1DuringDemonstrationChangesNothing()
         enabled << w->isEnabled();
 
     pressF1(stand);
-    QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
+    QTRY_VERIFY(theHelp().window() && theHelp().window()->isVisible());
     for (qsizetype i = 0; i < controls.size(); ++i)
         QCOMPARE(controls[i]->isEnabled(), enabled[i]);
     // The next tick comes as it would have.
@@ -804,8 +805,8 @@ void tst_Help::f1DuringDemonstrationChangesNothing()
 void tst_Help::findZoomAndHistory()
 {
     requireX11();
-    m_help->show(tk::HelpTopic::Stand1);
-    tk::HelpWindow *help = m_help->window();
+    theHelp().show(tk::HelpTopic::Stand1);
+    tk::HelpWindow *help = theHelp().window();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QTextBrowser *text = help->browser();
     QCOMPARE(text->source(), tk::helpUrl(tk::HelpTopic::Stand1));
@@ -876,8 +877,8 @@ void tst_Help::menuAndPlotOfferHelp()
     menu()->show();
     QVERIFY(QTest::qWaitForWindowExposed(menu()));
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY(m_help->window() && m_help->window()->isVisible());
-    QCOMPARE(m_help->window()->browser()->source(), tk::helpUrl(tk::HelpTopic::Menu));
+    QTRY_VERIFY(theHelp().window() && theHelp().window()->isVisible());
+    QCOMPARE(theHelp().window()->browser()->source(), tk::helpUrl(tk::HelpTopic::Menu));
     menu()->hide();
 
     // The plots' menu ends with it, and opens the stand's section.
@@ -888,7 +889,7 @@ void tst_Help::menuAndPlotOfferHelp()
     QCOMPARE(actions.last()->objectName(), QStringLiteral("Help"));
     QVERIFY(actions[actions.size() - 2]->isSeparator());
     actions.last()->trigger();
-    QCOMPARE(m_help->window()->browser()->source(), tk::helpUrl(tk::HelpTopic::Stand2));
+    QCOMPARE(theHelp().window()->browser()->source(), tk::helpUrl(tk::HelpTopic::Stand2));
     // Prepared again, still last and still once.
     const QList<QAction *> again = surface->prepareContextMenu()->actions();
     QCOMPARE(again, actions);
@@ -897,8 +898,8 @@ void tst_Help::menuAndPlotOfferHelp()
 void tst_Help::screenReadersReadTheHelp()
 {
     requireX11();
-    m_help->show(tk::HelpTopic::Stand1);
-    tk::HelpWindow *help = m_help->window();
+    theHelp().show(tk::HelpTopic::Stand1);
+    tk::HelpWindow *help = theHelp().window();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     for (QWidget *w : help->findChildren<QWidget *>()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(help))

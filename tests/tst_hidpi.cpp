@@ -98,7 +98,6 @@ private:
 
 void tst_Hidpi::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
     window1()->show();
     QVERIFY(QTest::qWaitForWindowExposed(window1()));

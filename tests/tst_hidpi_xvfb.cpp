@@ -100,7 +100,6 @@ void tst_HidpiXvfb::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
         "xdotool is missing (tools/install-deps installs it)");
     // The reference: the same stand, in this process at factor 1, never shown.
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
 }
 

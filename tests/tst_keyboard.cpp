@@ -80,7 +80,7 @@ bool openFromMenu(QPushButton *button, QWidget *stand, const std::function<void(
 void scenarioStand1()
 {
     const Controls1 *f = stand1();
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     QCOMPARE(startingStateMismatch(), QString());
     // Every opening starts at tab order 0, wherever an earlier visit ended.
     QCOMPARE(focusName(), QStringLiteral("BitBtn_demonstration"));
@@ -136,10 +136,10 @@ void scenarioStand1()
     // Knowledge check with a known hidden graph, an answer judged "No",
     // then left by its exit button.
     QList<int> draws { 4, 49, 90 };
-    tk::setRandomSource([&draws](int) { return draws.isEmpty() ? 0 : draws.takeFirst(); });
+    hstest::services().setRandomSource([&draws](int) { return draws.isEmpty() ? 0 : draws.takeFirst(); });
     QVERIFY(tabTo(f->BitBtn_examination));
     press(Qt::Key_Return);
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     QVERIFY(model1().ExamActive1());
     QCOMPARE(model1().ExamF1(), 50.0);
     QCOMPARE(boxes.count(), 1);
@@ -172,7 +172,7 @@ void scenarioStand1()
 void scenarioStand2()
 {
     const Controls2 *f = stand2();
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     QCOMPARE(startingStateMismatch2(), QString());
     // The scenario ticks the animation itself; the real 10 ms timer must not
     // add a tick between a key and the check after it, however slow the
@@ -246,13 +246,13 @@ void scenarioStand2()
     // Knowledge check on a hidden 2 V, 0,125 Hz, 0°; an answer judged "No",
     // then left by its exit button.
     QList<int> draws { 1, 625, 0 };
-    tk::setRandomSource([&draws](int n) {
+    hstest::services().setRandomSource([&draws](int n) {
         const int draw = draws.isEmpty() ? 0 : draws.takeFirst();
         return draw < n ? draw : n - 1;
     });
     QVERIFY(tabTo(f->BitBtn_examination));
     press(Qt::Key_Return);
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     QVERIFY(model2().ExamActive2());
     QCOMPARE(boxes.count(), 1);
     QVERIFY(tabTo(f->Edit_Ex_T)); // the figures can be read from the keyboard
@@ -329,14 +329,13 @@ private:
 
 void tst_Keyboard::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
     qApp->setQuitOnLastWindowClosed(false);
 }
 
 void tst_Keyboard::cleanupTestCase()
 {
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
     m_windows.reset();
 }
 
@@ -456,7 +455,7 @@ void tst_Keyboard::enterAndSpacePressTheFocusedButton()
 void tst_Keyboard::enterInAFieldPressesNothing()
 {
     // The buttons are no "default" buttons: Enter in a field builds nothing.
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     window1()->show();
     QVERIFY(QTest::qWaitForWindowActive(window1()));
     const QImage before = surfaceImage1();
@@ -484,7 +483,7 @@ void tst_Keyboard::enterInAStandFieldPressesNothing()
     // field unless none of them is a default button.
     QFETCH(QWidget *, window);
     QFETCH(QString, field);
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto *surface = window->findChild<tk::SurfaceWidget *>(QStringLiteral("Image"));
@@ -573,7 +572,7 @@ void tst_Keyboard::splashNextByKeysLeadsToTheMenu()
 {
     QFETCH(int, key);
     // A splash window just created, as at start-up, leading to the menu.
-    TForm2 fresh;
+    TForm2 fresh(hstest::services());
     fresh.setMenu(menu());
     menu()->hide();
     fresh.show();

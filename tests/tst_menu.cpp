@@ -10,6 +10,7 @@
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/stend1_fixture.h"
 #include "toolkit/platform.h"
+#include "toolkit/standwindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -85,6 +86,7 @@ private slots:
     void reopenedStandIsTheSameWindowReset();
     void linkLabelUnderline();
     void linkLabelOpensMakerPage();
+    void standMadeAtItsFirstOpening();
     void closingTheMenuEndsTheProgram_data();
     void closingTheMenuEndsTheProgram();
 
@@ -94,7 +96,6 @@ private:
 
 void tst_Menu::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();
     // Only the menu's own close may end the loop, not the last window going away.
     qApp->setQuitOnLastWindowClosed(false);
@@ -102,7 +103,7 @@ void tst_Menu::initTestCase()
 
 void tst_Menu::cleanupTestCase()
 {
-    tk::setWebOpener(nullptr);
+    hstest::services().setWebOpener(nullptr);
     m_windows.reset();
 }
 
@@ -191,7 +192,7 @@ void tst_Menu::menuBlockedWhileStandOpen()
 
 void tst_Menu::reopenedStandIsTheSameWindowReset()
 {
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     TForm_stend1 *const first = window1();
     QString fieldWhileOpen;
     ModalWatch change(window1(), [&] {
@@ -249,11 +250,47 @@ void tst_Menu::linkLabelUnderline()
 void tst_Menu::linkLabelOpensMakerPage()
 {
     QStringList opened;
-    tk::setWebOpener([&](const QString &address) { opened << address; });
+    hstest::services().setWebOpener([&](const QString &address) { opened << address; });
     QTest::mouseClick(menu()->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
-    tk::setWebOpener(nullptr);
+    hstest::services().setWebOpener(nullptr);
     QCOMPARE(opened, QStringList { QString::fromUtf16(tk::kMakerAddress) });
     QVERIFY(menu()->isVisible());
+}
+
+void tst_Menu::standMadeAtItsFirstOpening()
+{
+    // The windows as start-up makes them: no stand yet.
+    m_windows.reset();
+    m_windows = std::make_unique<hstest::AppWindows>(hstest::AppWindows::Stands::NotYet);
+    const auto standsMade = [] {
+        int count = 0;
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            count += qobject_cast<tk::StandWindow *>(w) ? 1 : 0;
+        return count;
+    };
+    QCOMPARE(standsMade(), 0);
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+
+    // The click makes the stand and opens it modally, at once.
+    QWidget *opened = nullptr;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = modal;
+            modal->close();
+        }
+    });
+    watch.start();
+    QTest::mouseClick(menuButton("BitBtn_stend2"), Qt::LeftButton);
+    watch.stop();
+    QCOMPARE(opened, static_cast<QWidget *>(menu()->stand2()));
+    QCOMPARE(standsMade(), 1);
+
+    m_windows.reset();
+    m_windows = std::make_unique<hstest::AppWindows>();
 }
 
 void tst_Menu::closingTheMenuEndsTheProgram_data()

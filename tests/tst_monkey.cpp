@@ -170,6 +170,7 @@ public:
         : Monkey(seed, actions)
     {
         m_windows = std::make_unique<hstest::AppWindows>();
+        script(hstest::services());
         watchTimer(window1()->Timer_demonstration);
         hstest::splash()->show();
     }

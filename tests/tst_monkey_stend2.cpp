@@ -91,6 +91,7 @@ public:
             { { tk::Answer::No, 1 }, { tk::Answer::Yes, 1 } },
         };
         m_windows = std::make_unique<hstest::AppWindows>();
+        script(hstest::services());
         watchTimer(hstest::window2()->Timer_Build);
         hstest::menu()->show();
     }
@@ -266,7 +267,7 @@ void Stand2Monkey::chooseListItem()
 class tst_MonkeyStend2 : public hstest::MonkeyTest {
 public:
     tst_MonkeyStend2()
-        : MonkeyTest(of<Stand2Monkey>(), { 20261215, 11, 424242 }, 2500, [] { tk::setUpApplication(*qApp); })
+        : MonkeyTest(of<Stand2Monkey>(), { 20261215, 11, 424242 }, 2500)
     {
     }
 };

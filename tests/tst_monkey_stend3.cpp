@@ -91,6 +91,7 @@ public:
             { { tk::Answer::Yes, 1 }, { tk::Answer::No, 1 }, { tk::Answer::Closed, 1 } },
         };
         m_windows = std::make_unique<hstest::AppWindows>();
+        script(hstest::services());
         hstest::menu()->show();
     }
     ~Stand3Monkey() override { m_windows.reset(); }

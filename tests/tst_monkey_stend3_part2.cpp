@@ -101,6 +101,8 @@ public:
     Part2Monkey(quint64 seed, int actions)
         : Monkey(seed, actions)
     {
+        hstest::window3();
+        script(hstest::services());
         window3()->show();
     }
     ~Part2Monkey() override { hstest::destroyWindows3(); }
@@ -340,7 +342,7 @@ void Part2Monkey::checkInvariants()
 class tst_MonkeyStend3Part2 : public hstest::MonkeyTest {
 public:
     tst_MonkeyStend3Part2()
-        : MonkeyTest(of<Part2Monkey>(), { 31337, 2, 4242424242 }, 3000, [] { tk::setUpApplication(*qApp); })
+        : MonkeyTest(of<Part2Monkey>(), { 31337, 2, 4242424242 }, 3000)
     {
     }
 };

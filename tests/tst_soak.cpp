@@ -39,6 +39,7 @@ private:
     void demonstrationRound(hstest::ScriptedBoxes &boxes);
     void examinationRound(hstest::ScriptedBoxes &boxes);
 
+    tk::Services m_services;
     std::unique_ptr<TForm_stend1> m_stand;
     int m_draws = 0;
 };
@@ -47,14 +48,14 @@ void tst_Soak::initTestCase()
 {
     // The hidden graph changes from check to check, as in class, but the
     // same way in every run.
-    tk::setRandomSource([this](int n) { return (m_draws++ * 7919) % n; });
-    m_stand = std::make_unique<TForm_stend1>();
+    m_services.setRandomSource([this](int n) { return (m_draws++ * 7919) % n; });
+    m_stand = std::make_unique<TForm_stend1>(m_services);
 }
 
 void tst_Soak::cleanupTestCase()
 {
     m_stand.reset();
-    tk::setRandomSource(nullptr);
+    m_services.setRandomSource(nullptr);
 }
 
 void tst_Soak::demonstrationRound(hstest::ScriptedBoxes &boxes)
@@ -94,7 +95,7 @@ void tst_Soak::examinationRound(hstest::ScriptedBoxes &boxes)
 
 void tst_Soak::repeatedRoundsKeepMemoryFlat()
 {
-    hstest::ScriptedBoxes boxes;
+    hstest::ScriptedBoxes boxes(m_services);
     QList<hstest::MemorySample> samples;
     for (int round = 0; round < kRounds; ++round) {
         m_stand->show();

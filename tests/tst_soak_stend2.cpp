@@ -55,20 +55,21 @@ private slots:
 
 private:
     void demonstration(hstest::ScriptedBoxes &boxes, const char *radio, int expectedTicks);
+    tk::Services m_services;
     int m_draws = 0;
 };
 
 void tst_SoakStend2::initTestCase()
 {
-    tk::setRandomSource([this](int n) { return (m_draws++ * 7919) % n; });
-    g_stand = new TForm_stend2;
+    m_services.setRandomSource([this](int n) { return (m_draws++ * 7919) % n; });
+    g_stand = new TForm_stend2(m_services);
 }
 
 void tst_SoakStend2::cleanupTestCase()
 {
     delete g_stand;
     g_stand = nullptr;
-    tk::setRandomSource(nullptr);
+    m_services.setRandomSource(nullptr);
 }
 
 void tst_SoakStend2::demonstration(hstest::ScriptedBoxes &boxes, const char *radio, int expectedTicks)
@@ -85,7 +86,7 @@ void tst_SoakStend2::demonstration(hstest::ScriptedBoxes &boxes, const char *rad
 
 void tst_SoakStend2::repeatedDemonstrationsKeepMemoryFlat()
 {
-    hstest::ScriptedBoxes boxes;
+    hstest::ScriptedBoxes boxes(m_services);
     QList<hstest::MemorySample> samples;
     for (int round = 0; round < kRounds; ++round) {
         g_stand->show();

@@ -79,7 +79,7 @@ void tst_SoakStend3::round(hstest::ScriptedBoxes &boxes)
 
 void tst_SoakStend3::demonstrationKeepsMemoryFlat()
 {
-    hstest::ScriptedBoxes boxes;
+    hstest::ScriptedBoxes boxes(hstest::services());
     QList<hstest::MemorySample> samples;
     for (int i = 0; i < kRounds; ++i) {
         hstest::window3()->show();

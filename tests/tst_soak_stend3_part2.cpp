@@ -37,7 +37,6 @@ private:
 
 void tst_SoakStend3Part2::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     QVERIFY(window3());
 }
 
@@ -84,7 +83,7 @@ void tst_SoakStend3Part2::calculationRound(ScriptedBoxes &boxes, int direction)
 
 void tst_SoakStend3Part2::repeatedRunsKeepMemoryFlat()
 {
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(hstest::services());
     QList<hstest::MemorySample> samples;
     for (int round = 0; round < kRounds; ++round) {
         window3()->show();

@@ -106,14 +106,13 @@ private:
 
 void tst_Splash::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     // Only the program's own windows may end the loop, not the last one going away.
     qApp->setQuitOnLastWindowClosed(false);
 }
 
 void tst_Splash::cleanupTestCase()
 {
-    tk::setWebOpener(nullptr);
+    hstest::services().setWebOpener(nullptr);
     m_windows.reset();
 }
 
@@ -126,7 +125,7 @@ void tst_Splash::init()
 
 void tst_Splash::cleanup()
 {
-    tk::setWebOpener(nullptr);
+    hstest::services().setWebOpener(nullptr);
 }
 
 void tst_Splash::windowAtCreation()
@@ -349,7 +348,7 @@ void tst_Splash::linkLabel()
     QVERIFY(label->font().underline());
 
     QStringList opened;
-    tk::setWebOpener([&](const QString &address) { opened << address; });
+    hstest::services().setWebOpener([&](const QString &address) { opened << address; });
     QTest::mouseClick(label, Qt::LeftButton);
     QCOMPARE(opened, QStringList { QString::fromUtf16(tk::kMakerAddress) });
     QVERIFY(hstest::splash()->isVisible());

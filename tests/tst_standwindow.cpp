@@ -2,11 +2,12 @@
 // close, Escape, first focus), the one policy for timers under a message box,
 // the link label, the field helpers, the ranges and the shared texts.
 
+#include "app/language.h"
 #include "signal/fperror.h"
 #include "signal/range.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/canvas.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/linklabel.h"
 #include "toolkit/platform.h"
@@ -32,7 +33,8 @@ namespace {
 // A stand with two timers and two buttons; counts its openings and closes.
 class Probe : public tk::StandWindow {
 public:
-    explicit Probe(FirstFocus focus)
+    Probe(tk::Services &services, FirstFocus focus)
+        : tk::StandWindow(services)
     {
         resize(200, 100);
         first = new QPushButton(QStringLiteral("first"), this);
@@ -102,23 +104,28 @@ private slots:
     void rangeMessages_data();
     void rangeMessages();
     void segmentsAndLabels();
+
+private:
+    app::Translations m_translations { app::Language::Russian };
+    tk::Services m_services;
 };
 
 void tst_StandWindow::initTestCase()
 {
-    tk::setUpApplication(*qApp);
+    tk::setUpApplicationLook(*qApp);
+    m_translations.installQtTexts(*qApp);
 }
 
 void tst_StandWindow::openingActivatesOnce()
 {
-    ScriptedBoxes boxes;
-    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    ScriptedBoxes boxes(m_services);
+    Probe w(m_services, tk::StandWindow::FirstFocus::Untouched);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.activations, 1);
 
     // A box of the window closing does not open it again.
-    tk::informationOk(&w, QStringLiteral("Информация"));
+    m_services.informationOk(&w, QStringLiteral("Информация"));
     QCOMPARE(w.activations, 1);
 
     // Back from the task bar: a spontaneous show, no activation.
@@ -144,7 +151,7 @@ void tst_StandWindow::firstFocus()
 {
     QFETCH(int, rule);
     QFETCH(bool, secondOpeningOnFirst);
-    Probe w { tk::StandWindow::FirstFocus(rule) };
+    Probe w { m_services, tk::StandWindow::FirstFocus(rule) };
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(QApplication::focusWidget(), w.first);
@@ -158,8 +165,8 @@ void tst_StandWindow::firstFocus()
 
 void tst_StandWindow::errorInActivationIsShown()
 {
-    ScriptedBoxes boxes;
-    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    ScriptedBoxes boxes(m_services);
+    Probe w(m_services, tk::StandWindow::FirstFocus::Untouched);
     w.failOnActivate = true;
     w.show();
     QCOMPARE(boxes.count(), 1);
@@ -171,7 +178,7 @@ void tst_StandWindow::errorInActivationIsShown()
 
 void tst_StandWindow::closeStopsEveryTimer()
 {
-    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    Probe w(m_services, tk::StandWindow::FirstFocus::Untouched);
     w.show();
     w.fast->setEnabled(true);
     w.slow->setEnabled(true);
@@ -183,7 +190,7 @@ void tst_StandWindow::closeStopsEveryTimer()
 
 void tst_StandWindow::escapeDoesNotClose()
 {
-    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    Probe w(m_services, tk::StandWindow::FirstFocus::Untouched);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -214,12 +221,12 @@ void tst_StandWindow::noTickUnderABox()
     QFETCH(bool, fastAfter);
     QFETCH(bool, slowAfter);
 
-    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    Probe w(m_services, tk::StandWindow::FirstFocus::Untouched);
     w.show();
     w.fast->setEnabled(true);
     w.slow->setEnabled(slowRunsBefore);
 
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(m_services);
     int ticksUnderTheBox = -1;
     bool enabledUnderTheBox = false;
     boxes.setWhileOpen([&](const hstest::ShownBox &) {
@@ -234,7 +241,7 @@ void tst_StandWindow::noTickUnderABox()
         enabledUnderTheBox = w.fast->enabled();
     });
     // A box over one of the window's controls holds the window's timers.
-    tk::warningYes(w.first, QStringLiteral("Амплитуда от 0,001 до 10000"));
+    m_services.warningYes(w.first, QStringLiteral("Амплитуда от 0,001 до 10000"));
 
     QCOMPARE(ticksUnderTheBox, 0);
     QCOMPARE(enabledUnderTheBox, fastAfter);
@@ -248,21 +255,21 @@ void tst_StandWindow::noTickUnderABox()
 
 void tst_StandWindow::nestedBoxesResumeOnce()
 {
-    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    Probe w(m_services, tk::StandWindow::FirstFocus::Untouched);
     w.show();
     w.fast->setEnabled(true);
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(m_services);
     bool innerHeld = false;
     bool outerStillHeld = false;
     boxes.setWhileOpen([&](const hstest::ShownBox &box) {
         if (box.kind == tk::BoxKind::Question) {
-            tk::errorBox(&w, QStringLiteral("Floating point overflow"));
+            m_services.errorBox(&w, QStringLiteral("Floating point overflow"));
             outerStillHeld = w.fast->held() && !w.fast->isActive();
         } else {
             innerHeld = w.fast->held();
         }
     });
-    tk::askYesNo(&w, tk::satisfiedQuestion());
+    m_services.askYesNo(&w, tk::satisfiedQuestion());
     QVERIFY(innerHeld);
     QVERIFY(outerStillHeld);
     QVERIFY(!w.fast->held());
@@ -272,25 +279,25 @@ void tst_StandWindow::nestedBoxesResumeOnce()
 
 void tst_StandWindow::timerGoneUnderTheBox()
 {
-    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    Probe w(m_services, tk::StandWindow::FirstFocus::Untouched);
     w.fast->setEnabled(true);
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(m_services);
     boxes.setWhileOpen([&](const hstest::ShownBox &) {
         delete w.fast;
         w.fast = nullptr;
     });
-    tk::informationOk(&w, QStringLiteral("Информация"));
+    m_services.informationOk(&w, QStringLiteral("Информация"));
     QVERIFY(!w.slow->held());
 }
 
 void tst_StandWindow::boxWithoutWindowHoldsNothing()
 {
-    Probe w(tk::StandWindow::FirstFocus::Untouched);
+    Probe w(m_services, tk::StandWindow::FirstFocus::Untouched);
     w.fast->setEnabled(true);
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(m_services);
     bool held = true;
     boxes.setWhileOpen([&](const hstest::ShownBox &) { held = w.fast->held(); });
-    tk::informationOk(nullptr, QStringLiteral("Информация"));
+    m_services.informationOk(nullptr, QStringLiteral("Информация"));
     QVERIFY(!held);
     QVERIFY(w.fast->isActive());
 }
@@ -298,15 +305,11 @@ void tst_StandWindow::boxWithoutWindowHoldsNothing()
 void tst_StandWindow::linkLabel()
 {
     QWidget window;
+    m_services.serve(&window);
     auto *label = new QLabel(&window);
-    auto *link = new tk::LinkLabel(label);
-    QString opened;
-    tk::setWebOpener([&](const QString &address) { opened = address; });
-    int moves = 0;
-    int leaves = 0;
-    connect(link, &tk::LinkLabel::clicked, link, &tk::LinkLabel::open);
-    connect(link, &tk::LinkLabel::mouseMoved, this, [&] { ++moves; });
-    connect(link, &tk::LinkLabel::mouseLeft, this, [&] { ++leaves; });
+    new tk::LinkLabel(label, m_services);
+    QStringList opened;
+    m_services.setWebOpener([&](const QString &address) { opened << address; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -316,22 +319,21 @@ void tst_StandWindow::linkLabel()
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(label->size(), label->sizeHint());
 
+    // The pointer over it takes the underline away; leaving gives it back.
     QTest::mouseMove(label, QPoint(2, 2));
-    QVERIFY(moves > 0);
-    link->setUnderlined(false);
     QVERIFY(!label->font().underline());
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(label, &leave);
-    QCOMPARE(leaves, 1);
+    QVERIFY(label->font().underline());
 
     // A press that ends outside the label opens nothing.
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 5, 2));
     QVERIFY(opened.isEmpty());
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(opened, QString::fromUtf16(tk::kMakerAddress));
+    QCOMPARE(opened, QStringList { QString::fromUtf16(tk::kMakerAddress) });
     QTest::mouseClick(label, Qt::RightButton, {}, QPoint(2, 2));
-    tk::setWebOpener(nullptr);
+    QCOMPARE(opened.size(), 1);
 }
 
 void tst_StandWindow::checkFields_data()

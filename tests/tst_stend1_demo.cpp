@@ -393,7 +393,7 @@ void tst_Stend1Demo::fieldNotANumberSkipsTicks()
             return;
         heldUnderTheBox = window1()->Timer_demonstration->held() && !window1()->Timer_demonstration->isActive()
             && window1()->Timer_demonstration->enabled();
-        openUnderTheBox = tk::openBoxCount();
+        openUnderTheBox = hstest::services().openBoxCount();
     });
     tick();
     QCOMPARE(m_boxes->texts(), QStringList { QStringLiteral("'abc' is not a valid floating point value.") });
@@ -401,7 +401,7 @@ void tst_Stend1Demo::fieldNotANumberSkipsTicks()
     QVERIFY(heldUnderTheBox);
     QCOMPARE(openUnderTheBox, 1);
     QVERIFY(surfaceImage1() == before);
-    QCOMPARE(tk::openBoxCount(), 0);
+    QCOMPARE(hstest::services().openBoxCount(), 0);
     QVERIFY(window1()->Timer_demonstration->isActive());
 
     // Later ticks with the same text skip silently; the sweep keeps running.

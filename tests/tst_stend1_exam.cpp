@@ -71,12 +71,12 @@ void tst_Stend1Exam::init()
 void tst_Stend1Exam::cleanup()
 {
     StandTestCase::cleanup();
-    tk::setRandomSource(nullptr);
+    hstest::services().setRandomSource(nullptr);
 }
 
 void tst_Stend1Exam::fixDraws(int um, int f, int fi)
 {
-    tk::setRandomSource([this, um, f, fi](int n) {
+    hstest::services().setRandomSource([this, um, f, fi](int n) {
         m_drawRanges << n;
         switch (n) {
         case 10:

@@ -582,7 +582,7 @@ void tst_Stend2Build::noTickUnderABox()
     QCOMPARE(m_boxes->texts().last(), box);
     QVERIFY(held);
     QCOMPARE(stepClosing, stepOpened);
-    QCOMPARE(tk::openBoxCount(), 0);
+    QCOMPARE(hstest::services().openBoxCount(), 0);
     QCOMPARE(window2()->Timer_Build->isActive(), runsAfter);
     if (stepAfter == 0)
         QCOMPARE(startingStateMismatch2(), QString());

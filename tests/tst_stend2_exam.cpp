@@ -54,7 +54,7 @@ private:
 void tst_Stend2Exam::initTestCase()
 {
     StandTestCase::initTestCase();
-    tk::setRandomSource([this](int n) {
+    hstest::services().setRandomSource([this](int n) {
         const int draw = m_draws.isEmpty() ? 0 : m_draws.takeFirst();
         return draw < n ? draw : n - 1;
     });

@@ -59,7 +59,7 @@ void tst_Stend3Part1Exam::init()
 
 void tst_Stend3Part1Exam::setExercise(int Um, int fi)
 {
-    tk::setRandomSource([Um, fi](int n) { return n == 10 ? Um - 1 : n == 361 ? fi : -1; });
+    hstest::services().setRandomSource([Um, fi](int n) { return n == 10 ? Um - 1 : n == 361 ? fi : -1; });
 }
 
 void tst_Stend3Part1Exam::startCheck()

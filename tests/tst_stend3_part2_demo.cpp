@@ -328,7 +328,7 @@ void tst_Stend3Part2Demo::boxInAWaitHoldsIt()
         else if (underTheBox == QLatin1String("stop"))
             click(f->BitBtn2_D_Exit);
     });
-    tk::informationOk(window3(), QStringLiteral("Окно поверх стенда"));
+    hstest::services().informationOk(window3(), QStringLiteral("Окно поверх стенда"));
     QVERIFY(!timerUnderBox);
     QVERIFY(heldUnderBox);
     QCOMPARE(m_boxes->count(), 1);

@@ -44,7 +44,7 @@ private:
 
 void tst_Stend3Part2Exam::startWith(int a, int b)
 {
-    tk::setRandomSource([a, b](int n) { return n == 4 ? a : b; });
+    hstest::services().setRandomSource([a, b](int n) { return n == 4 ? a : b; });
     click(stand3()->BitBtn2_Examination);
     m_boxes->clear();
 }
@@ -67,7 +67,7 @@ void tst_Stend3Part2Exam::start()
     typeInto(f->Edit3_Uma, QStringLiteral("old"));
     bool frameUnderBox = false;
     m_boxes->setWhileOpen([&](const ShownBox &) { frameUnderBox = f->GroupBox4->isVisible(); });
-    tk::setRandomSource([](int n) { return n == 4 ? 2 : 120; });
+    hstest::services().setRandomSource([](int n) { return n == 4 ? 2 : 120; });
     click(f->BitBtn2_Examination);
 
     QCOMPARE(m_boxes->texts(),

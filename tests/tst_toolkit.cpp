@@ -1,11 +1,12 @@
 // The toolkit around the stands: JPEG pictures, the handler boundary, the
 // message boxes (scripted, and once the real ones) and the window timer.
 
+#include "app/language.h"
 #include "signal/fperror.h"
 #include "signal/numbertext.h"
 #include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
@@ -140,6 +141,8 @@ bool near(QRgb actual, QRgb expected, int tolerance = 40)
 
 class Window : public QWidget {
 public:
+    explicit Window(tk::Services &services) { services.serve(this); }
+
     int state = 0;
     QString field = QStringLiteral("abc");
 
@@ -190,17 +193,22 @@ private slots:
     void realMessageBox();
 
     void timerKeepsRunning();
+
+private:
+    app::Translations m_translations { app::Language::Russian };
+    tk::Services m_services;
 };
 
 void tst_Toolkit::initTestCase()
 {
     // The standard button texts come from Qt's Russian translation.
-    tk::setUpApplication(*qApp);
+    tk::setUpApplicationLook(*qApp);
+    m_translations.installQtTexts(*qApp);
 }
 
 void tst_Toolkit::cleanup()
 {
-    QCOMPARE(tk::openBoxCount(), 0);
+    QCOMPARE(m_services.openBoxCount(), 0);
 }
 
 void tst_Toolkit::decodeJpeg_data()
@@ -334,8 +342,8 @@ void tst_Toolkit::handlerShowsError()
     QFETCH(int, error);
     QFETCH(QString, text);
 
-    ScriptedBoxes boxes;
-    Window window;
+    ScriptedBoxes boxes(m_services);
+    Window window(m_services);
     bool reachedEnd = false;
     tk::runHandler(&window, [&] {
         window.state = 1;
@@ -368,8 +376,8 @@ void tst_Toolkit::handlerShowsError()
 
 void tst_Toolkit::handlerOnConnection()
 {
-    ScriptedBoxes boxes;
-    Window window;
+    ScriptedBoxes boxes(m_services);
+    Window window(m_services);
     QPushButton button(&window);
     QObject::connect(&button, &QPushButton::clicked, &window, tk::handler(&window, &Window::build));
     window.show();
@@ -388,13 +396,13 @@ void tst_Toolkit::handlerOnConnection()
 void tst_Toolkit::handlerSurvivesFailingBox()
 {
     // Even an error while showing the error box stays inside the boundary.
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(m_services);
     boxes.setWhileOpen([](const hstest::ShownBox &) { throw sig::Error(QStringLiteral("box failed")); });
-    Window window;
+    Window window(m_services);
     tk::runHandler(&window, [&] { window.build(); });
     QCOMPARE(window.state, 1);
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(tk::openBoxCount(), 0);
+    QCOMPARE(m_services.openBoxCount(), 0);
 }
 
 void tst_Toolkit::boxKinds_data()
@@ -421,22 +429,22 @@ void tst_Toolkit::boxKinds()
     QFETCH(QString, shownText);
     QFETCH(bool, result);
 
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(m_services);
     boxes.queue(tk::Answer(answer));
     const QString text = QStringLiteral("text");
     bool yes = false;
     switch (call) {
     case 0:
-        tk::warningYes(nullptr, text);
+        m_services.warningYes(nullptr, text);
         break;
     case 1:
-        tk::informationOk(nullptr, text);
+        m_services.informationOk(nullptr, text);
         break;
     case 2:
-        yes = tk::askYesNo(nullptr, text);
+        yes = m_services.askYesNo(nullptr, text);
         break;
     default:
-        tk::errorBox(nullptr, text);
+        m_services.errorBox(nullptr, text);
         break;
     }
     QCOMPARE(boxes.count(), 1);
@@ -447,20 +455,20 @@ void tst_Toolkit::boxKinds()
 
 void tst_Toolkit::openBoxCount()
 {
-    ScriptedBoxes boxes;
+    ScriptedBoxes boxes(m_services);
     QList<int> counts;
     boxes.setWhileOpen([&](const hstest::ShownBox &box) {
-        counts.append(tk::openBoxCount());
+        counts.append(m_services.openBoxCount());
         // A timer tick while a box is open may open another one.
         if (box.text == QLatin1String("outer"))
-            tk::informationOk(nullptr, QStringLiteral("inner"));
+            m_services.informationOk(nullptr, QStringLiteral("inner"));
     });
 
-    QCOMPARE(tk::openBoxCount(), 0);
-    tk::warningYes(nullptr, QStringLiteral("single"));
-    QCOMPARE(tk::openBoxCount(), 0);
-    tk::warningYes(nullptr, QStringLiteral("outer"));
-    QCOMPARE(tk::openBoxCount(), 0);
+    QCOMPARE(m_services.openBoxCount(), 0);
+    m_services.warningYes(nullptr, QStringLiteral("single"));
+    QCOMPARE(m_services.openBoxCount(), 0);
+    m_services.warningYes(nullptr, QStringLiteral("outer"));
+    QCOMPARE(m_services.openBoxCount(), 0);
     QCOMPARE(counts, (QList<int> { 1, 1, 2 }));
 }
 
@@ -517,13 +525,13 @@ void tst_Toolkit::realMessageBox()
     bool answer = false;
     switch (call) {
     case 0:
-        tk::warningYes(nullptr, text);
+        m_services.warningYes(nullptr, text);
         break;
     case 1:
-        answer = tk::askYesNo(nullptr, text);
+        answer = m_services.askYesNo(nullptr, text);
         break;
     default:
-        tk::errorBox(nullptr, text);
+        m_services.errorBox(nullptr, text);
         break;
     }
 
@@ -539,7 +547,7 @@ void tst_Toolkit::realMessageBox()
     } else {
         QCOMPARE(seen.text, text);
     }
-    QCOMPARE(tk::openBoxCount(), 0);
+    QCOMPARE(m_services.openBoxCount(), 0);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

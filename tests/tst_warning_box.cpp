@@ -61,7 +61,6 @@ private:
 
 void tst_WarningBox::initTestCase()
 {
-    tk::setUpApplication(*qApp);
     m_windows = std::make_unique<AppWindows>();
 }
 

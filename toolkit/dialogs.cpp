@@ -1,22 +1,17 @@
 #include "toolkit/dialogs.h"
 
+#include "toolkit/services.h"
 #include "toolkit/timer.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
+#include <utility>
+
 namespace tk {
 
 namespace {
-
-BoxHandler &handlerSlot()
-{
-    static BoxHandler handler;
-    return handler;
-}
-
-int g_openBoxes = 0;
 
 // A box counts as open, and holds the timers of the window it belongs to,
 // for as long as it is shown: no tick runs under a box. Whatever the handler
@@ -25,9 +20,10 @@ int g_openBoxes = 0;
 // over.
 class OpenBox {
 public:
-    explicit OpenBox(QWidget *parent)
+    OpenBox(int &openBoxes, QWidget *parent)
+        : m_openBoxes(openBoxes)
     {
-        ++g_openBoxes;
+        ++m_openBoxes;
         if (!parent)
             return;
         const QList<Timer *> timers = parent->window()->findChildren<Timer *>();
@@ -42,12 +38,13 @@ public:
             if (timer)
                 timer->release();
         }
-        --g_openBoxes;
+        --m_openBoxes;
     }
     OpenBox(const OpenBox &) = delete;
     OpenBox &operator=(const OpenBox &) = delete;
 
 private:
+    int &m_openBoxes;
     QList<QPointer<Timer>> m_held;
 };
 
@@ -92,32 +89,25 @@ Answer realBox(BoxKind kind, QWidget *parent, const QString &text)
 
 } // namespace
 
-BoxHandler setBoxHandler(BoxHandler handler)
+BoxHandler Services::setBoxHandler(BoxHandler handler)
 {
-    BoxHandler previous = std::move(handlerSlot());
-    handlerSlot() = std::move(handler);
-    return previous;
+    return std::exchange(m_boxHandler, std::move(handler));
 }
 
-Answer showBox(BoxKind kind, QWidget *parent, const QString &text)
+Answer Services::showBox(BoxKind kind, QWidget *parent, const QString &text)
 {
-    OpenBox open(parent);
-    if (handlerSlot()) {
+    OpenBox open(m_openBoxes, parent);
+    if (m_boxHandler) {
         // Copy: a handler may replace itself while it runs.
-        BoxHandler handler = handlerSlot();
+        BoxHandler handler = m_boxHandler;
         return handler(kind, parent, text);
     }
     return realBox(kind, parent, text);
 }
 
-void errorBox(QWidget *parent, const QString &message)
+void Services::errorBox(QWidget *parent, const QString &message)
 {
     showBox(BoxKind::Error, parent, message + u'.');
-}
-
-int openBoxCount()
-{
-    return g_openBoxes;
 }
 
 QString applicationTitle()

@@ -1,7 +1,7 @@
 #include "toolkit/export.h"
 
 #include "signal/numbertext.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -13,26 +13,13 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <utility>
 
 namespace tk {
 
 namespace {
 
-SavePathAsker &askerSlot()
-{
-    static SavePathAsker asker;
-    return asker;
-}
-
-// The folder of the last save, so a series of plots for one report lands
-// together; kept for the session only.
-QString &lastFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-QString realSaveDialog(QWidget *parent, SaveKind kind)
+QString realSaveDialog(QWidget *parent, SaveKind kind, QString &lastFolder)
 {
     const bool png = kind == SaveKind::Png;
     QFileDialog dialog(parent,
@@ -43,13 +30,13 @@ QString realSaveDialog(QWidget *parent, SaveKind kind)
     dialog.setNameFilter(png ? QCoreApplication::translate("tk::Export", "Изображения PNG (*.png)")
                              : QCoreApplication::translate("tk::Export", "Таблицы CSV (*.csv)"));
     dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("csv"));
-    dialog.setDirectory(lastFolder().isEmpty() ? QDir::homePath() : lastFolder());
+    dialog.setDirectory(lastFolder.isEmpty() ? QDir::homePath() : lastFolder);
     dialog.selectFile(png ? QCoreApplication::translate("tk::Export", "график.png")
                           : QCoreApplication::translate("tk::Export", "график.csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();
-    lastFolder() = QFileInfo(path).absolutePath();
+    lastFolder = QFileInfo(path).absolutePath();
     return path;
 }
 
@@ -92,9 +79,9 @@ QString failureReason(const QString &path, QFileDevice::FileError error)
     }
 }
 
-void reportFailure(QWidget *parent, const QString &path, const QString &reason)
+void reportFailure(Services &services, QWidget *parent, const QString &path, const QString &reason)
 {
-    errorBox(parent,
+    services.errorBox(parent,
         QCoreApplication::translate(
             "tk::Export", "Не удалось сохранить файл «%1»: %2. Выберите другую папку или другое имя")
             .arg(QDir::toNativeSeparators(path), reason));
@@ -129,20 +116,18 @@ QByteArray plotCsv(const PlotData &data)
     return out;
 }
 
-SavePathAsker setSavePathAsker(SavePathAsker asker)
+SavePathAsker Services::setSavePathAsker(SavePathAsker asker)
 {
-    SavePathAsker previous = std::move(askerSlot());
-    askerSlot() = std::move(asker);
-    return previous;
+    return std::exchange(m_savePathAsker, std::move(asker));
 }
 
-QString askSavePath(QWidget *parent, SaveKind kind)
+QString Services::askSavePath(QWidget *parent, SaveKind kind)
 {
-    if (askerSlot()) {
-        SavePathAsker asker = askerSlot();
+    if (m_savePathAsker) {
+        SavePathAsker asker = m_savePathAsker;
         return asker(parent, kind);
     }
-    return realSaveDialog(parent, kind);
+    return realSaveDialog(parent, kind, m_lastFolder);
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
@@ -178,24 +163,24 @@ void copyImageToClipboard(const QImage &image)
         clipboard->setImage(image);
 }
 
-void saveImageAs(QWidget *parent, const QImage &image)
+void Services::saveImageAs(QWidget *parent, const QImage &image)
 {
     const QString path = askSavePath(parent, SaveKind::Png);
     if (path.isEmpty())
         return;
     QString reason;
     if (!writeWholeFile(path, pngBytes(image), &reason))
-        reportFailure(parent, path, reason);
+        reportFailure(*this, parent, path, reason);
 }
 
-void saveDataAs(QWidget *parent, const PlotData &data)
+void Services::saveDataAs(QWidget *parent, const PlotData &data)
 {
     const QString path = askSavePath(parent, SaveKind::Csv);
     if (path.isEmpty())
         return;
     QString reason;
     if (!writeWholeFile(path, plotCsv(data), &reason))
-        reportFailure(parent, path, reason);
+        reportFailure(*this, parent, path, reason);
 }
 
 } // namespace tk

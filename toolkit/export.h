@@ -3,8 +3,9 @@
 // Plots for lab reports: the data a drawing surface shows, written as a CSV
 // file that spreadsheets of the program's language open as they are (Russian:
 // semicolons and comma decimals; English: commas and point decimals; UTF-8
-// with a byte-order mark), the surface image as PNG, and the save dialog
-// behind a replaceable function so that tests can answer it.
+// with a byte-order mark) and the surface image as PNG. The save dialog and
+// the commands that use it are services (toolkit/services.h), so that tests
+// can answer the dialog.
 //
 // How a window hands its signals to its surface: give the surface a
 // PlotDataSource (SurfaceWidget::setPlotDataSource). It is called once, when
@@ -64,20 +65,12 @@ enum class SaveKind { Png, Csv };
 
 // Asks where to save; an empty path means the student cancelled.
 using SavePathAsker = std::function<QString(QWidget *parent, SaveKind kind)>;
-// Installs a replacement for the save dialog (nullptr restores it) and
-// returns the one installed before.
-SavePathAsker setSavePathAsker(SavePathAsker asker);
-QString askSavePath(QWidget *parent, SaveKind kind);
 
 // Writes the whole file or nothing: an existing file at the path stays as it
 // was when writing fails. On failure returns false and the reason.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason);
 QByteArray pngBytes(const QImage &image);
 
-// The three menu commands. A file that cannot be written is reported in the
-// error box, and nothing else happens.
 void copyImageToClipboard(const QImage &image);
-void saveImageAs(QWidget *parent, const QImage &image);
-void saveDataAs(QWidget *parent, const PlotData &data);
 
 } // namespace tk

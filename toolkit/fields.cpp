@@ -1,7 +1,7 @@
 #include "toolkit/fields.h"
 
 #include "signal/numbertext.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,7 +61,7 @@ bool warnRefused(QWidget *window, const std::optional<QString> &message)
 {
     if (!message)
         return false;
-    warningYes(window, *message);
+    Services::of(window)->warningYes(window, *message);
     return true;
 }
 

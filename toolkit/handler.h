@@ -1,11 +1,12 @@
 #pragma once
 
 // The boundary of every event handler: an error that ends a handler is shown
-// in the error box and the program goes on. Nothing reaches Qt's event loop.
+// in the error box of the window's services (toolkit/services.h) and the
+// program goes on. Nothing reaches Qt's event loop.
 
 #include "signal/fperror.h"
-#include "toolkit/dialogs.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <exception>

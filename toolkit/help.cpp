@@ -1,5 +1,7 @@
 #include "toolkit/help.h"
 
+#include "toolkit/services.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -130,7 +132,6 @@ constexpr int kDefaultTextSize = 11; // points
 constexpr int kSmallestTextSize = 7;
 constexpr int kLargestTextSize = 32;
 
-Help *g_help = nullptr;
 
 } // namespace
 
@@ -507,21 +508,13 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
 
 Help::Help(QApplication *app)
 {
-    g_help = this;
     app->installEventFilter(this);
 }
 
 Help::~Help()
 {
-    if (g_help == this)
-        g_help = nullptr;
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
-}
-
-Help *Help::instance()
-{
-    return g_help;
 }
 
 void Help::showFor(const QWidget *from)
@@ -554,9 +547,15 @@ bool Help::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+Help *helpOf(const QWidget *widget)
+{
+    const Services *services = Services::of(widget);
+    return services ? services->help() : nullptr;
+}
+
 void showHelpFor(const QWidget *from)
 {
-    if (Help *help = Help::instance())
+    if (Help *help = helpOf(from))
         help->showFor(from);
 }
 

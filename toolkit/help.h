@@ -103,17 +103,15 @@ private:
     bool m_placed = false;
 };
 
-// The program's one help: created once in main() after the application, it
-// takes F1 in every window of the program. Tests create their own.
+// The program's one help: made with the program's windows (app/program.h)
+// and reached through their services, it takes F1 in every window of the
+// program.
 class Help : public QObject {
     Q_OBJECT
 
 public:
     explicit Help(QApplication *app);
     ~Help() override;
-
-    // The help of the running program, or null when there is none.
-    static Help *instance();
 
     // The help window at the section of the window `from` belongs to.
     void showFor(const QWidget *from);
@@ -128,7 +126,10 @@ private:
     std::unique_ptr<HelpWindow> m_window;
 };
 
-// Help::instance()->showFor(from), when there is a help.
+// The help of the program that widget's window belongs to; null when that
+// program has none.
+Help *helpOf(const QWidget *widget);
+// helpOf(from)->showFor(from), when there is a help.
 void showHelpFor(const QWidget *from);
 
 } // namespace tk

@@ -45,8 +45,8 @@ DecodeResult decodeInto(const unsigned char *bytes, unsigned long size, QImage *
     cinfo.quantize_colors = FALSE;
     jpeg_start_decompress(&cinfo);
 
-    // The image was allocated by the caller's size check above; scan lines are
-    // written straight into it.
+    // Allocated only once the size check above has passed; the scan lines
+    // are written straight into it.
     *out = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (out->isNull()) {
         std::snprintf(errorText, errorCap, "out of memory");

@@ -16,8 +16,9 @@ inline constexpr qint64 kMaxJpegPixels = 4096LL * 4096LL;
 // RGB32 image, or a null image with *error set.
 QImage decodeJpeg(const QByteArray &data, QString *error = nullptr);
 
-// A picture from the program's resources. A picture that cannot be decoded is
-// logged and comes back as a blank (white) picture of fallbackSize.
+// A picture from the program's resources. A picture that cannot be decoded
+// comes back as a blank (white) picture of fallbackSize; why is told on the
+// logging category hs.pictures, silent unless a developer switches it on.
 QImage loadPicture(const QString &resourcePath, QSize fallbackSize = QSize());
 
 } // namespace tk

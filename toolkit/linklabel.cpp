@@ -1,15 +1,18 @@
 #include "toolkit/linklabel.h"
 
+#include "toolkit/handler.h"
 #include "toolkit/platform.h"
+#include "toolkit/services.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 
 namespace tk {
 
-LinkLabel::LinkLabel(QLabel *label)
+LinkLabel::LinkLabel(QLabel *label, Services &services)
     : QObject(label)
     , m_label(label)
+    , m_services(services)
 {
     QPalette navy = label->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
@@ -30,25 +33,20 @@ void LinkLabel::setUnderlined(bool on)
     m_label->setFont(f);
 }
 
-void LinkLabel::open()
-{
-    openWebAddress(QString::fromUtf16(kMakerAddress));
-}
-
 bool LinkLabel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_label) {
         switch (event->type()) {
         case QEvent::MouseMove:
-            emit mouseMoved();
+            setUnderlined(false);
             break;
         case QEvent::Leave:
-            emit mouseLeft();
+            setUnderlined(true);
             break;
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton && m_label->rect().contains(mouse->position().toPoint()))
-                emit clicked();
+                runHandler(m_label, [this] { m_services.openWebAddress(QString::fromUtf16(kMakerAddress)); });
             break;
         }
         default:

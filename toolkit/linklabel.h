@@ -2,9 +2,8 @@
 
 // The maker's web address as a link label: navy, underlined, a hand cursor,
 // as wide as its caption. The pointer over it takes the underline away and
-// leaving gives it back; a left click released over it opens the address.
-// The window's own handlers (Label2Click, Label2MouseMove, Label2MouseLeave)
-// are connected to the signals, through the error boundary.
+// leaving gives it back; a left click released over it opens the address
+// through the window's services, inside the error boundary.
 
 #include <QObject>
 
@@ -12,28 +11,25 @@ class QLabel;
 
 namespace tk {
 
+class Services;
+
 class LinkLabel : public QObject {
     Q_OBJECT
 
 public:
     // Sets up label with the maker's address as its caption.
-    explicit LinkLabel(QLabel *label);
+    LinkLabel(QLabel *label, Services &services);
 
     QLabel *label() const { return m_label; }
-    void setUnderlined(bool on);
-    // Opens the maker's address (the usual click handler).
-    void open();
-
-signals:
-    void clicked();
-    void mouseMoved();
-    void mouseLeft();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setUnderlined(bool on);
+
     QLabel *m_label;
+    Services &m_services;
 };
 
 } // namespace tk

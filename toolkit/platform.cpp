@@ -3,15 +3,14 @@
 #include "toolkit/access.h"
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
+#include "toolkit/services.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionComboBox>
-#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 
@@ -21,24 +20,6 @@
 namespace tk {
 
 namespace {
-
-std::function<void(const QString &)> &webOpener()
-{
-    static std::function<void(const QString &)> opener;
-    return opener;
-}
-
-std::function<int(int)> &randomSource()
-{
-    static std::function<int(int)> source;
-    return source;
-}
-
-std::mt19937_64 &generator()
-{
-    static std::mt19937_64 gen(1);
-    return gen;
-}
 
 // The lists of the windows are narrow (47 pixels for "-100", 65 for
 // "мегагерц"): the platform style's wide arrow button and inner margins would
@@ -76,41 +57,41 @@ public:
 
 } // namespace
 
-void openWebAddress(const QString &address)
+void Services::openWebAddress(const QString &address)
 {
-    if (webOpener()) {
-        webOpener()(address);
+    if (m_webOpener) {
+        m_webOpener(address);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromUserInput(address)); // result not examined
 }
 
-void setWebOpener(std::function<void(const QString &)> opener)
+void Services::setWebOpener(WebOpener opener)
 {
-    webOpener() = std::move(opener);
+    m_webOpener = std::move(opener);
 }
 
-void randomize()
+void Services::randomize()
 {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    generator().seed(static_cast<std::uint64_t>(now));
+    m_generator.seed(static_cast<std::uint64_t>(now));
 }
 
-int random(int n)
+int Services::random(int n)
 {
     if (n <= 0)
         return 0;
-    if (randomSource()) {
-        const int v = randomSource()(n);
+    if (m_randomSource) {
+        const int v = m_randomSource(n);
         return (v >= 0 && v < n) ? v : 0;
     }
     std::uniform_int_distribution<int> dist(0, n - 1);
-    return dist(generator());
+    return dist(m_generator);
 }
 
-void setRandomSource(std::function<int(int)> source)
+void Services::setRandomSource(RandomSource source)
 {
-    randomSource() = std::move(source);
+    m_randomSource = std::move(source);
 }
 
 void setUpApplicationLook(QApplication &app)
@@ -124,23 +105,6 @@ void setUpApplicationLook(QApplication &app)
     app.setWindowIcon(windowIcon());
     // Before any window: a form's names already create the interfaces.
     installAccessibleLists();
-}
-
-void installTranslations(QApplication &app)
-{
-    // Standard button texts ("Да", "Нет") come from Qt's own translation.
-    static QTranslator qtbase;
-    if (!qtbase.isEmpty())
-        return;
-    if (qtbase.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtbase);
-}
-
-void setUpApplication(QApplication &app)
-{
-    setUpApplicationLook(app);
-    installTranslations(app);
 }
 
 const QIcon &windowIcon()

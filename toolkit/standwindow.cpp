@@ -3,6 +3,7 @@
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
+#include "toolkit/services.h"
 #include "toolkit/timer.h"
 
 #include <QCloseEvent>
@@ -12,9 +13,11 @@
 
 namespace tk {
 
-StandWindow::StandWindow(QWidget *parent)
+StandWindow::StandWindow(Services &services, QWidget *parent)
     : QDialog(parent)
+    , m_services(services)
 {
+    services.serve(this);
 }
 
 void StandWindow::setFirstControl(QWidget *control, FirstFocus when)

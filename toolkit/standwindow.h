@@ -6,11 +6,15 @@
 // does not close it, and closing it stops every timer it owns. Its timers
 // are held while one of its boxes is open (toolkit/dialogs.h). Before its
 // first opening the number items of its lists ("-0,1") take the decimal
-// separator of the program's language (toolkit/fields.h).
+// separator of the program's language (toolkit/fields.h). It reaches the
+// boxes, the exports, the browser and the random draws through the services
+// it is given (toolkit/services.h).
 
 #include <QDialog>
 
 namespace tk {
+
+class Services;
 
 class StandWindow : public QDialog {
     Q_OBJECT
@@ -23,7 +27,9 @@ public:
         Untouched, // Qt's own choice
     };
 
-    explicit StandWindow(QWidget *parent = nullptr);
+    explicit StandWindow(Services &services, QWidget *parent = nullptr);
+
+    Services &services() const { return m_services; }
 
     // The activation and close handlers, run inside the error boundary.
     virtual void FormActivate() = 0;
@@ -37,6 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    Services &m_services;
     QWidget *m_firstControl = nullptr;
     FirstFocus m_firstFocus = FirstFocus::Untouched;
     bool m_openedBefore = false;

@@ -2,6 +2,7 @@
 
 #include "toolkit/handler.h"
 #include "toolkit/help.h"
+#include "toolkit/services.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -141,7 +142,7 @@ QMenu *SurfaceWidget::prepareContextMenu()
     }
     // The help comes last, after whatever the overlay added; only where
     // the program has a help to show.
-    if (Help::instance() && !m_help) {
+    if (!m_help && helpOf(this)) {
         m_helpSeparator = m_menu->addSeparator();
         m_help = m_menu->addAction(QCoreApplication::translate("tk::SurfaceWidget", "Справка"));
         m_help->setObjectName(QStringLiteral("Help"));
@@ -179,13 +180,15 @@ void SurfaceWidget::saveImage()
     // Taken out first: the save dialog runs its own event loop, in which
     // another right click may take a new picture.
     const QImage image = std::exchange(m_shotImage, QImage());
-    saveImageAs(window(), image);
+    if (Services *services = Services::of(this))
+        services->saveImageAs(window(), image);
 }
 
 void SurfaceWidget::saveData()
 {
     const PlotData data = std::exchange(m_shotData, PlotData());
-    saveDataAs(window(), data);
+    if (Services *services = Services::of(this))
+        services->saveDataAs(window(), data);
 }
 
 } // namespace tk

@@ -6,7 +6,7 @@
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/cursors.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -28,8 +28,8 @@ Texts1 ReadTexts(const QLineEdit *Um, const QLineEdit *F, const QLineEdit *fi)
 
 } // namespace
 
-TForm_stend1::TForm_stend1(QWidget *parent)
-    : tk::StandWindow(parent)
+TForm_stend1::TForm_stend1(tk::Services &services, QWidget *parent)
+    : tk::StandWindow(services, parent)
     , ui(std::make_unique<Ui::Form_stend1>())
 {
     ui->setupUi(this);
@@ -199,7 +199,7 @@ void TForm_stend1::BitBtn_BuildDiagramClick()
     if (!built.ask)
         return;
 
-    if (m_model.answerSatisfied(tk::askYesNo(this, tk::satisfiedQuestion()))) {
+    if (m_model.answerSatisfied(services().askYesNo(this, tk::satisfiedQuestion()))) {
         ResetStand1();
         return;
     }
@@ -241,12 +241,12 @@ void TForm_stend1::Timer_demonstrationTimer()
         return;
     case DemoTick1::Kind::Report:
         // No tick runs while the box is open: the box holds the timer.
-        tk::errorBox(this, tick.report);
+        services().errorBox(this, tick.report);
         return;
     case DemoTick1::Kind::Limit:
         // The reset stops the timer before the box opens.
         BitBtn_D_exitClick();
-        tk::informationOk(this, tk::demoLimitMessage());
+        services().informationOk(this, tk::demoLimitMessage());
         return;
     case DemoTick1::Kind::Draw:
         break;
@@ -271,10 +271,10 @@ void TForm_stend1::BitBtn_D_exitClick()
 
 void TForm_stend1::BitBtn_examinationClick()
 {
-    tk::randomize();
-    const int drawUm = tk::random(10);
-    const int drawF = tk::random(999);
-    const int drawFi = tk::random(361);
+    services().randomize();
+    const int drawUm = services().random(10);
+    const int drawF = services().random(999);
+    const int drawFi = services().random(361);
     m_model.startCheck(drawUm, drawF, drawFi);
     applyMode();
 
@@ -284,7 +284,7 @@ void TForm_stend1::BitBtn_examinationClick()
     tk::setFieldText(ui->Edit_E_T, m_model.periodText());
     tk::setFieldText(ui->Edit_E_dT, m_model.shiftText());
 
-    tk::informationOk(this, tk::examStartMessage());
+    services().informationOk(this, tk::examStartMessage());
 }
 
 void TForm_stend1::BitBtn_Ex_exitClick()

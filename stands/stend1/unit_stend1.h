@@ -22,7 +22,7 @@ class TForm_stend1 : public tk::StandWindow {
     Q_OBJECT
 
 public:
-    explicit TForm_stend1(QWidget *parent = nullptr);
+    explicit TForm_stend1(tk::Services &services, QWidget *parent = nullptr);
     ~TForm_stend1() override;
 
     // Event handlers, named after their control and event.

@@ -7,7 +7,7 @@
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/cursors.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
@@ -82,8 +82,8 @@ Steps2 ReadSteps(const QComboBox *dUm, const QComboBox *dF, const QComboBox *dfi
 
 } // namespace
 
-TForm_stend2::TForm_stend2(QWidget *parent)
-    : tk::StandWindow(parent)
+TForm_stend2::TForm_stend2(tk::Services &services, QWidget *parent)
+    : tk::StandWindow(services, parent)
     , ui(std::make_unique<Ui::Form_stend2>())
 {
     ui->setupUi(this);
@@ -416,7 +416,7 @@ void TForm_stend2::Timer_BuildTimer()
     if (next == AfterTick2::DemonstrationStep) {
         DemonstrationStep2();
     } else if (next == AfterTick2::AskSatisfied) {
-        if (m_model.answerSatisfied(tk::askYesNo(this, tk::satisfiedQuestion())))
+        if (m_model.answerSatisfied(services().askYesNo(this, tk::satisfiedQuestion())))
             ResetStand2();
     }
 }
@@ -453,7 +453,7 @@ void TForm_stend2::DemonstrationStep2()
     ShowSignal(m_model.first(), f->Edit_Um1, f->Edit_F1, f->Edit_fi1);
 
     if (!goesOn) {
-        tk::informationOk(this, tk::demoLimitMessage());
+        services().informationOk(this, tk::demoLimitMessage());
         ResetStand2();
         return;
     }
@@ -482,12 +482,12 @@ void TForm_stend2::BitBtn_D_StopClick()
 void TForm_stend2::BitBtn_examinationClick()
 {
     ResetStand2();
-    tk::informationOk(this, tk::examStartMessage());
+    services().informationOk(this, tk::examStartMessage());
 
-    tk::randomize();
-    const int drawUm = tk::random(10);
-    const int drawF = tk::random(4376);
-    const int drawFi = tk::random(361);
+    services().randomize();
+    const int drawUm = services().random(10);
+    const int drawF = services().random(4376);
+    const int drawFi = services().random(361);
     m_model.startCheck(drawUm, drawF, drawFi);
     applyMode();
     DrawOscillogramAxes2(m_model.VoltStep());

@@ -29,7 +29,7 @@ class TForm_stend2 : public tk::StandWindow {
     Q_OBJECT
 
 public:
-    explicit TForm_stend2(QWidget *parent = nullptr);
+    explicit TForm_stend2(tk::Services &services, QWidget *parent = nullptr);
     ~TForm_stend2() override;
 
     // Event handlers, named after their control and event.

@@ -68,8 +68,8 @@ QColor FieldColor(const QLineEdit *edit)
 
 } // namespace stend3
 
-TForm_stend3::TForm_stend3(QWidget *parent)
-    : tk::StandWindow(parent)
+TForm_stend3::TForm_stend3(tk::Services &services, QWidget *parent)
+    : tk::StandWindow(services, parent)
     , ui(std::make_unique<Ui::Form_stend3>())
 {
     ui->setupUi(this);

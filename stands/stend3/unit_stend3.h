@@ -50,7 +50,7 @@ class TForm_stend3 : public tk::StandWindow {
     Q_OBJECT
 
 public:
-    explicit TForm_stend3(QWidget *parent = nullptr);
+    explicit TForm_stend3(tk::Services &services, QWidget *parent = nullptr);
     ~TForm_stend3() override;
 
     // The window (unit_stend3.cpp).

@@ -9,7 +9,7 @@
 #include "ui_form_stend3.h"
 
 #include "signal/numbertext.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/platform.h"
 #include "toolkit/texts.h"
@@ -86,7 +86,7 @@ void TForm_stend3::Timer_MigTimer()
         SetFieldColor(right[i], kWhite);
     for (int i = 0; i < 2 * h.leftWhiteRows; ++i)
         SetFieldColor(left[i], kWhite);
-    if (h.ask && tk::askYesNo(this, tk::satisfiedQuestion()))
+    if (h.ask && services().askYesNo(this, tk::satisfiedQuestion()))
         ResetStand3();
 }
 
@@ -118,7 +118,7 @@ void TForm_stend3::Timer_D1Timer()
     tk::setFieldText(ui->Edit1_Um2_R, sig::NumberToText(m_partOne.Um2));
 
     if (!goesOn) {
-        tk::informationOk(this, tk::demoLimitMessage());
+        services().informationOk(this, tk::demoLimitMessage());
         ResetStand3();
         return;
     }
@@ -143,11 +143,11 @@ void TForm_stend3::BitBtn1_examinationClick()
     m_partOne.showCheck();
     EnableStarts3();
     ui->GroupBox3->show();
-    tk::informationOk(this, tk::examStartMessage());
+    services().informationOk(this, tk::examStartMessage());
 
-    tk::randomize();
-    const int drawUm = tk::random(10);
-    const int drawFi = tk::random(361);
+    services().randomize();
+    const int drawUm = services().random(10);
+    const int drawFi = services().random(361);
     m_partOne.startCheck(drawUm, drawFi);
 
     DrawVectorAxes3();

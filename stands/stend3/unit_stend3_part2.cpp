@@ -11,7 +11,7 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "toolkit/canvas.h"
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/platform.h"
 #include "toolkit/texts.h"
@@ -86,7 +86,7 @@ void TForm_stend3::StartDirection(int direction)
     for (QLineEdit *e : fromExponential ? exponential : algebraic)
         SetFieldColor(e, kBlue);
 
-    tk::informationOk(this, stend3::PromptMessage2());
+    services().informationOk(this, stend3::PromptMessage2());
     m_partTwo.directionPrompted();
     FollowTimers3();
 }
@@ -107,7 +107,7 @@ void TForm_stend3::BitBtn2_NextClick()
         { ui->Edit2_4Um->text(), ui->Edit2_4fi->text(), ui->Edit2_1Uma->text(), ui->Edit2_1Ump->text() });
     FollowTimers3();
     if (!step.message.isEmpty()) {
-        tk::warningYes(this, step.message);
+        services().warningYes(this, step.message);
         return;
     }
     if (!step.runs)
@@ -179,7 +179,7 @@ void TForm_stend3::Timer_Mig2Timer()
         ui->BitBtn2_Next->setEnabled(true);
         break;
     case stend3::Action2::Finish:
-        tk::informationOk(this, stend3::CalcDoneMessage2());
+        services().informationOk(this, stend3::CalcDoneMessage2());
         ResetStand3();
         break;
     case stend3::Action2::HandOver:
@@ -214,7 +214,7 @@ void TForm_stend3::RunDemo2Step()
     case stend3::DemoAction2::Wait:
         break;
     case stend3::DemoAction2::Finish:
-        tk::informationOk(this, stend3::DemoDoneMessage2());
+        services().informationOk(this, stend3::DemoDoneMessage2());
         ResetStand3();
         break;
     case stend3::DemoAction2::Complete:
@@ -281,11 +281,11 @@ void TForm_stend3::BitBtn2_ExaminationClick()
     tk::setFieldText(ui->Edit3_Uma, QString());
     tk::setFieldText(ui->Edit3_Ump, QString());
     ui->GroupBox4->show();
-    tk::informationOk(this, tk::examStartMessage());
+    services().informationOk(this, tk::examStartMessage());
 
-    tk::randomize();
-    const int drawUm = tk::random(4);
-    const int drawFi = tk::random(361);
+    services().randomize();
+    const int drawUm = services().random(4);
+    const int drawFi = services().random(361);
     m_partTwo.startCheck(drawUm, drawFi);
     DrawTimeAxes3(m_partTwo.Um1);
     DrawVectorAxes3();
@@ -308,7 +308,7 @@ void TForm_stend3::BitBtn3_buildClick()
     c.moveTo(twoplots::kVectorOrigin.x(), twoplots::kVectorOrigin.y());
     c.lineTo(end.x(), end.y());
 
-    if (tk::askYesNo(this, tk::satisfiedQuestion())) {
+    if (services().askYesNo(this, tk::satisfiedQuestion())) {
         ResetStand3();
         return;
     }

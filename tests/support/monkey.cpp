@@ -1,6 +1,5 @@
 #include "tests/support/monkey.h"
 
-#include "toolkit/platform.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -64,21 +63,25 @@ Monkey::Monkey(quint64 seed, int actions)
     , m_actions(actions)
     , m_rng(seed)
 {
-    tk::setRandomSource([this](int n) { return below(n); });
-    tk::setWebOpener([](const QString &) {});
-    m_previousBoxHandler
-        = tk::setBoxHandler([this](tk::BoxKind kind, QWidget *, const QString &text) { return onBox(kind, text); });
 }
 
-Monkey::~Monkey()
+// The services go with the program's windows, which the derived monkey
+// destroys before this destructor runs: nothing to give back.
+Monkey::~Monkey() = default;
+
+void Monkey::script(tk::Services &services)
 {
-    tk::setBoxHandler(std::move(m_previousBoxHandler));
-    tk::setWebOpener(nullptr);
-    tk::setRandomSource(nullptr);
+    m_services = &services;
+    services.setRandomSource([this](int n) { return below(n); });
+    services.setWebOpener([](const QString &) {});
+    services.setBoxHandler([this](tk::BoxKind kind, QWidget *, const QString &text) { return onBox(kind, text); });
 }
 
 std::optional<QString> Monkey::run()
 {
+    // Real boxes would wait for a hand that never comes.
+    if (!m_services)
+        return QStringLiteral("the monkey does not script the program's services (Monkey::script)");
     m_actionList = actions();
     m_totalWeight = 0;
     for (const Action &a : std::as_const(m_actionList))
@@ -153,8 +156,8 @@ void Monkey::checkAfterAction()
 {
     if (failed())
         return;
-    if (tk::openBoxCount() != 0)
-        fail(QStringLiteral("%1 boxes still counted as open").arg(tk::openBoxCount()));
+    if (m_services->openBoxCount() != 0)
+        fail(QStringLiteral("%1 boxes still counted as open").arg(m_services->openBoxCount()));
     if (m_resetExpected) {
         m_resetExpected = false;
         count(QStringLiteral("resets checked"));
@@ -167,8 +170,8 @@ void Monkey::checkAfterAction()
 
 tk::Answer Monkey::onBox(tk::BoxKind kind, const QString &text)
 {
-    if (tk::openBoxCount() != 1)
-        fail(QStringLiteral("%1 boxes open at once, the newest: %2").arg(tk::openBoxCount()).arg(text));
+    if (m_services->openBoxCount() != 1)
+        fail(QStringLiteral("%1 boxes open at once, the newest: %2").arg(m_services->openBoxCount()).arg(text));
     if (!boxExpected(kind, text))
         fail(kind == tk::BoxKind::Error ? QStringLiteral("error box: ") + text
                                         : QStringLiteral("unexpected %1 box: %2").arg(kindName(kind), text.left(200)));

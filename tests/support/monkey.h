@@ -16,7 +16,7 @@
 // A failure names its seed and action number; HS_MONKEY_SEED replays one
 // seed, HS_MONKEY_ACTIONS sets the number of actions per seed.
 
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 
 #include <QList>
 #include <QMap>
@@ -65,6 +65,10 @@ public:
 
     Monkey(quint64 seed, int actions);
     ~Monkey() override;
+
+    // Takes over the boxes, the browser and the random draws of the program
+    // under test; its windows are made by the derived monkey.
+    void script(tk::Services &services);
 
     // Plays the whole run: the first failure, or nothing.
     std::optional<QString> run();
@@ -170,7 +174,7 @@ private:
     QList<QObject *> m_watchedTimers;
     int m_tickDepth = 0;
     bool m_resetExpected = false;
-    tk::BoxHandler m_previousBoxHandler;
+    tk::Services *m_services = nullptr;
 };
 
 template<typename T> QList<T *> Monkey::usable(const QList<QWidget *> &windows)

@@ -2,9 +2,10 @@
 
 namespace hstest {
 
-ScriptedBoxes::ScriptedBoxes()
+ScriptedBoxes::ScriptedBoxes(tk::Services &services)
+    : m_services(services)
 {
-    m_previous = tk::setBoxHandler([this](tk::BoxKind kind, QWidget *, const QString &text) {
+    m_previous = services.setBoxHandler([this](tk::BoxKind kind, QWidget *, const QString &text) {
         const ShownBox box { kind, text };
         m_shown.append(box);
         if (m_whileOpen)
@@ -23,7 +24,7 @@ ScriptedBoxes::ScriptedBoxes()
 
 ScriptedBoxes::~ScriptedBoxes()
 {
-    tk::setBoxHandler(std::move(m_previous));
+    m_services.setBoxHandler(std::move(m_previous));
 }
 
 QStringList ScriptedBoxes::texts() const

@@ -1,10 +1,10 @@
 #pragma once
 
-// Replaces the program's message boxes for the lifetime of the object:
-// records every box (kind and text) and answers with the queued answers, or
-// with the default answer when the queue is empty.
+// Replaces the message boxes of a set of services for the lifetime of the
+// object: records every box (kind and text) and answers with the queued
+// answers, or with the default answer when the queue is empty.
 
-#include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +20,7 @@ struct ShownBox {
 
 class ScriptedBoxes {
 public:
-    ScriptedBoxes();
+    explicit ScriptedBoxes(tk::Services &services);
     ~ScriptedBoxes();
     ScriptedBoxes(const ScriptedBoxes &) = delete;
     ScriptedBoxes &operator=(const ScriptedBoxes &) = delete;
@@ -38,6 +38,7 @@ private:
     QList<ShownBox> m_shown;
     QList<tk::Answer> m_answers;
     std::function<void(const ShownBox &)> m_whileOpen;
+    tk::Services &m_services;
     tk::BoxHandler m_previous;
 };
 

@@ -5,7 +5,6 @@
 
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
-#include "toolkit/platform.h"
 
 #include <QApplication>
 #include <QObject>
@@ -16,8 +15,8 @@
 
 namespace hstest {
 
-// What every stand test file does around its cases: the application set up
-// as the program does it, the program's windows made once, and for each case
+// What every stand test file does around its cases: the program's windows
+// made once as the program makes them, and for each case
 // scripted boxes and the stand opened as the menu opens it (without the modal
 // loop: the show resets the stand), then closed. A test object that does more
 // around its cases declares the slot itself and calls this one.
@@ -34,18 +33,16 @@ public:
 protected slots:
     void initTestCase()
     {
-        tk::setUpApplication(*qApp);
         m_windows = std::make_unique<AppWindows>();
         QVERIFY(m_stand());
     }
     void cleanupTestCase()
     {
         m_windows.reset();
-        tk::setRandomSource(nullptr);
     }
     void init()
     {
-        m_boxes = std::make_unique<ScriptedBoxes>();
+        m_boxes = std::make_unique<ScriptedBoxes>(services());
         m_stand()->show();
     }
     void cleanup()

@@ -33,32 +33,31 @@
 
 namespace hstest {
 
-// The menu when a stand 3 test made it itself (window3()): without the
-// splash window, whose slides go on changing while the stand runs (the
-// memory soaks would count their pictures).
-inline std::unique_ptr<TForm1> &menu3()
+// The program's windows when a stand 3 test made them itself (window3()).
+inline std::unique_ptr<AppWindows> &windows3()
 {
-    static std::unique_ptr<TForm1> menu;
-    return menu;
+    static std::unique_ptr<AppWindows> windows;
+    return windows;
 }
 
-// The stand 3 window the menu owns: the program's menu when a test made the
-// program's windows, else a menu of its own made at the first call, which
-// lives until destroyWindows3().
+// The stand 3 window the menu owns: the program's windows when a test made
+// them, else a set of its own made at the first call, which lives until
+// destroyWindows3().
 inline TForm_stend3 *window3()
 {
-    if (TForm1 *programMenu = menu())
-        return programMenu->stand3();
-    if (!menu3()) {
-        menu3() = std::make_unique<TForm1>(nullptr);
-        menu3()->createStands();
+    if (!menu()) {
+        windows3() = std::make_unique<AppWindows>(AppWindows::Stands::NotYet);
+        // The splash window stays hidden; its slides would change under a
+        // test of stand 3.
+        splash()->Timer1->setEnabled(false);
+        splash()->Timer2->setEnabled(false);
     }
-    return menu3()->stand3();
+    return menu()->stand3();
 }
 
 inline void destroyWindows3()
 {
-    menu3().reset();
+    windows3().reset();
 }
 
 inline stend3::PartOne &part1()

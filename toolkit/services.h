@@ -1,0 +1,101 @@
+#pragma once
+
+// What the windows ask of the world outside them: message boxes, the save
+// dialog of the exports, the desktop's web browser and the random draws of
+// the knowledge checks. main() owns one Services object and hands it to every
+// window it creates; a test builds one the same way and replaces the parts
+// it scripts (the boxes, the save dialog, the browser, the draws).
+//
+// A window given the services in its constructor calls serve(this), so that
+// the toolkit's widgets inside it (the drawing surfaces of the forms, the
+// error boundary of every handler) find them with Services::of().
+
+#include "toolkit/dialogs.h"
+#include "toolkit/export.h"
+
+#include <QString>
+
+#include <functional>
+#include <random>
+
+class QImage;
+class QWidget;
+
+namespace tk {
+
+class Help;
+
+using WebOpener = std::function<void(const QString &address)>;
+// Gets n and returns the draw, 0..n-1.
+using RandomSource = std::function<int(int n)>;
+
+class Services {
+public:
+    Services();
+    ~Services();
+    Services(const Services &) = delete;
+    Services &operator=(const Services &) = delete;
+
+    // The window and every widget in it reach these services.
+    void serve(QWidget *window);
+    // The services of widget's window; null for a window never served.
+    static Services *of(const QWidget *widget);
+
+    // Message boxes (toolkit/dialogs.h). Each is shown over parent's window;
+    // while it is open, the window's timers (tk::Timer) are held: they do not
+    // tick, and they resume afterwards unless the program switched them off
+    // meanwhile (toolkit/timer.h).
+    Answer showBox(BoxKind kind, QWidget *parent, const QString &text);
+    void warningYes(QWidget *parent, const QString &text) { showBox(BoxKind::Warning, parent, text); }
+    void informationOk(QWidget *parent, const QString &text) { showBox(BoxKind::Information, parent, text); }
+    // True only for Yes; No and a closed box both count as "no".
+    bool askYesNo(QWidget *parent, const QString &text) { return showBox(BoxKind::Question, parent, text) == Answer::Yes; }
+    // The error box for an error that ended a handler; appends the full stop.
+    void errorBox(QWidget *parent, const QString &message);
+    // Boxes open at this moment (nested modal loops included).
+    int openBoxCount() const { return m_openBoxes; }
+    // Replaces the real boxes (nullptr restores them); returns the one
+    // installed before.
+    BoxHandler setBoxHandler(BoxHandler handler);
+
+    // Plots for lab reports (toolkit/export.h). A file that cannot be
+    // written is reported in the error box, and nothing else happens.
+    void saveImageAs(QWidget *parent, const QImage &image);
+    void saveDataAs(QWidget *parent, const PlotData &data);
+    // Replaces the save dialog (nullptr restores it); returns the one
+    // installed before.
+    SavePathAsker setSavePathAsker(SavePathAsker asker);
+
+    // Asks the desktop to open the address; a failure is ignored.
+    void openWebAddress(const QString &address);
+    // Replaces the desktop call (nullptr restores it).
+    void setWebOpener(WebOpener opener);
+
+    // Uniform whole numbers 0..n-1 from a generator seeded by randomize().
+    void randomize();
+    int random(int n);
+    // Replaces the generator (nullptr restores it).
+    void setRandomSource(RandomSource source);
+
+    // The program's help (toolkit/help.h); null where there is none, as in
+    // most tests.
+    Help *help() const { return m_help; }
+    void setHelp(Help *help) { m_help = help; }
+
+private:
+    // Where to save; empty when the student cancelled.
+    QString askSavePath(QWidget *parent, SaveKind kind);
+
+    BoxHandler m_boxHandler;
+    int m_openBoxes = 0;
+    SavePathAsker m_savePathAsker;
+    // The folder of the last save, so a series of plots for one report lands
+    // together; kept for the session only.
+    QString m_lastFolder;
+    WebOpener m_webOpener;
+    RandomSource m_randomSource;
+    Help *m_help = nullptr;
+    std::mt19937_64 m_generator { 1 };
+};
+
+} // namespace tk
