@@ -3,6 +3,7 @@
 
 #include "app/banner.h"
 #include "app/language.h"
+#include "app/projector.h"
 #include "app/unit1.h"
 #include "app/windows.h"
 #include "toolkit/fonts.h"
@@ -17,6 +18,7 @@
 int main(int argc, char *argv[])
 {
     tk::useOwnFontConfiguration();
+    app::chooseProjectorScale(argc, argv);
     QApplication app(argc, argv);
     app::LanguageSettings languageSettings;
     const app::StartLanguage start = app::chooseLanguage(app.arguments(), languageSettings, QLocale::system());

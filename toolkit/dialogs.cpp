@@ -3,6 +3,9 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -51,6 +54,29 @@ private:
     QList<QPointer<Timer>> m_held;
 };
 
+// A box as narrow as a short text leaves the window manager no room for its
+// title: «Информация» over «Расчет закончен.» shows as «Ин… ция». The box
+// gets the width of its title in the title bar's font (bold, as most window
+// managers write it) and of the title bar's icon and buttons beside it.
+int titleBarWidth(const QString &title)
+{
+    constexpr int kIconAndButtons = 120;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kIconAndButtons;
+}
+
+void keepTitleWhole(QMessageBox &box)
+{
+    // QMessageBox sizes itself from its layout's minimum width; an empty
+    // item across the layout's columns sets that.
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 Answer realBox(BoxKind kind, QWidget *parent, const QString &text)
 {
     QMessageBox::Icon icon = QMessageBox::Information;
@@ -75,6 +101,7 @@ Answer realBox(BoxKind kind, QWidget *parent, const QString &text)
         break;
     }
     QMessageBox box(icon, title, text, buttons, parent);
+    keepTitleWhole(box);
     if (kind == BoxKind::Question)
         box.setEscapeButton(QMessageBox::No);
     const int result = box.exec();

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -116,7 +117,7 @@ void setUpApplicationLook(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("harmonic-stands"));
     app.setStyle(new ListStyle);
-    app.setFont(surfaceFont());
+    app.setFont(windowFont());
     app.setWindowIcon(windowIcon());
     // Before any window: a form's names already create the interfaces.
     installAccessibleLists();
@@ -154,7 +155,7 @@ void setUpWindow(QWidget *window, int clientWidth, int clientHeight, const QColo
     pal.setColor(QPalette::Window, background);
     window->setPalette(pal);
     window->setAutoFillBackground(true);
-    window->setFont(surfaceFont());
+    window->setFont(windowFont());
     window->setWindowIcon(windowIcon());
     pressButtonsWithEnter(window);
 }
@@ -165,7 +166,19 @@ void centreOnDesktop(QWidget *window)
     if (!screen)
         return;
     const QRect desk = screen->availableGeometry();
-    window->move(desk.center() - QPoint(window->width() / 2, window->height() / 2));
+    window->move(placedOnDesktop(desk, window->size(), window->frameGeometry().size() - window->size()));
+}
+
+QPoint placedOnDesktop(const QRect &desk, QSize window, QSize frame)
+{
+    // Before its first showing a window's frame is not known: room is left
+    // for a usual one.
+    frame = frame.expandedTo(kFrameAllowance);
+    const QPoint centred = desk.center() - QPoint(window.width() / 2, window.height() / 2);
+    // Whole on the screen where it fits, its title bar on it where it does not.
+    const int x = std::max(desk.left(), std::min(centred.x(), desk.right() + 1 - window.width() - frame.width()));
+    const int y = std::max(desk.top(), std::min(centred.y(), desk.bottom() + 1 - window.height() - frame.height()));
+    return QPoint(x, y);
 }
 
 } // namespace tk

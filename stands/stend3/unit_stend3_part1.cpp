@@ -141,6 +141,8 @@ void TForm_stend3::BitBtn1_examinationClick()
     EnableStarts3();
     ui->GroupBox3->show();
     tk::informationOk(this, stend3::ExamStartMessage3());
+    // The student's first entry is the amplitude of signal 1.
+    ui->Edit1_Um1_R->setFocus(Qt::OtherFocusReason);
 
     tk::randomize();
     const int drawUm = tk::random(10);
