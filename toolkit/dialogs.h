@@ -26,9 +26,16 @@ using BoxHandler = std::function<Answer(BoxKind kind, QWidget *parent, const QSt
 // returns the one that was installed before.
 BoxHandler setBoxHandler(BoxHandler handler);
 
+// Thrown by showBox when the stand the box was for has closed instead: its
+// close request came while the handler ran. The handler ends there, as the
+// stand has (toolkit/handler.h).
+struct WindowClosed { };
+
 // Shows a box over parent's window. While it is open, the window's timers
 // (tk::Timer) are held: they do not tick, and they resume afterwards unless
-// the program switched them off meanwhile (toolkit/timer.h).
+// the program switched them off meanwhile (toolkit/timer.h). Throws
+// WindowClosed when a stand's close request made before the box could be
+// seen closes the stand instead.
 Answer showBox(BoxKind kind, QWidget *parent, const QString &text);
 
 inline void warningYes(QWidget *parent, const QString &text)
