@@ -44,3 +44,4 @@ void tst_Stend3Focus::checkStartsAtFirstAnswerField()
 
 QTEST_MAIN(tst_Stend3Focus)
 #include "tst_stend3_focus.moc"
+#include "moc_stend3_testcase.cpp"

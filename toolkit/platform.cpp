@@ -166,14 +166,15 @@ void centreOnDesktop(QWidget *window)
     if (!screen)
         return;
     const QRect desk = screen->availableGeometry();
-    window->move(placedOnDesktop(desk, window->size(), window->frameGeometry().size() - window->size()));
+    // Before its first showing a window's frame is not known: room is left
+    // for a usual one, in screen pixels (the desktop's are scaled ones).
+    const QSize allowance = (QSizeF(kFrameAllowance) / screen->devicePixelRatio()).toSize();
+    const QSize frame = (window->frameGeometry().size() - window->size()).expandedTo(allowance);
+    window->move(placedOnDesktop(desk, window->size(), frame));
 }
 
 QPoint placedOnDesktop(const QRect &desk, QSize window, QSize frame)
 {
-    // Before its first showing a window's frame is not known: room is left
-    // for a usual one.
-    frame = frame.expandedTo(kFrameAllowance);
     const QPoint centred = desk.center() - QPoint(window.width() / 2, window.height() / 2);
     // Whole on the screen where it fits, its title bar on it where it does not.
     const int x = std::max(desk.left(), std::min(centred.x(), desk.right() + 1 - window.width() - frame.width()));

@@ -55,7 +55,8 @@ void centreOnDesktop(QWidget *window);
 // What a window manager adds around a window (title bar, borders), in
 // screen pixels, where the window's own frame is not known yet.
 inline constexpr QSize kFrameAllowance(16, 40);
-// The top-left corner of a window of that size and frame, centred on desk.
+// The top-left corner of a window of that size and frame (what the window
+// manager adds), centred on desk.
 QPoint placedOnDesktop(const QRect &desk, QSize window, QSize frame);
 
 } // namespace tk
