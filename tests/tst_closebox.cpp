@@ -9,6 +9,7 @@
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
+#include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/realbox.h"
 #include "toolkit/dialogs.h"
@@ -206,14 +207,28 @@ void tst_CloseBox::init()
 
 void tst_CloseBox::cleanup()
 {
-    for (int number = 1; number <= 2; ++number)
+    for (int number = 1; number <= 3; ++number)
         stand(number)->close();
     QCOMPARE(tk::openBoxCount(), 0);
 }
 
+// 1 and 2: stands 1 and 2; 3 and 4: stand 3 with the check of its part one
+// or two.
 QWidget *tst_CloseBox::stand(int number) const
 {
-    return number == 1 ? static_cast<QWidget *>(menu()->stand1()) : static_cast<QWidget *>(menu()->stand2());
+    switch (number) {
+    case 1:
+        return menu()->stand1();
+    case 2:
+        return menu()->stand2();
+    default:
+        return menu()->stand3();
+    }
+}
+
+static const char *startButton(int number)
+{
+    return number == 3 ? "BitBtn1_examination" : number == 4 ? "BitBtn2_Examination" : "BitBtn_examination";
 }
 
 void tst_CloseBox::openStand(int number)
@@ -241,7 +256,7 @@ void tst_CloseBox::startCheck(int number, Point point)
     if (point == Point::BeforeStartMessage) {
         QVERIFY(requestClose(window));
         const RealBoxAnswer ok(QMessageBox::Ok, [](QMessageBox *) { readTheBox(); });
-        QTest::mouseClick(button(window, "BitBtn_examination"), Qt::LeftButton);
+        QTest::mouseClick(button(window, startButton(number)), Qt::LeftButton);
         return;
     }
     bool sent = false;
@@ -253,7 +268,7 @@ void tst_CloseBox::startCheck(int number, Point point)
         }
         readTheBox();
     });
-    QTest::mouseClick(button(window, "BitBtn_examination"), Qt::LeftButton);
+    QTest::mouseClick(button(window, startButton(number)), Qt::LeftButton);
     QVERIFY(ok.answered());
     QCOMPARE(sent, point == Point::DuringStartMessage);
     if (point == Point::AfterStartMessage)
@@ -330,6 +345,12 @@ void tst_CloseBox::closeDuringCheck_data()
         QTest::newRow(s + "question answered with Escape") << number << int(Point::QuestionAnsweredWithEscape)
                                                            << true;
         QTest::newRow(s + "after the question") << number << int(Point::AfterQuestion) << true;
+    }
+    for (int number = 3; number <= 4; ++number) {
+        const QByteArray s = "stand 3, part " + QByteArray(number == 3 ? "one" : "two") + ", ";
+        QTest::newRow(s + "before the start message") << number << int(Point::BeforeStartMessage) << true;
+        QTest::newRow(s + "while the start message shows") << number << int(Point::DuringStartMessage) << false;
+        QTest::newRow(s + "after the start message") << number << int(Point::AfterStartMessage) << true;
     }
 }
 
