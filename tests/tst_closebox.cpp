@@ -342,8 +342,7 @@ void tst_CloseBox::closeDuringCheck_data()
         if (number == 2)
             QTest::newRow(s + "during the run") << number << int(Point::DuringRun) << true;
         QTest::newRow(s + "before the question") << number << int(Point::BeforeQuestion) << true;
-        QTest::newRow(s + "question answered with Escape") << number << int(Point::QuestionAnsweredWithEscape)
-                                                           << true;
+        QTest::newRow(s + "question answered with Escape") << number << int(Point::QuestionAnsweredWithEscape) << true;
         QTest::newRow(s + "after the question") << number << int(Point::AfterQuestion) << true;
     }
     for (int number = 3; number <= 4; ++number) {

@@ -109,8 +109,10 @@ void tst_Projector::windowStaysOnTheScreen_data()
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QPoint>("at");
     // Stand 2 at factor 1 on the usual screens: centred, as always.
-    QTest::newRow("1280 x 1024, centred") << QRect(0, 0, 1280, 1024) << QSize(837, 712) << tk::kFrameAllowance << QPoint(221, 155);
-    QTest::newRow("1280 x 800, centred") << QRect(0, 0, 1280, 800) << QSize(837, 712) << tk::kFrameAllowance << QPoint(221, 43);
+    QTest::newRow("1280 x 1024, centred")
+        << QRect(0, 0, 1280, 1024) << QSize(837, 712) << tk::kFrameAllowance << QPoint(221, 155);
+    QTest::newRow("1280 x 800, centred") << QRect(0, 0, 1280, 800) << QSize(837, 712) << tk::kFrameAllowance
+                                         << QPoint(221, 43);
     // Stand 2 at factor 2 on 1080p (1674 x 1424): the title bar on the screen.
     QTest::newRow("too tall: the top on the screen")
         << QRect(0, 0, 1920, 1080) << QSize(1674, 1424) << tk::kFrameAllowance << QPoint(122, 0);

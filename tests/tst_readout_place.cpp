@@ -36,7 +36,7 @@ QRect labelOf(tk::PlotArea::Kind kind, QPoint marker, const QString &name)
     const QFontMetrics metrics(tk::surfaceFont());
     const QSize size(metrics.horizontalAdvance(name) + 2, metrics.height());
     QPoint at = kind == tk::PlotArea::Kind::Time ? QPoint(marker.x() + 3, kPlot.bottom() - 1 - size.height())
-                                                  : QPoint(marker.x() + 4, marker.y() - 3 - size.height());
+                                                 : QPoint(marker.x() + 4, marker.y() - 3 - size.height());
     at.setX(std::max(kPlot.left(), std::min(at.x(), kPlot.right() + 1 - size.width())));
     at.setY(std::max(kPlot.top(), std::min(at.y(), kPlot.bottom() + 1 - size.height())));
     return QRect(at, size);
@@ -123,8 +123,8 @@ void tst_ReadoutPlace::boxLeavesPointerAndLabelsClear()
     QTest::mouseClick(m_surface.get(), Qt::LeftButton, {}, markerA);
     QTest::mouseClick(m_surface.get(), Qt::LeftButton, {}, markerB);
     QCOMPARE(cursors.markerCount(0), 2);
-    const QRect labels[] = { labelOf(plotKind, markerA, QStringLiteral("A")),
-        labelOf(plotKind, markerB, QStringLiteral("B")) };
+    const QRect labels[]
+        = { labelOf(plotKind, markerA, QStringLiteral("A")), labelOf(plotKind, markerB, QStringLiteral("B")) };
 
     int checked = 0;
     for (int y = 0; y < kPlot.height(); y += 4) {
@@ -137,9 +137,8 @@ void tst_ReadoutPlace::boxLeavesPointerAndLabelsClear()
             QVERIFY2(!box.intersects(around(p)), qPrintable(where(p, box) + QStringLiteral(": covers the pointer")));
             for (const QRect &label : labels) {
                 QVERIFY2(!box.intersects(label),
-                    qPrintable(where(p, box) + QStringLiteral(": covers a label at (%1, %2)")
-                                                   .arg(label.x())
-                                                   .arg(label.y())));
+                    qPrintable(
+                        where(p, box) + QStringLiteral(": covers a label at (%1, %2)").arg(label.x()).arg(label.y())));
             }
             ++checked;
         }

@@ -43,5 +43,5 @@ void tst_Stend3Focus::checkStartsAtFirstAnswerField()
 }
 
 QTEST_MAIN(tst_Stend3Focus)
-#include "tst_stend3_focus.moc"
 #include "moc_stend3_testcase.cpp"
+#include "tst_stend3_focus.moc"

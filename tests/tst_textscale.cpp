@@ -170,8 +170,7 @@ void tst_TextScale::initTestCase()
     const qreal wanted = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(m_factor, wanted);
     const bool english = qEnvironmentVariable("HS_TEST_LANGUAGE") == u"en";
-    m_translations
-        = std::make_unique<app::Translations>(english ? app::Language::English : app::Language::Russian);
+    m_translations = std::make_unique<app::Translations>(english ? app::Language::English : app::Language::Russian);
     QVERIFY(m_translations->installOwn(*qApp));
     tk::setUpApplication(*qApp);
     m_windows = std::make_unique<hstest::AppWindows>();

@@ -224,8 +224,8 @@ QRect PlotCursors::computeReadoutBox(const QStringList &lines) const
     // The box must leave the point under the pointer and the markers'
     // labels readable: where it would cover one, it goes to the other side,
     // then the other corner.
-    std::vector<QRect> keepClear { QRect(p.x() - kCrossHalf, p.y() - kCrossHalf, 2 * kCrossHalf + 1,
-        2 * kCrossHalf + 1) };
+    std::vector<QRect> keepClear { QRect(
+        p.x() - kCrossHalf, p.y() - kCrossHalf, 2 * kCrossHalf + 1, 2 * kCrossHalf + 1) };
     for (size_t a = 0; a < m_markers.size(); ++a) {
         for (size_t k = 0; k < 2; ++k) {
             const std::vector<QRect> rects = markerRects(a, k);
