@@ -3,6 +3,7 @@
 
 #include "app/language.h"
 #include "app/program.h"
+#include "app/projector.h"
 #include "toolkit/fonts.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 int main(int argc, char *argv[])
 {
     tk::useOwnFontConfiguration();
+    app::chooseProjectorScale(argc, argv);
     QApplication app(argc, argv);
     app::LanguageSettings languageSettings;
     const app::StartLanguage start = app::chooseLanguage(app.arguments(), languageSettings, QLocale::system());

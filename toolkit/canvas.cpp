@@ -1,6 +1,7 @@
 #include "toolkit/canvas.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,6 +20,14 @@ QFont surfaceFont()
     font.setPixelSize(11);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont windowFont()
+{
+    QFont font = surfaceFont();
+    if (qGuiApp && qGuiApp->devicePixelRatio() != 1.0)
+        font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -97,7 +97,14 @@ private:
     QHash<QString, QImage> m_textCache;
 };
 
-// The font every drawing surface writes with, and the windows' default font.
+// The font every drawing surface writes with, into its unscaled picture.
 QFont surfaceFont();
+// The windows' default font: the surface font, drawn at the screen's scale.
+// Hinting fits each glyph and its advance to whole pixels of the size it is
+// hinted at; under a scale factor (QT_SCALE_FACTOR) Qt lays the text out at
+// the unscaled size but draws the glyphs at the scaled one, where they no
+// longer fill the advances hinted for 11 pixels, and words fall apart
+// («Знакомств о»). So at any scale but 1 the advances are the outline's own.
+QFont windowFont();
 
 } // namespace tk

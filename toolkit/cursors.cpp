@@ -75,7 +75,7 @@ void dashedVertical(QPainter &painter, int x, int top, int bottom)
 
 PlotCursors::PlotCursors(SurfaceWidget *surface)
     : m_surface(surface)
-    , m_font(surfaceFont())
+    , m_font(windowFont())
     , m_metrics(m_font)
 {
     setObjectName(QStringLiteral("PlotCursors"));
@@ -215,13 +215,56 @@ QRect PlotCursors::computeReadoutBox(const QStringList &lines) const
     const QRect &area = m_areas[size_t(m_hoverArea)].rect;
     const QPoint p = m_hoverPixel;
     // Right of and below the pointer; where that leaves the plot, left of or above it.
-    int x = p.x() + kOffsetX;
-    if (x + size.width() > area.right() + 1)
-        x = p.x() - kOffsetX - size.width();
-    int y = p.y() + kOffsetY;
-    if (y + size.height() > area.bottom() + 1)
-        y = p.y() - kOffsetY / 2 - size.height();
-    return QRect(placedInside(QPoint(x, y), size, area), size);
+    const int right = p.x() + kOffsetX;
+    const int left = p.x() - kOffsetX - size.width();
+    const int below = p.y() + kOffsetY;
+    const int above = p.y() - kOffsetY / 2 - size.height();
+    const int x = right + size.width() > area.right() + 1 ? left : right;
+    const int y = below + size.height() > area.bottom() + 1 ? above : below;
+    // The box must leave the point under the pointer and the markers'
+    // labels readable: where it would cover one, it goes to the other side,
+    // then the other corner.
+    std::vector<QRect> keepClear { QRect(
+        p.x() - kCrossHalf, p.y() - kCrossHalf, 2 * kCrossHalf + 1, 2 * kCrossHalf + 1) };
+    for (size_t a = 0; a < m_markers.size(); ++a) {
+        for (size_t k = 0; k < 2; ++k) {
+            const std::vector<QRect> rects = markerRects(a, k);
+            if (!rects.empty())
+                keepClear.push_back(rects.back()); // the label
+        }
+    }
+    const int otherX = x == right ? left : right;
+    const int otherY = y == below ? above : below;
+    std::vector<QPoint> tried { { x, y }, { otherX, y }, { x, otherY }, { otherX, otherY } };
+    for (QPoint &corner : tried)
+        corner = placedInside(corner, size, area);
+    auto clear = [&](QPoint at) {
+        const QRect box(at, size);
+        return std::none_of(keepClear.begin(), keepClear.end(), [&](const QRect &r) { return r.intersects(box); });
+    };
+    // Where every corner covers something (the pointer among the labels at
+    // the foot of the plot), the box moves past what it covers: above,
+    // below, left or right of it, twice at most.
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<QPoint> bases = tried;
+        for (const QPoint &base : bases) {
+            for (const QRect &r : keepClear) {
+                if (!r.intersects(QRect(base, size)))
+                    continue;
+                for (const QPoint moved : { QPoint(base.x(), r.top() - size.height()), QPoint(base.x(), r.bottom() + 1),
+                         QPoint(r.left() - size.width(), base.y()), QPoint(r.right() + 1, base.y()) })
+                    tried.push_back(placedInside(moved, size, area));
+            }
+        }
+    }
+    // The clear place nearest the usual one.
+    const QPoint usual = tried.front();
+    std::optional<QPoint> best;
+    for (const QPoint &at : tried) {
+        if (clear(at) && (!best || (at - usual).manhattanLength() < (*best - usual).manhattanLength()))
+            best = at;
+    }
+    return QRect(best.value_or(usual), size);
 }
 
 QStringList PlotCursors::readout() const

@@ -23,6 +23,11 @@ enum class Answer { Yes, No, Ok, Closed };
 
 using BoxHandler = std::function<Answer(BoxKind kind, QWidget *parent, const QString &text)>;
 
+// Thrown when a box's stand has closed instead of the box being answered:
+// the stand's close request came while the handler ran, before the box could
+// be seen. The handler ends there, as the stand has (toolkit/handler.h).
+struct WindowClosed { };
+
 // The title the error box and the task bar show.
 QString applicationTitle();
 

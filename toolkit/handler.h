@@ -21,6 +21,8 @@ template<typename Fn> void runHandler(QWidget *window, Fn &&fn) noexcept
 {
     try {
         std::forward<Fn>(fn)();
+    } catch (const WindowClosed &) {
+        // The window closed under the handler: nothing more to do.
     } catch (const sig::Error &e) {
         reportHandlerError(window, e.message());
     } catch (const std::bad_alloc &) {

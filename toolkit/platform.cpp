@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -101,7 +102,7 @@ void setUpApplicationLook(QApplication &app)
 #ifdef Q_OS_WIN
     useShippedFonts();
 #endif
-    app.setFont(surfaceFont());
+    app.setFont(windowFont());
     app.setWindowIcon(windowIcon());
     // Before any window: a form's names already create the interfaces.
     installAccessibleLists();
@@ -122,7 +123,7 @@ void setUpWindow(QWidget *window, int clientWidth, int clientHeight, const QColo
     pal.setColor(QPalette::Window, background);
     window->setPalette(pal);
     window->setAutoFillBackground(true);
-    window->setFont(surfaceFont());
+    window->setFont(windowFont());
     window->setWindowIcon(windowIcon());
     pressButtonsWithEnter(window);
 }
@@ -133,7 +134,20 @@ void centreOnDesktop(QWidget *window)
     if (!screen)
         return;
     const QRect desk = screen->availableGeometry();
-    window->move(desk.center() - QPoint(window->width() / 2, window->height() / 2));
+    // Before its first showing a window's frame is not known: room is left
+    // for a usual one, in screen pixels (the desktop's are scaled ones).
+    const QSize allowance = (QSizeF(kFrameAllowance) / screen->devicePixelRatio()).toSize();
+    const QSize frame = (window->frameGeometry().size() - window->size()).expandedTo(allowance);
+    window->move(placedOnDesktop(desk, window->size(), frame));
+}
+
+QPoint placedOnDesktop(const QRect &desk, QSize window, QSize frame)
+{
+    const QPoint centred = desk.center() - QPoint(window.width() / 2, window.height() / 2);
+    // Whole on the screen where it fits, its title bar on it where it does not.
+    const int x = std::max(desk.left(), std::min(centred.x(), desk.right() + 1 - window.width() - frame.width()));
+    const int y = std::max(desk.top(), std::min(centred.y(), desk.bottom() + 1 - window.height() - frame.height()));
+    return QPoint(x, y);
 }
 
 } // namespace tk

@@ -5,6 +5,8 @@
 // (toolkit/services.h).
 
 #include <QColor>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QApplication;
@@ -30,7 +32,14 @@ const QIcon &windowIcon();
 // given background, the common icon and font; Enter presses the focused
 // button (toolkit/access.h).
 void setUpWindow(QWidget *window, int clientWidth, int clientHeight, const QColor &background);
-// Places the window at the centre of the desktop.
+// Places the window at the centre of the desktop, whole on it with its
+// frame (so under a scale factor too).
 void centreOnDesktop(QWidget *window);
+// What a window manager adds around a window (title bar, borders), in
+// screen pixels, where the window's own frame is not known yet.
+inline constexpr QSize kFrameAllowance(16, 40);
+// The top-left corner of a window of that size and frame (what the window
+// manager adds), centred on desk.
+QPoint placedOnDesktop(const QRect &desk, QSize window, QSize frame);
 
 } // namespace tk

@@ -144,6 +144,8 @@ void TForm_stend3::BitBtn1_examinationClick()
     EnableStarts3();
     ui->GroupBox3->show();
     services().informationOk(this, tk::examStartMessage());
+    // The student's first entry is the amplitude of signal 1.
+    ui->Edit1_Um1_R->setFocus(Qt::OtherFocusReason);
 
     services().randomize();
     const int drawUm = services().random(10);
