@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
@@ -152,6 +153,17 @@ void tst_Wayland::standOpensAndBuildDraws()
     QFETCH(QStringList, typed);
     QVERIFY2(menu()->isVisible(), "the menu is not shown");
 
+    // A message box here would hold a click until someone closes it.
+    QString unexpectedBox;
+    QTimer boxWatch;
+    connect(&boxWatch, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            unexpectedBox = box->text();
+            box->reject();
+        }
+    });
+    boxWatch.start(100);
+
     QWidget *stand = nullptr;
     bool closedByExit = false;
     QTimer::singleShot(0, this, [&] {
@@ -164,11 +176,10 @@ void tst_Wayland::standOpensAndBuildDraws()
 
             auto *surface = control<QWidget>(stand, QStringLiteral("Image"));
             const QImage before = shown(surface);
-            for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
-                auto *field = control<QLineEdit>(stand, typed[i]);
-                field->clear();
-                QTest::keyClicks(field, typed[i + 1]);
-            }
+            // Set, not typed: the headless compositor has no seat, and Qt's
+            // Wayland text input crashes on a key event without one.
+            for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+                control<QLineEdit>(stand, typed[i])->setText(typed[i + 1]);
             QTest::mouseClick(control<QPushButton>(stand, buildButton), Qt::LeftButton);
             // Stand 2 traces its curve tick by tick, the others draw at once.
             QTRY_VERIFY_WITH_TIMEOUT(shown(surface) != before && bluePixels(shown(surface)) > 20, 3000);
@@ -185,6 +196,8 @@ void tst_Wayland::standOpensAndBuildDraws()
             stand->close();
     });
     QTest::mouseClick(control<QPushButton>(menu(), menuButton), Qt::LeftButton);
+    boxWatch.stop();
+    QVERIFY2(unexpectedBox.isEmpty(), qPrintable(QStringLiteral("a box said: ") + unexpectedBox));
     if (QTest::currentTestFailed())
         return;
     QVERIFY(stand);
