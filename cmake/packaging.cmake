@@ -55,6 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kortiwan.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Looked up at run time, so dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+# Qt's Wayland plugin, also looked up at run time: in a Wayland session the
+# program then runs natively rather than through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
