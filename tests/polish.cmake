@@ -21,7 +21,7 @@ hs_add_run(tst_closebox_loaded tst_closebox XCB ENVIRONMENT HS_BUSY_THREADS=3)
 hs_test_properties(tst_closebox tst_closebox_loaded PROPERTIES TIMEOUT 300)
 
 # Stand 3's part one check starts with the keyboard in its first answer field.
-hs_add_test(tst_stend3_focus SOURCES tst_stend3_focus.cpp stend3_fixture.h stend3_testcase.h LIBS hs_app)
+hs_add_test(tst_stend3_focus SOURCES tst_stend3_focus.cpp support/stend3_fixture.h support/standtestcase.h LIBS hs_app)
 
 # The projector mode's factor and where windows open.
 hs_add_test(tst_projector SOURCES tst_projector.cpp LIBS hs_app)

@@ -2,16 +2,23 @@
 // the first field the student fills in, the amplitude of U1, whether the
 // check is started by a click or by keys.
 
-#include "tests/stend3_testcase.h"
 #include "tests/support/scriptedboxes.h"
+#include "tests/support/standtestcase.h"
+#include "tests/support/stend3_fixture.h"
 
 #include <QApplication>
 #include <QTest>
 
 using namespace hstest;
 
-class tst_Stend3Focus : public Stand3TestCase {
+class tst_Stend3Focus : public StandTestCase {
     Q_OBJECT
+
+public:
+    tst_Stend3Focus()
+        : StandTestCase(+[]() -> QWidget * { return window3(); })
+    {
+    }
 
 private slots:
     void checkStartsAtFirstAnswerField_data();
@@ -43,5 +50,5 @@ void tst_Stend3Focus::checkStartsAtFirstAnswerField()
 }
 
 QTEST_MAIN(tst_Stend3Focus)
-#include "moc_stend3_testcase.cpp"
+#include "moc_standtestcase.cpp"
 #include "tst_stend3_focus.moc"

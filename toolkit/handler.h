@@ -5,6 +5,7 @@
 // program goes on. Nothing reaches Qt's event loop.
 
 #include "signal/fperror.h"
+#include "toolkit/dialogs.h"
 
 #include <QString>
 #include <QWidget>
