@@ -591,7 +591,10 @@ void tst_Cursors::menuRemovesMarkers()
     const QString described = screenReaderDescription(s);
     QMenu *menu = s->prepareContextMenu();
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 4);
+    // The program's help comes last, after a separator.
+    QCOMPARE(actions.size(), 6);
+    QVERIFY(actions[4]->isSeparator());
+    QCOMPARE(actions[5]->objectName(), QStringLiteral("Help"));
     QCOMPARE(actions[3]->objectName(), QStringLiteral("ClearMarkers"));
     QCOMPARE(actions[3]->text(), QStringLiteral("Убрать маркеры"));
     QVERIFY(!actions[3]->isEnabled());

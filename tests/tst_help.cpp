@@ -40,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <cmath>
 #include <optional>
 
 using hstest::menu;
@@ -101,28 +102,31 @@ QString programText(const QString &check)
         return std::nullopt;
     };
 
-    if (name == QLatin1String("T1") && args.size() == 1) {
+    // Stand 1's check as the model starts it from its draws: F = 1..999 Hz,
+    // φ = 0..360°, whole numbers; an example the check cannot draw fails.
+    const auto checkOf1 = [](double F, double fi) -> std::optional<stend1::Model1> {
+        if (F != std::floor(F) || F < 1 || F > 999 || fi != std::floor(fi) || fi < 0 || fi > 360)
+            return std::nullopt;
         stend1::Model1 m;
-        m.ExamF1 = number(0);
-        return m.periodText();
+        m.startCheck(0, int(F) - 1, int(fi));
+        return m;
+    };
+    if (name == QLatin1String("T1") && args.size() == 1) {
+        const auto m = checkOf1(number(0), 0);
+        return m ? m->periodText() : QStringLiteral("(not a check of stand 1)");
     }
     if (name == QLatin1String("dT1") && args.size() == 2) {
-        stend1::Model1 m;
-        m.ExamF1 = number(0);
-        m.ExamFi1 = number(1);
-        return m.shiftText();
+        const auto m = checkOf1(number(0), number(1));
+        return m ? m->shiftText() : QStringLiteral("(not a check of stand 1)");
     }
     if (name == QLatin1String("T2") && args.size() == 1)
         return stend2::PeriodText2(number(0));
     if (name == QLatin1String("dT2") && args.size() == 2)
         return stend2::ShiftText2(number(0), number(1));
-    if (name == QLatin1String("T3") && args.isEmpty()) {
-        QObject owner;
-        return stend3::PartOne(&owner).periodText();
-    }
+    if (name == QLatin1String("T3") && args.isEmpty())
+        return stend3::PartOne().periodText();
     if (name == QLatin1String("dT3") && args.size() == 1) {
-        QObject owner;
-        stend3::PartOne part(&owner);
+        stend3::PartOne part;
         part.fi2 = number(0);
         return part.shiftText();
     }
@@ -766,7 +770,7 @@ void tst_Help::f1OverBoxKeepsItsAnswer()
             box->reject();
     });
     watchdog.start(30000);
-    const tk::Answer answer = tk::showBox(tk::BoxKind::Question, stand, QStringLiteral("Вы довольны результатом?"));
+    const tk::Answer answer = hstest::services().showBox(tk::BoxKind::Question, stand, QStringLiteral("Вы довольны результатом?"));
     watchdog.stop();
     QCOMPARE(answer, tk::Answer::No);
     QVERIFY(boxStayed);
