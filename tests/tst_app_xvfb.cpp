@@ -7,6 +7,7 @@
 #include "tests/support/appwindows.h"
 #include "tests/support/program.h"
 #include "tests/support/stend1_fixture.h"
+#include "tests/support/x11close.h"
 #include "toolkit/platform.h"
 
 #include <QApplication>
@@ -138,30 +139,7 @@ bool clickInWindow(const QString &window, QPoint at)
 // What a window manager sends when the user presses a window's close box.
 bool pressCloseBox(const QString &window)
 {
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return false;
-    xcb_connection_t *c = x11->connection();
-    auto atom = [c](const char *name) {
-        xcb_intern_atom_reply_t *reply
-            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    };
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window.toULong());
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    if (event.window == 0 || event.type == XCB_ATOM_NONE || event.data.data32[0] == XCB_ATOM_NONE)
-        return false;
-    xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
-    return true;
+    return hstest::sendCloseRequest(xcb_window_t(window.toULong()));
 }
 
 // True once the splash window shows its "далее" button: the light face of the

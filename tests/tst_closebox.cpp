@@ -12,6 +12,7 @@
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/realbox.h"
+#include "tests/support/x11close.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
@@ -43,26 +44,9 @@ namespace {
 // queue until the event loop next runs, as one sent while a handler works.
 bool requestClose(QWidget *window)
 {
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    if (!hstest::sendCloseRequest(xcb_window_t(window->winId())))
         return false;
-    xcb_connection_t *c = x11->connection();
-    auto atom = [c](const char *name) {
-        xcb_intern_atom_reply_t *reply
-            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    };
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window->winId());
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    xcb_connection_t *c = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     // A round trip: the server has sent the request back to us.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     // And the program's reader has it queued (without running the loop).
