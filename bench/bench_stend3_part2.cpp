@@ -15,10 +15,10 @@ TForm_stend3 *stand3()
     return benchMenu()->stand3();
 }
 
-// 5 V at 30°, typed for a manual calculation from Um and φ, or as its
-// algebraic form for one from Uma and Ump.
-const stend3::PartTwoInput kInput { QStringLiteral("5"), QStringLiteral("30"), QStringLiteral("4.330127"),
-    QStringLiteral("2.5") };
+// Typed for a manual calculation: 5 V at 30° from Um and φ, or 3 + j·4
+// (5 V at 53°) from Uma and Ump; whole numbers read alike in every language.
+const stend3::PartTwoInput kInput { QStringLiteral("5"), QStringLiteral("30"), QStringLiteral("3"),
+    QStringLiteral("4") };
 
 void SetUpCalculation(stend3::CalcMode2 direction)
 {
@@ -32,11 +32,16 @@ void SetUpCalculation(stend3::CalcMode2 direction)
 // The calculation prompted again and the step button pressed until the step
 // that starts at `state`, the highlight of the steps before left out: the
 // inputs are read at the first press (small beside the states timed).
-void StepTo(std::uint32_t state)
+// False when the steps never start there.
+bool StepTo(std::uint32_t state)
 {
     stend3::PartTwo &two = stand3()->partTwo();
     two.directionPrompted();
-    while (two.next(kInput).runs && two.HighlightStep() != state) { }
+    while (two.next(kInput).runs) {
+        if (two.HighlightStep() == state)
+            return true;
+    }
+    return false;
 }
 
 // States 11 to 14: Edit2_4Um blue, Edit2_5Um blue with its text carried
@@ -45,7 +50,10 @@ void BM_Part2CarryState(benchmark::State &state)
 {
     SetUpCalculation(stend3::CalcMode2::FromExponential);
     for (auto _ : state) {
-        StepTo(11);
+        if (!StepTo(11)) {
+            state.SkipWithError("the steps do not reach state 11");
+            break;
+        }
         for (int i = 0; i < 4; ++i)
             stand3()->Timer_Mig2Timer();
     }
@@ -60,7 +68,10 @@ void BM_Part2ProjectionsAndVector(benchmark::State &state)
     SetUpCalculation(stend3::CalcMode2::FromExponential);
     for (auto _ : state) {
         stand3()->DrawVectorAxes3();
-        StepTo(35);
+        if (!StepTo(35)) {
+            state.SkipWithError("the steps do not reach state 35");
+            break;
+        }
         for (int i = 0; i < 3; ++i)
             stand3()->Timer_Mig2Timer();
     }
@@ -72,7 +83,10 @@ void BM_Part2CurveState(benchmark::State &state)
 {
     SetUpCalculation(stend3::CalcMode2::FromAlgebraic);
     for (auto _ : state) {
-        StepTo(71);
+        if (!StepTo(71)) {
+            state.SkipWithError("the steps do not reach state 71");
+            break;
+        }
         stand3()->Timer_Mig2Timer();
     }
     stand3()->ResetStand3();
