@@ -331,17 +331,22 @@ void tst_Stend3Model::partTwoDirections()
     QCOMPARE(m.CalcStep(), direction == 1 ? 1u : 7u);
     // The inputs lose their mark and the step button waits.
     QCOMPARE(runSteps(m), std::make_pair(1, Action2::Halt));
+    QVERIFY(!m.stepRuns());
 
+    // Each step holds the step button until it stops; the last one ends
+    // the calculation, and the reset with it.
     const PartTwoInput input { "5", "30", "4", "3" };
     for (int press = 0; press < 6; ++press) {
         const stend3::NextStep2 step = m.next(input);
         QVERIFY(step.runs);
         QVERIFY(step.message.isEmpty());
         QCOMPARE(step.read != stend3::Read2::None, press == 0);
+        QVERIFY(m.stepRuns());
         const auto [count, last] = runSteps(m);
         QCOMPARE(count, ticks[press]);
         QCOMPARE(last, press == 5 ? Action2::Finish : Action2::Stop);
         QVERIFY(!m.highlightRuns());
+        QCOMPARE(m.stepRuns(), last == Action2::Finish);
     }
     QVERIFY(std::abs(m.Um1() - Um) < 1e-12);
     QVERIFY(std::abs(m.fi1() - fi) < 1e-12);
@@ -349,6 +354,7 @@ void tst_Stend3Model::partTwoDirections()
     // A press after the finish would repeat the last step; the window resets first.
     m.reset();
     QVERIFY(!m.busy());
+    QVERIFY(!m.stepRuns());
     QCOMPARE(m.CalcStep(), direction == 1 ? 6u : 12u);
     QCOMPARE(m.CalcMode(), (direction == 1 ? stend3::CalcMode2::FromExponential : stend3::CalcMode2::FromAlgebraic));
 }
@@ -364,6 +370,7 @@ void tst_Stend3Model::partTwoRefusedReading()
     QCOMPARE(step.message, tk::amplitudeRule().message);
     QCOMPARE(m.Um1(), 0.0); // kept as read
     QCOMPARE(m.CalcStep(), 1u);
+    QVERIFY(!m.stepRuns()); // the step button stays usable
     QVERIFY(!m.highlightRuns());
     step = m.next({ "5", "1000,5", "", "" });
     QCOMPARE(step.message, tk::phaseRule().message);
