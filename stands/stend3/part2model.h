@@ -71,8 +71,8 @@ public:
     std::uint8_t Demo2Step() const { return m_Demo2Step; }
     // The demonstration waits between two examples.
     bool Demo2Waiting() const { return m_Demo2Waiting; }
-    // A calculation was started, or the knowledge check was, and the reset
-    // has not come yet.
+    // A calculation was started, or the knowledge check was; the reset
+    // ends either.
     bool CalcActive() const { return m_mode == PartTwoMode::Calculation; }
     bool ExamActive2() const { return m_mode == PartTwoMode::Check; }
 
