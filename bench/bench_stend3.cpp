@@ -21,8 +21,13 @@ TForm_stend3 *stand3()
     return benchMenu()->stand3();
 }
 
+// 8 V at 30° and 5 V at 120°, as "Построить оба графика одновременно" reads
+// them from the right-hand fields.
+const stend3::PartOneInput kBothSignals { QStringLiteral("8"), QStringLiteral("30"), QStringLiteral("5"),
+    QStringLiteral("120") };
+
 // Shown, so that the repaint requests of the surface and the fields cost what
-// they cost on screen.
+// they cost on screen; the signals built.
 void openStand3()
 {
     if (!stand3()->isVisible()) {
@@ -30,11 +35,7 @@ void openStand3()
         QCoreApplication::processEvents();
     }
     stand3()->ResetStand3();
-    stend3::PartOne &one = stand3()->partOne();
-    one.Um1 = 8;
-    one.fi1 = 30;
-    one.Um2 = 5;
-    one.fi2 = 120;
+    (void)stand3()->partOne().build2(kBothSignals);
 }
 
 void DrawBuild3()
@@ -66,15 +67,16 @@ void BM_Stend3DrawBuildWithRepaint(benchmark::State &state)
 BENCHMARK(BM_Stend3DrawBuildWithRepaint)->Unit(benchmark::kMicrosecond);
 
 // States 4, 5 and 6: texts copied, fields blue and red, then white again;
-// the rate is per state.
+// each round starts with the build of both signals that leads to state 4
+// (its check of four short texts is small beside the states). The rate is
+// per state.
 void BM_Stend3HighlightState(benchmark::State &state)
 {
     openStand3();
     for (auto _ : state) {
-        for (std::uint32_t s = 4; s <= 6; ++s) {
-            stand3()->partOne().HighlightStep = s;
+        (void)stand3()->partOne().build2(kBothSignals);
+        for (int s = 4; s <= 6; ++s)
             stand3()->Timer_MigTimer();
-        }
         QCoreApplication::processEvents(); // the fields repaint
     }
     stand3()->Timer_Mig->setEnabled(false);

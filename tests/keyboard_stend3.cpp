@@ -75,7 +75,7 @@ void scenarioStand3PartOne()
     QVERIFY(tabTo(f->BitBtn1_examination));
     press(Qt::Key_Space);
     hstest::services().setRandomSource(nullptr);
-    QVERIFY(part1().Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive());
     QCOMPARE(boxes.count(), 1);
     QVERIFY(f->GroupBox3->isVisible());
     QVERIFY(tabTo(f->Edit_Ex_T)); // the figures can be read from the keyboard
@@ -89,7 +89,7 @@ void scenarioStand3PartOne()
     press(Qt::Key_Return);
     runHighlight();
     QCOMPARE(boxes.shown().last().text, QStringLiteral("Вы довольны результатом?"));
-    QVERIFY(part1().Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive());
     QVERIFY(tabTo(f->BitBtn_Ex_Exit));
     press(Qt::Key_Return);
     QCOMPARE(resetStateMismatch(), QString());
@@ -112,7 +112,7 @@ void scenarioStand3PartTwo()
     QVERIFY(tabTo(f->BitBtn2_Build1));
     press(Qt::Key_Space);
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(int(part2().CalcMode), 1);
+    QCOMPARE(part2().CalcMode(), stend3::CalcMode2::FromExponential);
     QCOMPARE(runHighlight(), 1);
     enter(f->Edit2_4Um, QStringLiteral("5"));
     enter(f->Edit2_4fi, QStringLiteral("30"));
@@ -150,7 +150,7 @@ void scenarioStand3PartTwo()
     // Demonstration, paused and going on by Ctrl+P, stopped by its button.
     QVERIFY(tabTo(f->BitBtn2_Demonstration));
     press(Qt::Key_Return);
-    QVERIFY(part2().Part2DemoActive);
+    QVERIFY(part2().Part2DemoActive());
     QVERIFY(window3()->Timer_Mig2->isActive());
     QVERIFY(tickMig());
     pauseByKeys(f->SpeedButton2_D_Pause, window3()->Timer_Mig2);

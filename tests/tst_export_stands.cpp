@@ -391,20 +391,20 @@ void tst_ExportStands::stand3PartOne()
     click(two ? stand3()->BitBtn1_Build2 : stand3()->BitBtn1_Build1);
     // The highlight of the transfer runs meanwhile.
     QVERIFY(window3()->Timer_Mig->isActive());
-    const std::uint32_t highlight = part1().HighlightStep;
+    const std::uint32_t highlight = part1().HighlightStep();
     const QStringList fields = stand3Fields();
     const QImage shown = surfaceImage3();
 
     const Csv csv = saveCsv(stand3()->Image);
     QCOMPARE(csv.header, QStringList { QStringLiteral("t, с") } + headers);
     const stend3::PartOne *w = &part1();
-    const double step = sig::AxisStep(stend3::ReferenceAmplitude3(two ? 2 : 1, w->Um1, w->Um2));
-    checkCurve(csv, 1, stand3Times(), stand3Curve(w->Um1, w->fi1, step, { kBluePixel, kRedPixel }), shown);
+    const double step = sig::AxisStep(stend3::ReferenceAmplitude3(two ? 2 : 1, w->Um1(), w->Um2()));
+    checkCurve(csv, 1, stand3Times(), stand3Curve(w->Um1(), w->fi1(), step, { kBluePixel, kRedPixel }), shown);
     if (two)
-        checkCurve(csv, 2, stand3Times(), stand3Curve(w->Um2, w->fi2, step, { kRedPixel }), shown);
+        checkCurve(csv, 2, stand3Times(), stand3Curve(w->Um2(), w->fi2(), step, { kRedPixel }), shown);
 
     QVERIFY(window3()->Timer_Mig->isActive());
-    QCOMPARE(part1().HighlightStep, highlight);
+    QCOMPARE(part1().HighlightStep(), highlight);
     QCOMPARE(stand3Fields(), fields);
     QVERIFY(surfaceImage3() == shown);
     QCOMPARE(m_boxes->count(), 0);
@@ -433,8 +433,8 @@ void tst_ExportStands::stand3PartOneDemonstration()
         QStringLiteral("U2(t) = 2·sin(2·π·50·t + 100°), В") };
     const Csv csv = saveCsv(stand3()->Image);
     QCOMPARE(csv.header, expected);
-    const double step = sig::AxisStep(std::max(w->Um1, w->Um2));
-    checkCurve(csv, 2, stand3Times(), stand3Curve(w->Um2, w->fi2, step, { kRedPixel }), surfaceImage3());
+    const double step = sig::AxisStep(std::max(w->Um1(), w->Um2()));
+    checkCurve(csv, 2, stand3Times(), stand3Curve(w->Um2(), w->fi2(), step, { kRedPixel }), surfaceImage3());
     QVERIFY(window3()->Timer_D1->isActive());
     click(stand3()->BitBtn1_D_exit);
     QVERIFY(!csvOffered(stand3()->Image));
@@ -447,7 +447,7 @@ void tst_ExportStands::stand3PartOneExam()
     m_draws = { 6, 45 };
     click(stand3()->BitBtn1_examination);
     const stend3::PartOne *w = &part1();
-    QCOMPARE(w->Um2, 7.0);
+    QCOMPARE(w->Um2(), 7.0);
     Csv csv = saveCsv(surface);
     QCOMPARE(csv.header, QStringList({ QStringLiteral("t, с"), kHidden }));
     checkCurve(csv, 1, stand3Times(), stand3Curve(7, 45, sig::AxisStep(7), { kRedPixel }), surfaceImage3());
@@ -503,19 +503,19 @@ void tst_ExportStands::stand3PartTwo()
         click(f->BitBtn2_Next);
         for (int t = 0; t < 200 && window3()->Timer_Mig2->isActive(); ++t) {
             const QStringList fields = stand3Fields();
-            const std::uint32_t highlight = part2().HighlightStep;
+            const std::uint32_t highlight = part2().HighlightStep();
             const QImage shown = surfaceImage3();
             const Csv csv = saveCsv(f->Image);
             QCOMPARE(stand3Fields(), fields);
-            QCOMPARE(part2().HighlightStep, highlight);
+            QCOMPARE(part2().HighlightStep(), highlight);
             QVERIFY(window3()->Timer_Mig2->isActive());
             QVERIFY(surfaceImage3() == shown);
 
             if (!csv.header.isEmpty()) {
                 sawCurve = true;
                 // Direction 2 drew it from Um and φ computed from Uma and Ump.
-                const double shownUm = part2().Um1;
-                const double shownFi = part2().fi1;
+                const double shownUm = part2().Um1();
+                const double shownFi = part2().fi1();
                 QVERIFY(std::abs(shownUm - Um) < 1e-12 && std::abs(shownFi - fi) < 1e-12);
                 QCOMPARE(csv.header.value(1),
                     QStringLiteral("U(t) = %1·sin(2·π·50·t %2°), В")
@@ -565,7 +565,7 @@ void tst_ExportStands::stand3PartTwoExamGivesNoAnswer()
     const Controls3 *f = stand3();
     m_draws = { 2, 60 };
     click(f->BitBtn2_Examination);
-    QCOMPARE(part2().Um1, 3.0);
+    QCOMPARE(part2().Um1(), 3.0);
     // The curve is named with the values the window shows; its Uma and Ump
     // are the answer asked for, and stay out of the file.
     Csv csv = saveCsv(f->Image);

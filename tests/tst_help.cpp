@@ -124,12 +124,9 @@ QString programText(const QString &check)
     if (name == QLatin1String("dT2") && args.size() == 2)
         return stend2::ShiftText2(number(0), number(1));
     if (name == QLatin1String("T3") && args.isEmpty())
-        return stend3::PartOne().periodText();
-    if (name == QLatin1String("dT3") && args.size() == 1) {
-        stend3::PartOne part;
-        part.fi2 = number(0);
-        return part.shiftText();
-    }
+        return stend3::PeriodText3();
+    if (name == QLatin1String("dT3") && args.size() == 1)
+        return stend3::ShiftText3(number(0));
     // The student's own arithmetic, written as the program writes numbers.
     if (name == QLatin1String("F") && args.size() == 1)
         return sig::NumberToText(1.0L / number(0));
@@ -159,7 +156,8 @@ QString programText(const QString &check)
             const stend3::State2 *state = stend3::FindState2(last);
             if (!state)
                 return {};
-            const stend3::Successor2 next = stend3::SuccessorOf2(*state, false, direction);
+            const stend3::Successor2 next = stend3::SuccessorOf2(*state, false,
+                (direction == 1 ? stend3::CalcMode2::FromExponential : stend3::CalcMode2::FromAlgebraic));
             if (next.action != stend3::Action2::Continue)
                 break;
             last = next.next;
@@ -656,8 +654,8 @@ void tst_Help::helpWorksBesideModalStand()
             QTRY_COMPARE(window->focusWidget(), c);
         }
         pressF1(window);
-        QTRY_VERIFY(
-            theHelp().window() && theHelp().window()->windowHandle() && theHelp().window()->windowHandle()->isExposed());
+        QTRY_VERIFY(theHelp().window() && theHelp().window()->windowHandle()
+            && theHelp().window()->windowHandle()->isExposed());
         tk::HelpWindow *help = theHelp().window();
         opened = help->browser()->source();
         // A click on another section in the contents.

@@ -126,13 +126,14 @@ QList<hstest::Monkey::Action> Stand3Monkey::actions()
             [this] {
                 // The highlight of whichever part runs one.
                 if (hstest::window3()->Timer_Mig->isActive())
-                    tick(hstest::window3()->Timer_Mig, &TForm_stend3::Timer_MigTimer, hstest::part1().HighlightStep);
+                    tick(hstest::window3()->Timer_Mig, &TForm_stend3::Timer_MigTimer, hstest::part1().HighlightStep());
                 else
-                    tick(hstest::window3()->Timer_Mig2, &TForm_stend3::Timer_Mig2Timer, hstest::part2().HighlightStep);
+                    tick(
+                        hstest::window3()->Timer_Mig2, &TForm_stend3::Timer_Mig2Timer, hstest::part2().HighlightStep());
             } },
         { QStringLiteral("ticks of Timer_D1"), 14,
             [this] {
-                tick(hstest::window3()->Timer_D1, &TForm_stend3::Timer_D1Timer, hstest::part1().HighlightStep);
+                tick(hstest::window3()->Timer_D1, &TForm_stend3::Timer_D1Timer, hstest::part1().HighlightStep());
             } },
         { QStringLiteral("closings"), 3,
             [this] {

@@ -163,18 +163,18 @@ bool Part2Monkey::actFirst()
         return true;
     }
     // While something runs the student mostly watches it.
-    if (anyStandTimerRuns() && chance(m_diligent || part2().Part2DemoActive ? 90 : 70)) {
+    if (anyStandTimerRuns() && chance(m_diligent || part2().Part2DemoActive() ? 90 : 70)) {
         tick();
         return true;
     }
     const Controls3 *f = stand3();
-    const bool firstStep = part2().CalcStep == 1 || part2().CalcStep == 7;
+    const bool firstStep = part2().CalcStep() == 1 || part2().CalcStep() == 7;
     if (f->BitBtn2_Next->isEnabled() && firstStep && chance(m_diligent ? 70 : 40)) {
         // A student who read the prompt types a usable pair.
         static const QStringList volts { "5", "9", "0,5", "10000" };
         static const QStringList degrees { "30", "120", "-1000", "400" };
         static const QStringList parts { "-4", "6,9282", "0", "3", "-1,5" };
-        const bool exponential = part2().CalcMode == 1;
+        const bool exponential = part2().CalcMode() == stend3::CalcMode2::FromExponential;
         const QString a = pick(exponential ? volts : parts);
         const QString b = pick(exponential ? degrees : parts);
         note(QStringLiteral("type the pair %1, %2").arg(a, b));
@@ -214,10 +214,10 @@ void Part2Monkey::tick()
     case 0:
         count(QStringLiteral("highlight ticks"));
         if (window3()->Timer_Mig->isActive()) {
-            note(QStringLiteral("tick Timer_Mig at state %1").arg(part1().HighlightStep));
+            note(QStringLiteral("tick Timer_Mig at state %1").arg(part1().HighlightStep()));
             runTick([w] { tk::runHandler(w, [w] { w->Timer_MigTimer(); }); });
         } else {
-            note(QStringLiteral("tick Timer_Mig2 at state %1").arg(part2().HighlightStep));
+            note(QStringLiteral("tick Timer_Mig2 at state %1").arg(part2().HighlightStep()));
             runTick([w] { tk::runHandler(w, [w] { w->Timer_Mig2Timer(); }); });
         }
         break;
@@ -267,9 +267,9 @@ void Part2Monkey::clickButton()
     }
     const QString name = b->objectName();
     note(QStringLiteral("click %1").arg(name));
-    const std::uint32_t step = part2().CalcStep;
+    const std::uint32_t step = part2().CalcStep();
     QTest::mouseClick(b, Qt::LeftButton);
-    if (b == stand3()->BitBtn2_Next && part2().CalcStep != step)
+    if (b == stand3()->BitBtn2_Next && part2().CalcStep() != step)
         count(QStringLiteral("steps started"));
     if (resets.contains(name))
         expectReset();
@@ -283,8 +283,8 @@ void Part2Monkey::typeIntoField()
     // Before a calculation's first step, its own inputs are the likely ones.
     const Controls3 *f = stand3();
     if (f->BitBtn2_Next->isEnabled() && chance(60))
-        edit = part2().CalcMode == 1 ? (chance(50) ? f->Edit2_4Um : f->Edit2_4fi)
-                                     : (chance(50) ? f->Edit2_1Uma : f->Edit2_1Ump);
+        edit = part2().CalcMode() == stend3::CalcMode2::FromExponential ? (chance(50) ? f->Edit2_4Um : f->Edit2_4fi)
+                                                                        : (chance(50) ? f->Edit2_1Uma : f->Edit2_1Ump);
     QString text = pick(typedTexts());
     if (chance(40)) {
         static const QStringList usable { "5", "30", "-4", "6,9282", "0", "120", "-1,5", "2,598", "9", "45" };
@@ -309,11 +309,11 @@ void Part2Monkey::checkInvariants()
     if (!odd.isEmpty())
         fail(QStringLiteral("part two fields neither white nor blue: ") + odd.join(u' '));
 
-    if (w->Timer_Wait2->isActive() && !(two.Part2DemoActive && two.Demo2Waiting))
+    if (w->Timer_Wait2->isActive() && !(two.Part2DemoActive() && two.Demo2Waiting()))
         fail(QStringLiteral("the wait runs outside the demonstration's wait"));
     if (w->Timer_Mig->isActive() && w->Timer_Mig2->isActive())
         fail(QStringLiteral("the highlights of both parts run"));
-    if (two.Part2DemoActive) {
+    if (two.Part2DemoActive()) {
         if (f->BitBtn2_Next->isEnabled() || f->BitBtn2_reset->isEnabled())
             fail(QStringLiteral("the step or reset button is usable during the demonstration"));
         const bool paused = f->SpeedButton2_D_Pause->isChecked();
@@ -329,11 +329,11 @@ void Part2Monkey::checkInvariants()
         if (!partTwoBlue().isEmpty())
             fail(QStringLiteral("part two fields blue while part two is idle: ") + partTwoBlue().join(u' '));
         if (w->Timer_Mig2->isActive())
-            fail(QStringLiteral("state %1 runs while part two is idle").arg(two.HighlightStep));
+            fail(QStringLiteral("state %1 runs while part two is idle").arg(two.HighlightStep()));
     }
     // Once part two has started, part one shows no highlight.
     if (!f->BitBtn2_Build1->isEnabled() && !w->Timer_D1->isActive() && !f->SpeedButton1_D_Pause->isChecked()
-        && !one.Part1ExamActive && partOneColours() != QLatin1String("wwwwwwww"))
+        && !one.Part1ExamActive() && partOneColours() != QLatin1String("wwwwwwww"))
         fail(QStringLiteral("part one fields coloured during part two: ") + partOneColours());
 }
 

@@ -48,10 +48,10 @@ void tst_SoakStend3Part2::cleanupTestCase()
 void tst_SoakStend3Part2::demonstrationRound(ScriptedBoxes &boxes)
 {
     click(stand3()->BitBtn2_Demonstration);
-    QVERIFY(part2().Part2DemoActive);
+    QVERIFY(part2().Part2DemoActive());
     int ticks = 0;
     int waits = 0;
-    for (int guard = 0; guard < 2 * kDemoTicks && part2().Part2DemoActive; ++guard) {
+    for (int guard = 0; guard < 2 * kDemoTicks && part2().Part2DemoActive(); ++guard) {
         if (tickMig())
             ++ticks;
         else if (tickWait())

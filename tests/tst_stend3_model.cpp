@@ -76,6 +76,18 @@ void completePhase(PartTwo &m)
     m.phaseCompleted();
 }
 
+// Plays the demonstration as the window does, waits included, up to the
+// hand-over into `phase`, whose RunDemo2Step is the caller's.
+void playUntilPhase(PartTwo &m, std::uint8_t phase)
+{
+    while (m.Demo2Step() < phase) {
+        if (m.RunDemo2Step(false) == DemoAction2::Wait)
+            (void)m.waitOver();
+        completePhase(m);
+        runSteps(m);
+    }
+}
+
 } // namespace
 
 class tst_Stend3Model : public QObject {
@@ -159,14 +171,14 @@ void tst_Stend3Model::partOneChecks()
     QCOMPARE(shown.has_value(), message >= 0);
     if (shown)
         QCOMPARE(*shown, hstest::rangeMessage3(message));
-    QCOMPARE(QList<double>({ m.Um1, m.fi1, m.Um2, m.fi2 }), stored);
+    QCOMPARE(QList<double>({ m.Um1(), m.fi1(), m.Um2(), m.fi2() }), stored);
 
     // A refused build starts nothing; an accepted one its highlight.
     PartOne b;
     const bool refused = (signalCount == 1 ? b.build1(input) : b.build2(input)).has_value();
     QCOMPARE(refused, message >= 0);
     QCOMPARE(b.highlightRuns(), !refused);
-    QCOMPARE(b.HighlightStep, refused ? 0u : signalCount == 1 ? 1u : 4u);
+    QCOMPARE(b.HighlightStep(), refused ? 0u : signalCount == 1 ? 1u : 4u);
 }
 
 void tst_Stend3Model::partOneHighlights()
@@ -175,10 +187,10 @@ void tst_Stend3Model::partOneHighlights()
     QVERIFY(!m.build1(kDefaults));
     QCOMPARE(m.build1SignalCount(), 1);
     QCOMPARE(playHighlight(m), QStringLiteral("c1 r1 l1"));
-    QCOMPARE(m.HighlightStep, 3u);
+    QCOMPARE(m.HighlightStep(), 3u);
     QVERIFY(!m.build2(kDefaults));
     QCOMPARE(playHighlight(m), QStringLiteral("c2 r2 l2"));
-    QCOMPARE(m.HighlightStep, 6u);
+    QCOMPARE(m.HighlightStep(), 6u);
 
     // A build during a sequence starts it again at the next tick.
     QVERIFY(!m.build2(kDefaults));
@@ -186,15 +198,15 @@ void tst_Stend3Model::partOneHighlights()
     QVERIFY(!m.build1(kDefaults));
     QCOMPARE(playHighlight(m), QStringLiteral("c1 r1 l1"));
 
-    // States that are not part one's show nothing and keep the highlight going.
+    // Before any build there is no state to show.
+    PartOne fresh;
+    const Highlight1 h = fresh.highlightTick();
+    QVERIFY(!h.copyRows && !h.rightWhiteRows && !h.leftWhiteRows && !h.ask);
+    QCOMPARE(fresh.HighlightStep(), 0u);
+    QVERIFY(!fresh.highlightRuns());
+
     QVERIFY(!m.build1(kDefaults));
-    for (std::uint32_t state : { 0u, 7u, 10u, 79u }) {
-        m.HighlightStep = state;
-        const Highlight1 h = m.highlightTick();
-        QVERIFY(!h.copyRows && !h.rightWhiteRows && !h.leftWhiteRows && !h.ask);
-        QCOMPARE(m.HighlightStep, state);
-        QVERIFY(m.highlightRuns());
-    }
+    QVERIFY(m.highlightRuns());
     m.endHighlight();
     QVERIFY(!m.highlightRuns());
 }
@@ -221,7 +233,7 @@ void tst_Stend3Model::partOneDemonstration()
     QVERIFY(!m.startDemonstration(kDefaults));
     QVERIFY(m.busy());
     QVERIFY(m.demonstrationTicks());
-    QCOMPARE(m.HighlightStep, 4u);
+    QCOMPARE(m.HighlightStep(), 4u);
 
     // Paused and released: the same values go on.
     m.pause(true);
@@ -232,18 +244,20 @@ void tst_Stend3Model::partOneDemonstration()
     int step = 0;
     bool goesOn = true;
     while (goesOn && step < 200) {
-        m.HighlightStep = 6;
+        // The transfer of both signals is over before the next step.
+        for (int tick = 0; tick < 3; ++tick)
+            (void)m.highlightTick();
         goesOn = m.demonstrationStep(steps);
         ++step;
         if (goesOn) {
-            QCOMPARE(m.HighlightStep, 4u);
+            QCOMPARE(m.HighlightStep(), 4u);
             QVERIFY(m.highlightRuns());
         }
     }
     QCOMPARE(step, lastStep);
-    QCOMPARE(QList<double>({ m.Um1, m.fi1, m.Um2, m.fi2 }), values);
+    QCOMPARE(QList<double>({ m.Um1(), m.fi1(), m.Um2(), m.fi2() }), values);
     QVERIFY(!m.demonstrationTicks());
-    QCOMPARE(m.HighlightStep, 6u);
+    QCOMPARE(m.HighlightStep(), 6u);
 }
 
 void tst_Stend3Model::partOneCheck()
@@ -251,10 +265,10 @@ void tst_Stend3Model::partOneCheck()
     PartOne m;
     m.showCheck();
     QVERIFY(m.busy());
-    QVERIFY(!m.Part1ExamActive);
+    QVERIFY(!m.Part1ExamActive());
     m.startCheck(6, 90);
-    QVERIFY(m.Part1ExamActive);
-    QCOMPARE(QList<double>({ m.Um1, m.fi1, m.Um2, m.fi2 }), QList<double>({ 7, 90, 7, 90 }));
+    QVERIFY(m.Part1ExamActive());
+    QCOMPARE(QList<double>({ m.Um1(), m.fi1(), m.Um2(), m.fi2() }), QList<double>({ 7, 90, 7, 90 }));
     QVERIFY(m.signals3().exercise);
     QCOMPARE(m.periodText(), QStringLiteral("0,02"));
     QCOMPARE(m.shiftText(), QStringLiteral("0,005"));
@@ -268,7 +282,7 @@ void tst_Stend3Model::partOneCheck()
     // and the question at the end of the highlight.
     QVERIFY(!m.build1({ "3", "40", "nonsense", "" }));
     QCOMPARE(m.build1SignalCount(), 2);
-    QCOMPARE(QList<double>({ m.Um1, m.fi1, m.Um2, m.fi2 }), QList<double>({ 3, 40, 1, 1 }));
+    QCOMPARE(QList<double>({ m.Um1(), m.fi1(), m.Um2(), m.fi2() }), QList<double>({ 3, 40, 1, 1 }));
     QCOMPARE(m.largerAmplitude(), 3.0);
     QCOMPARE(playHighlight(m), QStringLiteral("c1 r1 l1?"));
 }
@@ -280,12 +294,12 @@ void tst_Stend3Model::partOneReset()
     m.startCheck(1, 2);
     m.reset();
     QVERIFY(!m.busy());
-    QVERIFY(!m.Part1ExamActive);
+    QVERIFY(!m.Part1ExamActive());
     QVERIFY(!m.demonstrationTicks());
     QVERIFY(!m.highlightRuns());
     // The values and the state number stay for the next activity to set.
-    QCOMPARE(QList<double>({ m.Um1, m.fi1, m.Um2, m.fi2 }), QList<double>({ 2, 2, 2, 2 }));
-    QCOMPARE(m.HighlightStep, 4u);
+    QCOMPARE(QList<double>({ m.Um1(), m.fi1(), m.Um2(), m.fi2() }), QList<double>({ 2, 2, 2, 2 }));
+    QCOMPARE(m.HighlightStep(), 4u);
 }
 
 void tst_Stend3Model::partTwoDirections_data()
@@ -308,63 +322,72 @@ void tst_Stend3Model::partTwoDirections()
     QFETCH(double, fi);
 
     PartTwo m;
-    m.startDirection(direction);
+    m.startDirection(direction == 1 ? stend3::CalcMode2::FromExponential : stend3::CalcMode2::FromAlgebraic);
     QVERIFY(m.busy());
-    QCOMPARE(int(m.CalcMode), direction);
+    QCOMPARE(m.CalcMode(), (direction == 1 ? stend3::CalcMode2::FromExponential : stend3::CalcMode2::FromAlgebraic));
     QVERIFY(!m.highlightRuns()); // not before the prompt is closed
     m.directionPrompted();
-    QCOMPARE(m.HighlightStep, direction == 1 ? 10u : 70u);
-    QCOMPARE(m.CalcStep, direction == 1 ? 1u : 7u);
+    QCOMPARE(m.HighlightStep(), direction == 1 ? 10u : 70u);
+    QCOMPARE(m.CalcStep(), direction == 1 ? 1u : 7u);
     // The inputs lose their mark and the step button waits.
     QCOMPARE(runSteps(m), std::make_pair(1, Action2::Halt));
+    QVERIFY(!m.stepRuns());
 
+    // Each step holds the step button until it stops; the last one ends
+    // the calculation, and the reset with it.
     const PartTwoInput input { "5", "30", "4", "3" };
     for (int press = 0; press < 6; ++press) {
         const stend3::NextStep2 step = m.next(input);
         QVERIFY(step.runs);
         QVERIFY(step.message.isEmpty());
         QCOMPARE(step.read != stend3::Read2::None, press == 0);
+        QVERIFY(m.stepRuns());
         const auto [count, last] = runSteps(m);
         QCOMPARE(count, ticks[press]);
         QCOMPARE(last, press == 5 ? Action2::Finish : Action2::Stop);
         QVERIFY(!m.highlightRuns());
+        QCOMPARE(m.stepRuns(), last == Action2::Finish);
     }
-    QVERIFY(std::abs(m.Um1 - Um) < 1e-12);
-    QVERIFY(std::abs(m.fi1 - fi) < 1e-12);
-    QCOMPARE(m.CalcStep, direction == 1 ? 6u : 12u);
+    QVERIFY(std::abs(m.Um1() - Um) < 1e-12);
+    QVERIFY(std::abs(m.fi1() - fi) < 1e-12);
+    QCOMPARE(m.CalcStep(), direction == 1 ? 6u : 12u);
     // A press after the finish would repeat the last step; the window resets first.
     m.reset();
     QVERIFY(!m.busy());
-    QCOMPARE(m.CalcStep, direction == 1 ? 6u : 12u);
-    QCOMPARE(int(m.CalcMode), direction);
+    QVERIFY(!m.stepRuns());
+    QCOMPARE(m.CalcStep(), direction == 1 ? 6u : 12u);
+    QCOMPARE(m.CalcMode(), (direction == 1 ? stend3::CalcMode2::FromExponential : stend3::CalcMode2::FromAlgebraic));
 }
 
 void tst_Stend3Model::partTwoRefusedReading()
 {
     PartTwo m;
-    m.startDirection(1);
+    m.startDirection(stend3::CalcMode2::FromExponential);
     m.directionPrompted();
     runSteps(m);
     stend3::NextStep2 step = m.next({ "", "30", "", "" });
     QVERIFY(!step.runs);
     QCOMPARE(step.message, tk::amplitudeRule().message);
-    QCOMPARE(m.Um1, 0.0); // kept as read
-    QCOMPARE(m.CalcStep, 1u);
+    QCOMPARE(m.Um1(), 0.0); // kept as read
+    QCOMPARE(m.CalcStep(), 1u);
+    QVERIFY(!m.stepRuns()); // the step button stays usable
     QVERIFY(!m.highlightRuns());
     step = m.next({ "5", "1000,5", "", "" });
     QCOMPARE(step.message, tk::phaseRule().message);
-    QCOMPARE(m.fi1, 1000.5);
+    QCOMPARE(m.fi1(), 1000.5);
 
-    m.startDirection(2);
+    m.startDirection(stend3::CalcMode2::FromAlgebraic);
     m.directionPrompted();
     runSteps(m);
     step = m.next({ "", "", "abc", "3" });
     QCOMPARE(step.message, stend3::BadParametersMessage2());
-    QCOMPARE(m.CalcStep, 7u);
-    // Any other step number does nothing.
-    m.CalcStep = 13;
-    step = m.next({});
+    QCOMPARE(m.CalcStep(), 7u);
+    // Before a direction is chosen the step button does nothing.
+    PartTwo fresh;
+    step = fresh.next({ "5", "30", "4", "3" });
     QVERIFY(!step.runs && step.message.isEmpty());
+    QCOMPARE(fresh.CalcStep(), 0u);
+    QVERIFY(!fresh.highlightRuns());
 }
 
 void tst_Stend3Model::partTwoDemonstration()
@@ -398,7 +421,7 @@ void tst_Stend3Model::partTwoDemonstration()
                 break;
         }
         QVERIFY(!m.highlightRuns());
-        if (m.Demo2Step % 2 == 1 || m.Demo2Step == 7) {
+        if (m.Demo2Step() % 2 == 1 || m.Demo2Step() == 7) {
             chains << ticks;
             ticks = 0;
         }
@@ -407,8 +430,8 @@ void tst_Stend3Model::partTwoDemonstration()
     QCOMPARE(action, DemoAction2::Finish);
     QCOMPARE(chains, (QList<int> { 1 + 59, 1 + 59, 1 + 57 }));
     QCOMPARE(waits, 2);
-    QCOMPARE(m.Um1, std::nextafter(8.0, 0.0));
-    QCOMPARE(int(m.CalcMode), 2);
+    QCOMPARE(m.Um1(), std::nextafter(8.0, 0.0));
+    QCOMPARE(m.CalcMode(), stend3::CalcMode2::FromAlgebraic);
 
     m.reset();
     QVERIFY(!m.busy());
@@ -420,10 +443,10 @@ void tst_Stend3Model::partTwoPausedWait()
 {
     PartTwo m;
     m.startDemonstration();
-    m.Demo2Step = 3;
+    playUntilPhase(m, 3);
     // A pause already down holds the wait from its start.
     QCOMPARE(m.RunDemo2Step(true), DemoAction2::Wait);
-    QVERIFY(m.Demo2Waiting);
+    QVERIFY(m.Demo2Waiting());
     QVERIFY(!m.waitRuns());
     m.pause(false);
     QVERIFY(m.waitRuns());
@@ -432,19 +455,20 @@ void tst_Stend3Model::partTwoPausedWait()
     QVERIFY(!m.waitRuns());
     m.pause(false);
     QVERIFY(m.waitOver());
-    QVERIFY(!m.Demo2Waiting);
+    QVERIFY(!m.Demo2Waiting());
     QVERIFY(!m.waitOver()); // nothing left to complete
     completePhase(m);
-    QCOMPARE(m.Demo2Step, std::uint8_t(4));
-    QCOMPARE(m.HighlightStep, 10u);
-    QCOMPARE(m.Um1, 9.0);
+    QCOMPARE(m.Demo2Step(), std::uint8_t(4));
+    QCOMPARE(m.HighlightStep(), 10u);
+    QCOMPARE(m.Um1(), 9.0);
     // Outside a wait the pause holds the highlight.
     m.pause(true);
     QVERIFY(!m.highlightRuns());
     m.pause(false);
     QVERIFY(m.highlightRuns());
     // A stop in a wait ends it.
-    m.Demo2Step = 5;
+    runSteps(m);
+    playUntilPhase(m, 5);
     QCOMPARE(m.RunDemo2Step(false), DemoAction2::Wait);
     m.reset();
     QVERIFY(!m.waitRuns());
@@ -457,8 +481,8 @@ void tst_Stend3Model::partTwoCheckAndReset()
     m.showCheck();
     QVERIFY(m.busy());
     m.startCheck(2, 120);
-    QCOMPARE(m.Um1, 3.0);
-    QCOMPARE(m.fi1, 120.0);
+    QCOMPARE(m.Um1(), 3.0);
+    QCOMPARE(m.fi1(), 120.0);
     QVERIFY(!m.signals3().exercise);
     // The correct answer ends on the tip of the reference vector, give or
     // take the rounding of a half pixel.
@@ -468,7 +492,7 @@ void tst_Stend3Model::partTwoCheckAndReset()
     QCOMPARE(m.answerEnd(0, 0), QPoint(110, 135));
     m.reset();
     QVERIFY(!m.busy());
-    QCOMPARE(m.Um1, 3.0);
+    QCOMPARE(m.Um1(), 3.0);
 }
 
 QTEST_GUILESS_MAIN(tst_Stend3Model)

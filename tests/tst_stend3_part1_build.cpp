@@ -50,7 +50,7 @@ void tst_Stend3Part1Build::oneSignalTransfer()
     // Fields: row 1 left Um, φ, right Um, φ; row 2 the same.
     typeInto(stand3()->Edit1_Um2_L, QString()); // read-only: typing does nothing
     click(stand3()->BitBtn1_Build1);
-    QCOMPARE(part1().HighlightStep, 1u);
+    QCOMPARE(part1().HighlightStep(), 1u);
     QVERIFY(window3()->Timer_Mig->isActive());
     QCOMPARE(partOneColours(), QStringLiteral("wwbbwwww"));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("||8|0|||8|90"));
@@ -58,16 +58,16 @@ void tst_Stend3Part1Build::oneSignalTransfer()
     QVERIFY(tickMig());
     QCOMPARE(partOneColours(), QStringLiteral("bbbbwwww"));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("8|0|8|0|||8|90"));
-    QCOMPARE(part1().HighlightStep, 2u);
+    QCOMPARE(part1().HighlightStep(), 2u);
 
     QVERIFY(tickMig());
     QCOMPARE(partOneColours(), QStringLiteral("bbwwwwww"));
-    QCOMPARE(part1().HighlightStep, 3u);
+    QCOMPARE(part1().HighlightStep(), 3u);
 
     QVERIFY(tickMig());
     QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));
     QVERIFY(!window3()->Timer_Mig->isActive());
-    QCOMPARE(part1().HighlightStep, 3u);
+    QCOMPARE(part1().HighlightStep(), 3u);
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("8|0|8|0|||8|90"));
     // Outside the knowledge check the sequence ends silently.
     QCOMPARE(m_boxes->count(), 0);
@@ -78,7 +78,7 @@ void tst_Stend3Part1Build::twoSignalTransfer()
 {
     typePartOne(QStringLiteral("5"), QStringLiteral("-30"), QStringLiteral("7,5"), QStringLiteral("120"));
     click(stand3()->BitBtn1_Build2);
-    QCOMPARE(part1().HighlightStep, 4u);
+    QCOMPARE(part1().HighlightStep(), 4u);
     QCOMPARE(partOneColours(), QStringLiteral("wwbbwwrr"));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("||5|-30|||7,5|120"));
 
@@ -90,7 +90,7 @@ void tst_Stend3Part1Build::twoSignalTransfer()
     QVERIFY(tickMig());
     QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));
     QVERIFY(!window3()->Timer_Mig->isActive());
-    QCOMPARE(part1().HighlightStep, 6u);
+    QCOMPARE(part1().HighlightStep(), 6u);
     QCOMPARE(m_boxes->count(), 0);
 
     // Both signals drawn, signal 2 in red over signal 1 in blue.
@@ -110,8 +110,8 @@ void tst_Stend3Part1Build::copiesTheTextAtTheTick()
     QVERIFY(tickMig());
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("008,50|045,00|008,50|045,00|1e1| 90 |1e1| 90 "));
     // The drawing uses the values read at the click.
-    QCOMPARE(part1().fi1, 45.0);
-    QCOMPARE(part1().Um1, 8.5);
+    QCOMPARE(part1().fi1(), 45.0);
+    QCOMPARE(part1().Um1(), 8.5);
 }
 
 void tst_Stend3Part1Build::ranges_data()
@@ -174,10 +174,11 @@ void tst_Stend3Part1Build::ranges()
 void tst_Stend3Part1Build::buildOneIgnoresSignalTwo()
 {
     typePartOne(QStringLiteral("6"), QStringLiteral("45"), QStringLiteral("nonsense"), QStringLiteral(""));
-    part1().Um2 = 123;
+    // Signal 2 as an earlier build of both left it.
+    QVERIFY(!part1().build2({ QStringLiteral("6"), QStringLiteral("45"), QStringLiteral("7"), QStringLiteral("30") }));
     click(stand3()->BitBtn1_Build1);
     QCOMPARE(m_boxes->count(), 0);
-    QCOMPARE(part1().Um2, 123.0);
+    QCOMPARE(part1().Um2(), 7.0);
     // Signal 1 alone, in blue.
     QCOMPARE(countPixels(surfaceImage3(), kRedPixel), 0);
     QVERIFY(countPixels(surfaceImage3(), kBluePixel) > 500);
@@ -204,9 +205,9 @@ void tst_Stend3Part1Build::failedBuildChangesNothing()
     QVERIFY(surfaceImage3() == image);
     QCOMPARE(partOneColours(), colours);
     QVERIFY(window3()->Timer_Mig->isActive());
-    QCOMPARE(part1().HighlightStep, 5u);
+    QCOMPARE(part1().HighlightStep(), 5u);
     // The rejected values are kept until the next read.
-    QCOMPARE(part1().fi2, 1001.0);
+    QCOMPARE(part1().fi2(), 1001.0);
 }
 
 void tst_Stend3Part1Build::secondClickRestartsTheSequence()
@@ -216,7 +217,7 @@ void tst_Stend3Part1Build::secondClickRestartsTheSequence()
     QVERIFY(tickMig());
     typeInto(stand3()->Edit1_Um1_R, QStringLiteral("2"));
     click(stand3()->BitBtn1_Build1);
-    QCOMPARE(part1().HighlightStep, 1u);
+    QCOMPARE(part1().HighlightStep(), 1u);
     QVERIFY(tickMig());
     QCOMPARE(stand3()->Edit1_Um1_L->text(), QStringLiteral("2"));
     QVERIFY(tickMig());

@@ -44,7 +44,7 @@ void tst_Stend3Part1Demo::startState()
     click(f->BitBtn1_Demonstration);
     QVERIFY(window3()->Timer_D1->isActive());
     QVERIFY(window3()->Timer_Mig->isActive());
-    QCOMPARE(part1().HighlightStep, 4u);
+    QCOMPARE(part1().HighlightStep(), 4u);
     QCOMPARE(partOneColours(), QStringLiteral("wwbbwwrr"));
     QVERIFY(f->SpeedButton1_D_Pause->isEnabled());
     QVERIFY(f->BitBtn1_D_exit->isEnabled());
@@ -137,7 +137,7 @@ void tst_Stend3Part1Demo::everyStepTransfers()
     // Written in the order φ1, φ2, Um1, Um2; coloured and handed over again.
     QCOMPARE(partOneTexts().mid(2, 2) + partOneTexts().mid(6, 2), QStringList({ "2,1", "-35", "101", "10" }));
     QCOMPARE(partOneColours(), QStringLiteral("wwbbwwrr"));
-    QCOMPARE(part1().HighlightStep, 4u);
+    QCOMPARE(part1().HighlightStep(), 4u);
     QVERIFY(surfaceImage3() != first);
     // Now the scale is that of 101 V.
     QCOMPARE(labelMismatch(surfaceImage3(), 297, 30, QStringLiteral("400")), QString());

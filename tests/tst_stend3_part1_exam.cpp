@@ -107,7 +107,7 @@ void tst_Stend3Part1Exam::exercise()
     buildAnswer(QStringLiteral("3"), QStringLiteral("10"));
     startCheck();
 
-    QVERIFY(part1().Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive());
     QCOMPARE(stand3()->GroupBox3->pos(), QPoint(352, 336));
     QCOMPARE(stand3()->Edit_Ex_T->text(), QStringLiteral("0,02"));
     QCOMPARE(stand3()->Edit_Ex_dT->text(), dT);
@@ -115,8 +115,8 @@ void tst_Stend3Part1Exam::exercise()
     QCOMPARE(wholeTextMismatch(stand3()->Edit_Ex_T, QStringLiteral("0,02")), QString());
     QCOMPARE(wholeTextMismatch(stand3()->Edit_Ex_dT, dT), QString());
     QCOMPARE(stand3()->Edit_Ex_dT->size(), QSize(47, 21));
-    QCOMPARE(part1().Um2, double(Um));
-    QCOMPARE(part1().fi2, double(fi));
+    QCOMPARE(part1().Um2(), double(Um));
+    QCOMPARE(part1().fi2(), double(fi));
     QCOMPARE(partOneTexts().join(u'|'), QStringLiteral("||8|0|||8|90"));
     QVERIFY(!window3()->Timer_Mig->isActive());
 
@@ -169,10 +169,10 @@ void tst_Stend3Part1Exam::answerNoKeepsTheCheck()
     QCOMPARE(m_boxes->shown().first().kind, tk::BoxKind::Question);
     QVERIFY(!window3()->Timer_Mig->isActive());
 
-    QVERIFY(part1().Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive());
     QVERIFY(stand3()->GroupBox3->isVisible());
-    QCOMPARE(part1().Um2, 7.0);
-    QCOMPARE(part1().fi2, 45.0);
+    QCOMPARE(part1().Um2(), 7.0);
+    QCOMPARE(part1().fi2(), 45.0);
     const QImage image = surfaceImage3();
     QVERIFY(countPixels(image, kBluePixel) > 300);
     QVERIFY(countPixels(image, kRedPixel) > 300);
@@ -183,7 +183,7 @@ void tst_Stend3Part1Exam::answerNoKeepsTheCheck()
     buildAnswer(QStringLiteral("7"), QStringLiteral("40"));
     while (tickMig()) { }
     QCOMPARE(m_boxes->count(), 2);
-    QVERIFY(part1().Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive());
 }
 
 void tst_Stend3Part1Exam::answerYesResets()
@@ -231,7 +231,7 @@ void tst_Stend3Part1Exam::badAnswerValue()
     QCOMPARE(m_boxes->count(), 1);
     QVERIFY(m_boxes->texts().first().contains(QStringLiteral("градусов в функции U1")));
     QVERIFY(surfaceImage3() == image);
-    QVERIFY(part1().Part1ExamActive);
+    QVERIFY(part1().Part1ExamActive());
     QVERIFY(!window3()->Timer_Mig->isActive());
 }
 

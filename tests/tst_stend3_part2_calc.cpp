@@ -48,7 +48,8 @@ Walk walk(std::uint32_t first, bool demo, int direction)
             w.problem = QStringLiteral("state %1 carries from a field that is not marked").arg(number);
         if ((s->carryFrom != Field2::None || s->result != Result2::None) && s->blue[0] == Field2::None)
             w.problem = QStringLiteral("state %1 writes into no field").arg(number);
-        const Successor2 next = SuccessorOf2(*s, demo, direction);
+        const Successor2 next = SuccessorOf2(
+            *s, demo, (direction == 1 ? stend3::CalcMode2::FromExponential : stend3::CalcMode2::FromAlgebraic));
         if (next.action != Action2::Continue) {
             w.end = next.action;
             for (const auto &[field, isBlue] : blue) {

@@ -59,7 +59,7 @@ int tst_Stend3Part2Demo::runExample()
         ++ticks;
         if (f->BitBtn2_Next->isEnabled() || f->BitBtn2_reset->isEnabled())
             return -ticks;
-        if (!enabledStartButtons().isEmpty() && part2().Part2DemoActive)
+        if (!enabledStartButtons().isEmpty() && part2().Part2DemoActive())
             return -ticks;
     }
     return ticks;
@@ -72,12 +72,12 @@ void tst_Stend3Part2Demo::start()
     typeInto(f->Edit2_1Uma, QStringLiteral("7"));
     click(f->BitBtn2_Demonstration);
 
-    QVERIFY(part2().Part2DemoActive);
+    QVERIFY(part2().Part2DemoActive());
     QCOMPARE(window3()->Timer_Mig2->interval(), 500);
     QVERIFY(window3()->Timer_Mig2->isActive());
-    QCOMPARE(part2().HighlightStep, 10u);
-    QCOMPARE(part2().Demo2Step, std::uint8_t(2));
-    QCOMPARE(int(part2().CalcMode), 1);
+    QCOMPARE(part2().HighlightStep(), 10u);
+    QCOMPARE(part2().Demo2Step(), std::uint8_t(2));
+    QCOMPARE(part2().CalcMode(), stend3::CalcMode2::FromExponential);
     QCOMPARE(enabledStartButtons(), QStringList());
     QVERIFY(f->BitBtn2_D_Exit->isEnabled());
     QVERIFY(f->SpeedButton2_D_Pause->isEnabled());
@@ -138,12 +138,12 @@ void tst_Stend3Part2Demo::fullRun()
     QVERIFY(tickWait());
     QCOMPARE(partTwoTexts(), (QStringList { "Edit2_1Uma=4", "Edit2_1Ump=6.9282" }));
     QCOMPARE(partTwoBlue(), (QStringList { "Edit2_1Uma", "Edit2_1Ump" }));
-    QCOMPARE(int(part2().CalcMode), 2);
-    QCOMPARE(part2().HighlightStep, 70u);
+    QCOMPARE(part2().CalcMode(), stend3::CalcMode2::FromAlgebraic);
+    QCOMPARE(part2().HighlightStep(), 70u);
     QCOMPARE(countPixels(surfaceImage3(), kBluePixel, stend3::kTimeArea), 0);
     QCOMPARE(countPixels(surfaceImage3(), kBluePixel, stend3::kVectorArea),
-        std::max(std::abs(stend3::VectorEnd3(part2().Um1, part2().fi1, 2.5).x() - 110),
-            std::abs(stend3::VectorEnd3(part2().Um1, part2().fi1, 2.5).y() - 135)));
+        std::max(std::abs(stend3::VectorEnd3(part2().Um1(), part2().fi1(), 2.5).x() - 110),
+            std::abs(stend3::VectorEnd3(part2().Um1(), part2().fi1(), 2.5).y() - 135)));
     QCOMPARE(m_boxes->count(), 0);
     QCOMPARE(runExample(), 58);
 
@@ -161,14 +161,14 @@ void tst_Stend3Part2Demo::pauseInALine()
     click(f->BitBtn2_Demonstration);
     for (int t = 0; t < 17; ++t)
         QVERIFY(tickMig());
-    const std::uint32_t next = part2().HighlightStep;
+    const std::uint32_t next = part2().HighlightStep();
     const QStringList texts = partTwoTexts();
     const QStringList blue = partTwoBlue();
 
     click(f->SpeedButton2_D_Pause);
     QVERIFY(f->SpeedButton2_D_Pause->isChecked());
     QVERIFY(!anyStandTimerRuns());
-    QCOMPARE(part2().HighlightStep, next);
+    QCOMPARE(part2().HighlightStep(), next);
     QCOMPARE(partTwoTexts(), texts);
     QCOMPARE(partTwoBlue(), blue);
 
@@ -176,9 +176,9 @@ void tst_Stend3Part2Demo::pauseInALine()
     QVERIFY(!f->SpeedButton2_D_Pause->isChecked());
     QVERIFY(window3()->Timer_Mig2->isActive());
     QCOMPARE(window3()->Timer_Mig2->interval(), 500);
-    QCOMPARE(part2().HighlightStep, next);
+    QCOMPARE(part2().HighlightStep(), next);
     QVERIFY(tickMig());
-    QCOMPARE(part2().HighlightStep, next + 1);
+    QCOMPARE(part2().HighlightStep(), next + 1);
     // The rest of example 1 runs as if nothing had happened.
     QCOMPARE(runExample(), 60 - 18);
     QVERIFY(window3()->Timer_Wait2->isActive());
@@ -231,7 +231,7 @@ void tst_Stend3Part2Demo::stop()
 
     QCOMPARE(resetStateMismatch(), QString());
     QVERIFY(!anyStandTimerRuns());
-    QVERIFY(!part2().Demo2Waiting);
+    QVERIFY(!part2().Demo2Waiting());
     // Nothing is left to fill in an example afterwards.
     QVERIFY(!tickMig());
     QVERIFY(!tickWait());
@@ -251,7 +251,7 @@ void tst_Stend3Part2Demo::pauseInAWaitHolds()
     QVERIFY(!anyStandTimerRuns());
     QVERIFY(!tickWait());
     QCOMPARE(partTwoTexts(), texts);
-    QCOMPARE(part2().Demo2Step, std::uint8_t(3));
+    QCOMPARE(part2().Demo2Step(), std::uint8_t(3));
 
     // Released, the wait starts again; example 2 comes at its end.
     click(f->SpeedButton2_D_Pause);
@@ -281,10 +281,10 @@ void tst_Stend3Part2Demo::waitRunsOnTheEventLoop()
     QCOMPARE(runExample(), 60);
     click(f->SpeedButton2_D_Pause);
     QTest::qWait(1300);
-    QCOMPARE(part2().Demo2Step, std::uint8_t(3));
+    QCOMPARE(part2().Demo2Step(), std::uint8_t(3));
     QVERIFY(!window3()->Timer_Mig2->isActive());
     click(f->SpeedButton2_D_Pause);
-    QTRY_COMPARE_WITH_TIMEOUT(part2().Demo2Step, std::uint8_t(4), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(part2().Demo2Step(), std::uint8_t(4), 3000);
     QCOMPARE(partTwoTexts(), (QStringList { "Edit2_4fi=45", "Edit2_4Um=9" }));
     QVERIFY(window3()->Timer_Mig2->isActive());
 
@@ -339,8 +339,8 @@ void tst_Stend3Part2Demo::boxInAWaitHoldsIt()
         return;
     }
     QCOMPARE(partTwoTexts(), texts);
-    QCOMPARE(part2().Demo2Step, std::uint8_t(3));
-    QVERIFY(part2().Demo2Waiting);
+    QCOMPARE(part2().Demo2Step(), std::uint8_t(3));
+    QVERIFY(part2().Demo2Waiting());
     if (underTheBox == QLatin1String("pause")) {
         // Paused under the box, the wait stays held after it.
         QVERIFY(!anyStandTimerRuns());

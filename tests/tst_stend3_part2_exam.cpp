@@ -82,8 +82,8 @@ void tst_Stend3Part2Exam::start()
     QVERIFY(f->Edit3_Ump->text().isEmpty());
     QCOMPARE(enabledStartButtons(), QStringList());
     QVERIFY(!anyStandTimerRuns());
-    QCOMPARE(part2().Um1, 3.0);
-    QCOMPARE(part2().fi1, 120.0);
+    QCOMPARE(part2().Um1(), 3.0);
+    QCOMPARE(part2().fi1(), 120.0);
 
     // The exercise in blue: 3 V at 120° at 1 V a step, and its curve.
     const QImage image = surfaceImage3();
@@ -219,7 +219,7 @@ void tst_Stend3Part2Exam::smallestAmplitudeScale()
 {
     // 1 V is drawn at 0,25 V a step: four times the scale of 2 to 4 V.
     startWith(0, 0);
-    QCOMPARE(sig::AxisStep(part2().Um1), 0.25);
+    QCOMPARE(sig::AxisStep(part2().Um1()), 0.25);
     const QImage answered = buildWith(QStringLiteral("1"), QStringLiteral("0"));
     QCOMPARE(countPixels(answered, kRedPixel, stend3::kVectorArea), 100);
     QCOMPARE(answered.pixel(209, 135) | 0xff000000u, kRedPixel);

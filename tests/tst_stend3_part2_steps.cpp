@@ -109,9 +109,10 @@ void tst_Stend3Part2Steps::starts()
     QVERIFY(blueWhileOpen.contains(mine[0]->objectName()) && blueWhileOpen.contains(mine[1]->objectName()));
     QVERIFY(!timerWhileOpen);
 
-    QCOMPARE(int(part2().CalcMode), direction);
-    QCOMPARE(part2().CalcStep, direction == 1 ? 1u : 7u);
-    QCOMPARE(part2().HighlightStep, direction == 1 ? 10u : 70u);
+    QCOMPARE(
+        part2().CalcMode(), (direction == 1 ? stend3::CalcMode2::FromExponential : stend3::CalcMode2::FromAlgebraic));
+    QCOMPARE(part2().CalcStep(), direction == 1 ? 1u : 7u);
+    QCOMPARE(part2().HighlightStep(), direction == 1 ? 10u : 70u);
     QVERIFY(window3()->Timer_Mig2->isActive());
     QCOMPARE(enabledStartButtons(), QStringList());
     QVERIFY(f->BitBtn2_Next->isEnabled());
@@ -130,8 +131,8 @@ void tst_Stend3Part2Steps::starts()
     QCOMPARE(runHighlight(), 1);
     QCOMPARE(partTwoBlue(), QStringList());
     QVERIFY(f->BitBtn2_Next->isEnabled());
-    QCOMPARE(part2().HighlightStep, direction == 1 ? 10u : 70u);
-    QCOMPARE(part2().CalcStep, direction == 1 ? 1u : 7u);
+    QCOMPARE(part2().HighlightStep(), direction == 1 ? 10u : 70u);
+    QCOMPARE(part2().CalcStep(), direction == 1 ? 1u : 7u);
     QCOMPARE(m_boxes->count(), 1);
 }
 
@@ -200,8 +201,8 @@ void tst_Stend3Part2Steps::directions()
         click(f->BitBtn2_Next);
         QVERIFY2(!f->BitBtn2_Next->isEnabled(), qPrintable(QString::number(i + 1)));
         QVERIFY(window3()->Timer_Mig2->isActive());
-        QCOMPARE(part2().CalcStep, p.calcStep);
-        QCOMPARE(part2().HighlightStep, p.firstState);
+        QCOMPARE(part2().CalcStep(), p.calcStep);
+        QCOMPARE(part2().HighlightStep(), p.firstState);
         QCOMPARE(runHighlight(), p.ticks);
         QCOMPARE(partTwoTexts(), p.texts);
         QCOMPARE(partTwoBlue(), QStringList());
@@ -220,14 +221,14 @@ void tst_Stend3Part2Steps::directions()
         timerUnderBox = anyStandTimerRuns();
     });
     click(f->BitBtn2_Next);
-    QCOMPARE(part2().CalcStep, direction == 1 ? 6u : 12u);
+    QCOMPARE(part2().CalcStep(), direction == 1 ? 6u : 12u);
     QCOMPARE(runHighlight(), 12);
     QCOMPARE(m_boxes->texts(), QStringList { QStringLiteral("Расчет закончен.") });
     QCOMPARE(m_boxes->shown()[0].kind, tk::BoxKind::Information);
     QCOMPARE(textsUnderBox, finalTexts);
     QVERIFY(!timerUnderBox);
     QCOMPARE(resetStateMismatch(), QString());
-    QCOMPARE(part2().CalcStep, direction == 1 ? 6u : 12u);
+    QCOMPARE(part2().CalcStep(), direction == 1 ? 6u : 12u);
 }
 
 void tst_Stend3Part2Steps::failedReads_data()
@@ -286,14 +287,14 @@ void tst_Stend3Part2Steps::failedReads()
     typeInto(direction == 1 ? f->Edit2_4fi : f->Edit2_1Ump, second);
     m_boxes->clear();
     const QImage before = surfaceImage3();
-    const std::uint32_t highlight = part2().HighlightStep;
+    const std::uint32_t highlight = part2().HighlightStep();
 
     click(f->BitBtn2_Next);
     QCOMPARE(m_boxes->texts(), QStringList { message });
     QCOMPARE(m_boxes->shown()[0].kind, tk::BoxKind::Warning);
     QVERIFY(f->BitBtn2_Next->isEnabled());
-    QCOMPARE(part2().CalcStep, direction == 1 ? 1u : 7u);
-    QCOMPARE(part2().HighlightStep, highlight);
+    QCOMPARE(part2().CalcStep(), direction == 1 ? 1u : 7u);
+    QCOMPARE(part2().HighlightStep(), highlight);
     QVERIFY(!anyStandTimerRuns());
     QCOMPARE(surfaceImage3(), before);
     QCOMPARE(partTwoBlue(), QStringList());
@@ -303,7 +304,7 @@ void tst_Stend3Part2Steps::failedReads()
     typeInto(direction == 1 ? f->Edit2_4fi : f->Edit2_1Ump, QStringLiteral("4"));
     click(f->BitBtn2_Next);
     QCOMPARE(m_boxes->count(), 1);
-    QCOMPARE(part2().CalcStep, direction == 1 ? 2u : 8u);
+    QCOMPARE(part2().CalcStep(), direction == 1 ? 2u : 8u);
     QVERIFY(window3()->Timer_Mig2->isActive());
 }
 
@@ -344,9 +345,9 @@ void tst_Stend3Part2Steps::argumentOfDirection2()
         runHighlight();
         if (press == 0) {
             // The vector at once, in the quadrant of what was typed.
-            QVERIFY(std::fabs(part2().Um1 - Um) < 1e-4);
-            QVERIFY(std::fabs(part2().fi1 - fi) < 1e-4);
-            const QPoint end = stend3::VectorEnd3(part2().Um1, part2().fi1, sig::AxisStep(part2().Um1));
+            QVERIFY(std::fabs(part2().Um1() - Um) < 1e-4);
+            QVERIFY(std::fabs(part2().fi1() - fi) < 1e-4);
+            const QPoint end = stend3::VectorEnd3(part2().Um1(), part2().fi1(), sig::AxisStep(part2().Um1()));
             QCOMPARE(end, tip);
             QCOMPARE(countPixels(surfaceImage3(), kBluePixel, stend3::kVectorArea),
                 std::max(std::abs(tip.x() - 110), std::abs(tip.y() - 135)));
@@ -561,8 +562,8 @@ void tst_Stend3Part2Steps::stopInTheMiddle()
     }
     for (int t = 0; t < ticks; ++t)
         QVERIFY(tickMig());
-    const std::uint32_t highlight = part2().HighlightStep;
-    const std::uint32_t calcStep = part2().CalcStep;
+    const std::uint32_t highlight = part2().HighlightStep();
+    const std::uint32_t calcStep = part2().CalcStep();
 
     if (how == QLatin1String("reset"))
         click(f->BitBtn2_reset);
@@ -571,8 +572,8 @@ void tst_Stend3Part2Steps::stopInTheMiddle()
     else
         window3()->close();
     QCOMPARE(resetStateMismatch(), QString());
-    QCOMPARE(part2().HighlightStep, highlight);
-    QCOMPARE(part2().CalcStep, calcStep);
+    QCOMPARE(part2().HighlightStep(), highlight);
+    QCOMPARE(part2().CalcStep(), calcStep);
     QVERIFY(!tickMig());
     QVERIFY(!anyStandTimerRuns());
 }
@@ -616,7 +617,7 @@ void tst_Stend3Part2Steps::startEndsPartOneHighlight()
 
     // Whatever runs now is part two's own.
     while (tickMig()) {
-        QVERIFY2(part2().HighlightStep >= 10, qPrintable(QString::number(part2().HighlightStep)));
+        QVERIFY2(part2().HighlightStep() >= 10, qPrintable(QString::number(part2().HighlightStep())));
         QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));
     }
     QCOMPARE(partOneColours(), QStringLiteral("wwwwwwww"));

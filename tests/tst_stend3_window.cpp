@@ -42,8 +42,6 @@ private slots:
     void reopeningResets_data();
     void reopeningResets();
     void exitButtonResetsAndCloses();
-    void highlightStatesOutsideDoNothing_data();
-    void highlightStatesOutsideDoNothing();
     void vectorAndCurve_data();
     void vectorAndCurve();
     void twoSignalsShareTheLargerScale();
@@ -297,42 +295,17 @@ void tst_Stend3Window::reopeningResets()
 
 void tst_Stend3Window::exitButtonResetsAndCloses()
 {
-    click(stand3()->BitBtn1_Build1);
-    const quint32 step = part1().HighlightStep;
-    part1().Um2 = 42;
+    typeInto(stand3()->Edit1_Um2_R, QStringLiteral("5"));
+    click(stand3()->BitBtn1_Build2);
+    QVERIFY(tickMig());
+    const quint32 step = part1().HighlightStep();
     click(stand3()->BitBtn_Exit);
     QVERIFY(!window3()->isVisible());
     QCOMPARE(resetStateMismatch(), QString());
     // The values and the state number stay for the next activity to set.
-    QCOMPARE(part1().HighlightStep, step);
-    QCOMPARE(part1().Um1, 8.0);
-    QCOMPARE(part1().Um2, 42.0);
-    QCOMPARE(m_boxes->count(), 0);
-}
-
-void tst_Stend3Window::highlightStatesOutsideDoNothing_data()
-{
-    QTest::addColumn<quint32>("state");
-    for (quint32 s : { 0u, 7u, 8u, 9u, 80u, 81u, 1000u, 0xffffffffu })
-        QTest::addRow("%u", s) << s;
-}
-
-void tst_Stend3Window::highlightStatesOutsideDoNothing()
-{
-    QFETCH(quint32, state);
-    click(stand3()->BitBtn1_Build2);
-    QVERIFY(tickMig());
-    const QStringList texts = partOneTexts();
-    const QString colours = partOneColours();
-    const QImage image = surfaceImage3();
-    part1().HighlightStep = state;
-    for (int i = 0; i < 5; ++i)
-        QVERIFY(tickMig());
-    QCOMPARE(part1().HighlightStep, state);
-    QVERIFY(window3()->Timer_Mig->isActive());
-    QCOMPARE(partOneTexts(), texts);
-    QCOMPARE(partOneColours(), colours);
-    QVERIFY(surfaceImage3() == image);
+    QCOMPARE(part1().HighlightStep(), step);
+    QCOMPARE(part1().Um1(), 8.0);
+    QCOMPARE(part1().Um2(), 5.0);
     QCOMPARE(m_boxes->count(), 0);
 }
 

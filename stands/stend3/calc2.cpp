@@ -61,7 +61,7 @@ private:
 std::vector<State2> BuildTable2()
 {
     TableBuilder t(kFirstState2);
-    // 10: the inputs of direction 1 lose their mark.
+    // 10: the inputs of a calculation from Um and φ lose their mark.
     t.state({ .white = { F::fi4, F::Um4 }, .flow = Flow2::HandOver });
     // 11-22: line 5, Uma = Um·cos φ.
     t.carry(F::Um4, F::Um5).carry(F::fi4, F::fi5).compute(F::fi5, F::Um5, F::Uma5, Result2::UmCos, Flow2::NextInDemo);
@@ -77,7 +77,7 @@ std::vector<State2> BuildTable2()
     t.carry(F::Uma1, F::Uma2).carry(F::Ump1, F::Ump2).compute(F::Uma2, F::Ump2, F::Um2, Result2::Um, Flow2::NextInDemo);
     // 58-69: line 3, φ.
     t.carry(F::Uma1, F::Uma3).carry(F::Ump1, F::Ump3).compute(F::Uma3, F::Ump3, F::fi3, Result2::Fi, Flow2::EndOfLine3);
-    // 70: the inputs of direction 2 lose their mark.
+    // 70: the inputs of a calculation from Uma and Ump lose their mark.
     t.state({ .white = { F::Uma1, F::Ump1 }, .flow = Flow2::HandOver });
     // 71: the time curve.
     t.state({ .plot = Plot2::Curve, .flow = Flow2::NextInDemo });
@@ -118,7 +118,7 @@ const State2 *FindState2(std::uint32_t number)
     return &table[number - kFirstState2];
 }
 
-Successor2 SuccessorOf2(const State2 &state, bool demo, int direction)
+Successor2 SuccessorOf2(const State2 &state, bool demo, CalcMode2 direction)
 {
     const Successor2 next { Action2::Continue, state.number + 1 };
     switch (state.flow) {
@@ -129,11 +129,11 @@ Successor2 SuccessorOf2(const State2 &state, bool demo, int direction)
     case Flow2::HandOver:
         return { demo ? Action2::HandOver : Action2::Halt };
     case Flow2::EndOfLine6:
-        if (direction == 2)
+        if (direction == CalcMode2::FromAlgebraic)
             return { demo ? Action2::HandOver : Action2::Finish };
         return demo ? next : Successor2 { Action2::Stop };
     case Flow2::EndOfLine3:
-        if (direction == 1)
+        if (direction == CalcMode2::FromExponential)
             return { demo ? Action2::HandOver : Action2::Finish };
         return demo ? Successor2 { Action2::Continue, 71 } : Successor2 { Action2::Stop };
     case Flow2::EndOfLine4:
@@ -242,10 +242,10 @@ const std::array<Example2, 3> &DemoExamples2()
     // 4 + j·6.9282 is 8·exp(j·60°) to the digits shown; the demonstration
     // gives the values just below, which the fields show as 8 and 60.
     static const std::array<Example2, 3> examples { {
-        { 1, F::Um4, F::fi4, QStringLiteral("5"), QStringLiteral("30"), 5, 30 },
-        { 1, F::Um4, F::fi4, QStringLiteral("9"), QStringLiteral("45"), 9, 45 },
-        { 2, F::Uma1, F::Ump1, QStringLiteral("4"), QStringLiteral("6.9282"), std::nextafter(8.0, 0.0),
-            std::nextafter(60.0, 0.0) },
+        { CalcMode2::FromExponential, F::Um4, F::fi4, QStringLiteral("5"), QStringLiteral("30"), 5, 30 },
+        { CalcMode2::FromExponential, F::Um4, F::fi4, QStringLiteral("9"), QStringLiteral("45"), 9, 45 },
+        { CalcMode2::FromAlgebraic, F::Uma1, F::Ump1, QStringLiteral("4"), QStringLiteral("6.9282"),
+            std::nextafter(8.0, 0.0), std::nextafter(60.0, 0.0) },
     } };
     return examples;
 }

@@ -79,13 +79,16 @@ enum class Action2 : std::uint8_t {
     HandOver, // timer off, then the demonstration's next phase
 };
 
+// The direction of a calculation: from Um·exp(±jφ) to ±Uma ± j·Ump (the
+// first start button), or back (the second); none before the first start.
+enum class CalcMode2 : std::uint8_t { NotChosen, FromExponential, FromAlgebraic };
+
 struct Successor2 {
     Action2 action = Action2::Halt;
     std::uint32_t next = 0; // for Continue
 };
 
-// direction: 1 from Um and φ, 2 from Uma and Ump.
-Successor2 SuccessorOf2(const State2 &state, bool demo, int direction);
+Successor2 SuccessorOf2(const State2 &state, bool demo, CalcMode2 direction);
 
 // The step button: what it reads first, and where the step starts.
 enum class Read2 : std::uint8_t { None, Direction1, Direction2 };
@@ -126,7 +129,7 @@ QString ResultText2(Result2 result, double Um1, double fi1);
 
 // The demonstration: three fixed examples, set up by its phases 1 to 7.
 struct Example2 {
-    int direction = 1;
+    CalcMode2 direction = CalcMode2::FromExponential;
     Field2 first = Field2::None;
     Field2 second = Field2::None;
     QString firstText;

@@ -18,9 +18,8 @@ bool InRange1(double Um, double fi)
 
 void PartOne::reset()
 {
-    Part1ExamActive = false;
-    DemoActive1 = false;
-    ExamShown1 = false;
+    m_mode = PartOneMode::Build;
+    m_Part1ExamActive = false;
     m_demonstrationTicks = false;
     m_highlightRuns = false;
 }
@@ -30,14 +29,14 @@ std::optional<QString> PartOne::CheckPartOneInput(int signalCount, const PartOne
     // Kept as read, a refused value too.
     const tk::CheckedFields first
         = tk::checkFields({ { input.Um1, tk::amplitudeRule(1) }, { input.fi1, tk::phaseRule(1) } });
-    Um1 = first.values[0];
-    fi1 = first.values[1];
+    m_Um1 = first.values[0];
+    m_fi1 = first.values[1];
     if (first.message || signalCount != 2)
         return first.message;
     const tk::CheckedFields second
         = tk::checkFields({ { input.Um2, tk::amplitudeRule(2) }, { input.fi2, tk::phaseRule(2) } });
-    Um2 = second.values[0];
-    fi2 = second.values[1];
+    m_Um2 = second.values[0];
+    m_fi2 = second.values[1];
     return second.message;
 }
 
@@ -45,7 +44,7 @@ std::optional<QString> PartOne::build1(const PartOneInput &input)
 {
     if (auto message = CheckPartOneInput(1, input))
         return message;
-    HighlightStep = 1;
+    m_HighlightStep = 1;
     m_highlightRuns = true;
     return std::nullopt;
 }
@@ -60,27 +59,27 @@ std::optional<QString> PartOne::build2(const PartOneInput &input)
 
 void PartOne::startTransferOfBoth()
 {
-    HighlightStep = 4;
+    m_HighlightStep = 4;
     m_highlightRuns = true;
 }
 
 Highlight1 PartOne::highlightTick()
 {
-    switch (HighlightStep) {
+    switch (m_HighlightStep) {
     case 1:
-        HighlightStep = 2;
+        m_HighlightStep = 2;
         return { .copyRows = 1 };
     case 2:
-        HighlightStep = 3;
+        m_HighlightStep = 3;
         return { .rightWhiteRows = 1 };
     case 3:
         m_highlightRuns = false;
-        return { .leftWhiteRows = 1, .ask = Part1ExamActive };
+        return { .leftWhiteRows = 1, .ask = m_Part1ExamActive };
     case 4:
-        HighlightStep = 5;
+        m_HighlightStep = 5;
         return { .copyRows = 2 };
     case 5:
-        HighlightStep = 6;
+        m_HighlightStep = 6;
         return { .rightWhiteRows = 2 };
     case 6:
         m_highlightRuns = false;
@@ -99,7 +98,7 @@ std::optional<QString> PartOne::startDemonstration(const PartOneInput &input)
 {
     if (auto message = CheckPartOneInput(2, input))
         return message;
-    DemoActive1 = true;
+    m_mode = PartOneMode::Demonstration;
     startTransferOfBoth();
     m_demonstrationTicks = true;
     return std::nullopt;
@@ -107,11 +106,11 @@ std::optional<QString> PartOne::startDemonstration(const PartOneInput &input)
 
 bool PartOne::demonstrationStep(const PartOneSteps &steps)
 {
-    Um1 = sig::Stepped(Um1, steps.dUm1);
-    fi1 = sig::Stepped(fi1, steps.dfi1);
-    Um2 = sig::Stepped(Um2, steps.dUm2);
-    fi2 = sig::Stepped(fi2, steps.dfi2);
-    if (!InRange1(Um1, fi1) || !InRange1(Um2, fi2)) {
+    m_Um1 = sig::Stepped(m_Um1, steps.dUm1);
+    m_fi1 = sig::Stepped(m_fi1, steps.dfi1);
+    m_Um2 = sig::Stepped(m_Um2, steps.dUm2);
+    m_fi2 = sig::Stepped(m_fi2, steps.dfi2);
+    if (!InRange1(m_Um1, m_fi1) || !InRange1(m_Um2, m_fi2)) {
         m_demonstrationTicks = false;
         return false;
     }
@@ -126,23 +125,33 @@ void PartOne::pause(bool down)
 
 void PartOne::startCheck(int drawUm, int drawFi)
 {
-    Part1ExamActive = true;
-    ExamShown1 = true;
-    Um2 = drawUm + 1;
-    fi2 = drawFi;
-    Um1 = Um2;
-    fi1 = fi2;
+    m_mode = PartOneMode::Check;
+    m_Part1ExamActive = true;
+    m_Um2 = drawUm + 1;
+    m_fi2 = drawFi;
+    m_Um1 = m_Um2;
+    m_fi1 = m_fi2;
 }
 
-QString PartOne::periodText() const
+QString PeriodText3()
 {
     return sig::NumberToText(0.02);
 }
 
+QString ShiftText3(double fi)
+{
+    // fi/360 of the period 0.02 s.
+    return sig::NumberToText(static_cast<sig::Extended>(fi) / 18000);
+}
+
+QString PartOne::periodText() const
+{
+    return PeriodText3();
+}
+
 QString PartOne::shiftText() const
 {
-    // fi2/360 of the period 0.02 s.
-    return sig::NumberToText(static_cast<sig::Extended>(fi2) / 18000);
+    return ShiftText3(m_fi2);
 }
 
 } // namespace stend3

@@ -42,18 +42,31 @@ struct Highlight1 {
     bool ask = false;
 };
 
+// The period of the 50 Hz signals, and the time shift of a signal of phase
+// fi, as part one's knowledge check shows them.
+QString PeriodText3();
+QString ShiftText3(double fi);
+
+// What part one is doing; the reset brings it back to Build. The knowledge
+// check begins when its window part is shown, before its exercise is drawn.
+enum class PartOneMode : std::uint8_t { Build, Demonstration, Check };
+
 class PartOne {
 public:
-    double Um1 = 0;
-    double fi1 = 0;
-    double Um2 = 0;
-    double fi2 = 0;
-    std::uint32_t HighlightStep = 0;
-    bool Part1ExamActive = false;
-    // The demonstration runs (paused or not), or the knowledge check does,
-    // from its start until the reset.
-    bool DemoActive1 = false;
-    bool ExamShown1 = false;
+    PartOneMode mode() const { return m_mode; }
+    // The two signals as last read or stepped.
+    double Um1() const { return m_Um1; }
+    double fi1() const { return m_fi1; }
+    double Um2() const { return m_Um2; }
+    double fi2() const { return m_fi2; }
+    // The state of the highlight sequence: 1-3 one signal, 4-6 both.
+    std::uint32_t HighlightStep() const { return m_HighlightStep; }
+    // The exercise of the knowledge check is drawn.
+    bool Part1ExamActive() const { return m_Part1ExamActive; }
+    // The demonstration runs (paused or not), from its start until the reset.
+    bool DemoActive1() const { return m_mode == PartOneMode::Demonstration; }
+    // The knowledge check is shown, from its start until the reset.
+    bool ExamShown1() const { return m_mode == PartOneMode::Check; }
 
     // Whether the highlight (Timer_Mig, 250 ms) and the demonstration's step
     // (Timer_D1, 1000 ms) are due to tick.
@@ -61,12 +74,12 @@ public:
     bool demonstrationTicks() const { return m_demonstrationTicks; }
 
     // Part one is running something that part two must not disturb.
-    bool busy() const { return DemoActive1 || ExamShown1; }
+    bool busy() const { return m_mode != PartOneMode::Build; }
 
     // The signals as the drawing routines take them.
-    Signals3 signals3() const { return { Um1, fi1, Um2, fi2, Part1ExamActive }; }
+    Signals3 signals3() const { return { m_Um1, m_fi1, m_Um2, m_fi2, m_Part1ExamActive }; }
     // The amplitude the oscillogram of both signals is scaled for.
-    double largerAmplitude() const { return Um1 > Um2 ? Um1 : Um2; }
+    double largerAmplitude() const { return m_Um1 > m_Um2 ? m_Um1 : m_Um2; }
 
     // The state part of ResetStand3: both timers stopped, the check over;
     // the values and HighlightStep stay.
@@ -80,7 +93,7 @@ public:
     // "Построить первый график": the check of signal 1 and the one-signal
     // highlight; in the knowledge check both signals are drawn.
     std::optional<QString> build1(const PartOneInput &input);
-    int build1SignalCount() const { return Part1ExamActive ? 2 : 1; }
+    int build1SignalCount() const { return m_Part1ExamActive ? 2 : 1; }
     // "Построить оба графика одновременно".
     std::optional<QString> build2(const PartOneInput &input);
 
@@ -98,13 +111,21 @@ public:
 
     // The knowledge check: shown, then the exercise from the draws R(10) and
     // R(361), with the period and the time shift it shows.
-    void showCheck() { ExamShown1 = true; }
+    void showCheck() { m_mode = PartOneMode::Check; }
     void startCheck(int drawUm, int drawFi);
     QString periodText() const;
     QString shiftText() const;
 
 private:
     void startTransferOfBoth();
+
+    double m_Um1 = 0;
+    double m_fi1 = 0;
+    double m_Um2 = 0;
+    double m_fi2 = 0;
+    std::uint32_t m_HighlightStep = 0;
+    PartOneMode m_mode = PartOneMode::Build;
+    bool m_Part1ExamActive = false;
 
     bool m_highlightRuns = false;
     bool m_demonstrationTicks = false;

@@ -47,20 +47,34 @@ enum class DemoAction2 : std::uint8_t {
     Complete, // the rest of the phase follows at once
 };
 
+// What part two is doing; the reset brings it back to Idle.
+enum class PartTwoMode : std::uint8_t { Idle, Calculation, Demonstration, Check };
+
 class PartTwo {
 public:
-    double Um1 = 0;
-    double fi1 = 0;
-    std::uint32_t HighlightStep = 0;
-    bool Part2DemoActive = false;
-    std::uint32_t CalcStep = 0;
-    std::uint8_t CalcMode = 0;
-    std::uint8_t Demo2Step = 0;
-    bool Demo2Waiting = false; // the demonstration waits between two examples
-    // A calculation was started, or the knowledge check was, and the reset
-    // has not come yet.
-    bool CalcActive = false;
-    bool ExamActive2 = false;
+    PartTwoMode mode() const { return m_mode; }
+    // In a calculation: a step started by the step button is still being
+    // played.
+    bool stepRuns() const { return m_stepRuns; }
+    // The complex amplitude of the calculation: as read at its first step,
+    // or as the demonstration or the knowledge check set it.
+    double Um1() const { return m_Um1; }
+    double fi1() const { return m_fi1; }
+    // The state the highlight shows next (calc2.h's table, 10-79).
+    std::uint32_t HighlightStep() const { return m_HighlightStep; }
+    bool Part2DemoActive() const { return m_mode == PartTwoMode::Demonstration; }
+    // The step the step button performs next (StepRowOf2).
+    std::uint32_t CalcStep() const { return m_CalcStep; }
+    // The direction of the calculation.
+    CalcMode2 CalcMode() const { return m_CalcMode; }
+    // The demonstration's phase (FindPhase2).
+    std::uint8_t Demo2Step() const { return m_Demo2Step; }
+    // The demonstration waits between two examples.
+    bool Demo2Waiting() const { return m_Demo2Waiting; }
+    // A calculation was started, or the knowledge check was; the reset
+    // ends either.
+    bool CalcActive() const { return m_mode == PartTwoMode::Calculation; }
+    bool ExamActive2() const { return m_mode == PartTwoMode::Check; }
 
     // Whether the highlight (Timer_Mig2) is due to tick, and how often: 250
     // ms, 500 ms in the demonstration; whether the demonstration's wait
@@ -70,20 +84,19 @@ public:
     bool waitRuns() const { return m_waitRuns; }
 
     // Part two is running something that part one must not disturb.
-    bool busy() const { return CalcActive || Part2DemoActive || ExamActive2; }
+    bool busy() const { return m_mode != PartTwoMode::Idle; }
 
     // The complex amplitude as the drawing routines take it.
-    Signals3 signals3() const { return { Um1, fi1, 0, 0, false }; }
+    Signals3 signals3() const { return { m_Um1, m_fi1, 0, 0, false }; }
 
     // The state part of ResetStand3: the timers stopped, the interval back
     // to 250 ms, the demonstration and the check over; the values, CalcStep,
     // CalcMode, Demo2Step and HighlightStep stay.
     void reset();
 
-    // A start button: the direction chosen (1 from Um and φ, 2 from Uma and
-    // Ump), and once its prompt is closed, the highlight that unmarks the
-    // inputs and the first step.
-    void startDirection(int direction);
+    // A start button: the direction chosen, and once its prompt is closed,
+    // the highlight that unmarks the inputs and the first step.
+    void startDirection(CalcMode2 direction);
     void directionPrompted();
 
     // The step button: performs step CalcStep, reading the inputs first at
@@ -93,14 +106,14 @@ public:
     // One tick of the highlight.
     Tick2 highlightTick();
     // The text the state's result field shows.
-    QString resultText(Result2 result) const { return ResultText2(result, Um1, fi1); }
+    QString resultText(Result2 result) const { return ResultText2(result, m_Um1, m_fi1); }
 
     // The demonstration: started, then its phases one by one (paused: the
     // pause toggle is down), each completed by the window through
     // setUpExample and phaseCompleted; the end of a wait; the pause toggle.
     void startDemonstration();
     DemoAction2 RunDemo2Step(bool paused);
-    const Phase2 *currentPhase() const { return FindPhase2(Demo2Step); }
+    const Phase2 *currentPhase() const { return FindPhase2(m_Demo2Step); }
     void setUpExample(const Example2 &example);
     void phaseCompleted();
     bool waitOver();
@@ -108,11 +121,20 @@ public:
 
     // The knowledge check: shown, then the exercise from the draws R(4) and
     // R(361); the end of the student's vector for the typed Uma and Ump.
-    void showCheck() { ExamActive2 = true; }
+    void showCheck() { m_mode = PartTwoMode::Check; }
     void startCheck(int drawUm, int drawFi);
     QPoint answerEnd(double Uma, double Ump) const;
 
 private:
+    double m_Um1 = 0;
+    double m_fi1 = 0;
+    std::uint32_t m_HighlightStep = 0;
+    std::uint32_t m_CalcStep = 0;
+    CalcMode2 m_CalcMode = CalcMode2::NotChosen;
+    std::uint8_t m_Demo2Step = 0;
+    bool m_Demo2Waiting = false;
+    PartTwoMode m_mode = PartTwoMode::Idle;
+    bool m_stepRuns = false;
     bool m_highlightRuns = false;
     int m_highlightIntervalMs = kIntervalMs2;
     bool m_waitRuns = false;

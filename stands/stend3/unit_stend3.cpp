@@ -181,22 +181,73 @@ void TForm_stend3::FollowTimers3()
     Timer_Mig2->setEnabled(m_partTwo.highlightRuns());
 }
 
-void TForm_stend3::EnableStarts3()
+void TForm_stend3::applyMode()
 {
+    using stend3::PartOneMode;
+    using stend3::PartTwoMode;
+    Ui::Form_stend3 *f = ui.get();
+
     // Both parts draw on the one surface, and part two's steps rely on
     // nothing else touching the plots between its first press and its end:
     // while one part runs, the other part's starts are disabled. Part one's
     // own check leaves only its first build usable, its demonstration its
     // other buttons but the start.
-    const bool oneRuns = m_partOne.busy();
-    const bool twoRuns = m_partTwo.busy();
-    const bool oneChecks = m_partOne.ExamShown1;
-    ui->BitBtn1_Build1->setEnabled(!twoRuns);
-    ui->BitBtn1_Build2->setEnabled(!twoRuns && !oneChecks);
-    ui->BitBtn1_Demonstration->setEnabled(!twoRuns && !oneRuns);
-    ui->BitBtn1_examination->setEnabled(!twoRuns && !oneChecks);
-    for (QWidget *b : { ui->BitBtn2_Build1, ui->BitBtn2_Build2, ui->BitBtn2_Demonstration, ui->BitBtn2_Examination })
-        b->setEnabled(!oneRuns && !twoRuns);
+    auto starts = [this, f] {
+        const bool oneRuns = m_partOne.busy();
+        const bool twoRuns = m_partTwo.busy();
+        const bool oneChecks = m_partOne.mode() == PartOneMode::Check;
+        f->BitBtn1_Build1->setEnabled(!twoRuns);
+        f->BitBtn1_Build2->setEnabled(!twoRuns && !oneChecks);
+        f->BitBtn1_Demonstration->setEnabled(!twoRuns && !oneRuns);
+        f->BitBtn1_examination->setEnabled(!twoRuns && !oneChecks);
+        for (QWidget *b : { f->BitBtn2_Build1, f->BitBtn2_Build2, f->BitBtn2_Demonstration, f->BitBtn2_Examination })
+            b->setEnabled(!oneRuns && !twoRuns);
+    };
+
+    // One part runs at a time. Each activity switches its controls in the
+    // order the stand always did: a control that loses the keyboard focus
+    // hands it on to the next one usable at that moment.
+    switch (m_partOne.mode()) {
+    case PartOneMode::Demonstration:
+        f->SpeedButton1_D_Pause->setEnabled(true);
+        f->BitBtn1_D_exit->setEnabled(true);
+        starts();
+        return;
+    case PartOneMode::Check:
+        starts();
+        f->GroupBox3->show();
+        return;
+    case PartOneMode::Build:
+        break;
+    }
+    switch (m_partTwo.mode()) {
+    case PartTwoMode::Idle:
+        // The checks' group boxes are hidden by the reset before it rewrites
+        // the fields: the focus they hand on must not select a new text.
+        starts();
+        f->BitBtn1_D_exit->setEnabled(false);
+        f->SpeedButton1_D_Pause->setEnabled(false);
+        f->BitBtn2_D_Exit->setEnabled(false);
+        f->BitBtn2_reset->setEnabled(false);
+        f->SpeedButton2_D_Pause->setEnabled(false);
+        f->BitBtn2_Next->setEnabled(false);
+        break;
+    case PartTwoMode::Calculation:
+        starts();
+        // The step button waits while its step is played.
+        f->BitBtn2_Next->setEnabled(!m_partTwo.stepRuns());
+        f->BitBtn2_reset->setEnabled(true);
+        break;
+    case PartTwoMode::Demonstration:
+        starts();
+        f->BitBtn2_D_Exit->setEnabled(true);
+        f->SpeedButton2_D_Pause->setEnabled(true);
+        break;
+    case PartTwoMode::Check:
+        starts();
+        f->GroupBox4->show();
+        break;
+    }
 }
 
 void TForm_stend3::EndPartOneHighlight()
@@ -256,16 +307,9 @@ void TForm_stend3::ResetStand3()
     f->ComboBox_fi1->setCurrentIndex(4);
     f->ComboBox_fi2->setCurrentIndex(6);
 
-    EnableStarts3();
-    f->BitBtn1_D_exit->setEnabled(false);
-    f->SpeedButton1_D_Pause->setEnabled(false);
+    applyMode();
     f->SpeedButton1_D_Pause->setChecked(false);
-
-    f->BitBtn2_D_Exit->setEnabled(false);
-    f->BitBtn2_reset->setEnabled(false);
-    f->SpeedButton2_D_Pause->setEnabled(false);
     f->SpeedButton2_D_Pause->setChecked(false);
-    f->BitBtn2_Next->setEnabled(false);
 }
 
 void TForm_stend3::DescribeSurface3()

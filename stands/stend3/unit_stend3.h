@@ -108,9 +108,9 @@ private:
     // Each timer runs exactly when its part's model says it is due; called
     // after every call that can change that, before any box opens.
     void FollowTimers3();
-    // One part's run keeps the other part from starting; the start buttons
-    // follow what both parts are doing.
-    void EnableStarts3();
+    // The parts' modes as enabled and visible controls: one part's run keeps
+    // the other part's starts disabled, and each run has its own buttons.
+    void applyMode();
     // Part two takes the surface over from part one's build: the highlight
     // still under way ends, and no field of part one stays coloured.
     void EndPartOneHighlight();
@@ -122,7 +122,7 @@ private:
 
     // Part two.
     QLineEdit *Edit2(stend3::Field2 field) const;
-    void StartDirection(int direction);
+    void StartDirection(stend3::CalcMode2 direction);
     void DrawPlot2(stend3::Plot2 plot);
     void ClearPartTwoFields();
     void CompletePhase();

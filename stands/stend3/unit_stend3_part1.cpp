@@ -9,9 +9,9 @@
 #include "ui_form_stend3.h"
 
 #include "signal/numbertext.h"
-#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/platform.h"
+#include "toolkit/services.h"
 #include "toolkit/texts.h"
 
 using stend3::kBlue;
@@ -53,7 +53,7 @@ void TForm_stend3::BitBtn1_Build1Click()
     // hidden exercise in red.
     const int count = m_partOne.build1SignalCount();
     DrawVectorAxes3();
-    DrawTimeAxes3(count == 1 ? m_partOne.Um1 : m_partOne.largerAmplitude());
+    DrawTimeAxes3(count == 1 ? m_partOne.Um1() : m_partOne.largerAmplitude());
     DrawVectors3(count, m_partOne.signals3());
     DrawCurves3(count, m_partOne.signals3());
     SetFieldColor(ui->Edit1_Um1_R, kBlue);
@@ -96,9 +96,7 @@ void TForm_stend3::BitBtn1_DemonstrationClick()
     FollowTimers3();
     if (tk::warnRefused(this, refusal))
         return;
-    ui->SpeedButton1_D_Pause->setEnabled(true);
-    ui->BitBtn1_D_exit->setEnabled(true);
-    EnableStarts3();
+    applyMode();
     DrawBothSignals();
     MarkBothRows();
 }
@@ -112,10 +110,10 @@ void TForm_stend3::Timer_D1Timer()
             sig::TextToNumber(ui->ComboBox_Um2->currentText()), sig::TextToNumber(ui->ComboBox_fi2->currentText()) });
     FollowTimers3();
 
-    tk::setFieldText(ui->Edit1_fi1_R, sig::NumberToText(m_partOne.fi1));
-    tk::setFieldText(ui->Edit1_fi2_R, sig::NumberToText(m_partOne.fi2));
-    tk::setFieldText(ui->Edit1_Um1_R, sig::NumberToText(m_partOne.Um1));
-    tk::setFieldText(ui->Edit1_Um2_R, sig::NumberToText(m_partOne.Um2));
+    tk::setFieldText(ui->Edit1_fi1_R, sig::NumberToText(m_partOne.fi1()));
+    tk::setFieldText(ui->Edit1_fi2_R, sig::NumberToText(m_partOne.fi2()));
+    tk::setFieldText(ui->Edit1_Um1_R, sig::NumberToText(m_partOne.Um1()));
+    tk::setFieldText(ui->Edit1_Um2_R, sig::NumberToText(m_partOne.Um2()));
 
     if (!goesOn) {
         services().informationOk(this, tk::demoLimitMessage());
@@ -141,8 +139,7 @@ void TForm_stend3::BitBtn1_examinationClick()
 {
     ResetStand3();
     m_partOne.showCheck();
-    EnableStarts3();
-    ui->GroupBox3->show();
+    applyMode();
     services().informationOk(this, tk::examStartMessage());
     // The student's first entry is the amplitude of signal 1.
     ui->Edit1_Um1_R->setFocus(Qt::OtherFocusReason);
@@ -153,7 +150,7 @@ void TForm_stend3::BitBtn1_examinationClick()
     m_partOne.startCheck(drawUm, drawFi);
 
     DrawVectorAxes3();
-    DrawTimeAxes3(m_partOne.Um1);
+    DrawTimeAxes3(m_partOne.Um1());
     DrawVectors3(1, m_partOne.signals3());
     DrawCurves3(1, m_partOne.signals3());
 

@@ -11,9 +11,9 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "toolkit/canvas.h"
-#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/platform.h"
+#include "toolkit/services.h"
 #include "toolkit/texts.h"
 
 #include <array>
@@ -67,15 +67,13 @@ QLineEdit *TForm_stend3::Edit2(Field2 field) const
 }
 
 // The chosen pair marked for typing, the other pair emptied and locked.
-void TForm_stend3::StartDirection(int direction)
+void TForm_stend3::StartDirection(stend3::CalcMode2 direction)
 {
     EndPartOneHighlight();
     m_partTwo.startDirection(direction);
-    EnableStarts3();
-    ui->BitBtn2_Next->setEnabled(true);
-    ui->BitBtn2_reset->setEnabled(true);
+    applyMode();
 
-    const bool fromExponential = direction == 1;
+    const bool fromExponential = direction == stend3::CalcMode2::FromExponential;
     const std::array<QLineEdit *, 2> exponential { ui->Edit2_4fi, ui->Edit2_4Um };
     const std::array<QLineEdit *, 2> algebraic { ui->Edit2_1Uma, ui->Edit2_1Ump };
     for (QLineEdit *e : fromExponential ? algebraic : exponential) {
@@ -93,12 +91,12 @@ void TForm_stend3::StartDirection(int direction)
 
 void TForm_stend3::BitBtn2_Build1Click()
 {
-    StartDirection(1);
+    StartDirection(stend3::CalcMode2::FromExponential);
 }
 
 void TForm_stend3::BitBtn2_Build2Click()
 {
-    StartDirection(2);
+    StartDirection(stend3::CalcMode2::FromAlgebraic);
 }
 
 void TForm_stend3::BitBtn2_NextClick()
@@ -114,13 +112,13 @@ void TForm_stend3::BitBtn2_NextClick()
         return;
     if (step.read != stend3::Read2::None) {
         DrawVectorAxes3();
-        DrawTimeAxes3(m_partTwo.Um1);
+        DrawTimeAxes3(m_partTwo.Um1());
         if (step.read == stend3::Read2::Direction1)
             DrawComplexAmplitudeCurve3();
         else
             DrawVectors3(1, m_partTwo.signals3());
     }
-    ui->BitBtn2_Next->setEnabled(false);
+    applyMode();
 }
 
 void TForm_stend3::BitBtn2_resetClick()
@@ -130,13 +128,13 @@ void TForm_stend3::BitBtn2_resetClick()
 
 void TForm_stend3::DrawPlot2(stend3::Plot2 plot)
 {
-    const double step = sig::AxisStep(m_partTwo.Um1);
+    const double step = sig::AxisStep(m_partTwo.Um1());
     switch (plot) {
     case stend3::Plot2::ProjectionUmp:
-        DrawProjection3(stend3::ProjectionUmp3(m_partTwo.Um1, m_partTwo.fi1, step));
+        DrawProjection3(stend3::ProjectionUmp3(m_partTwo.Um1(), m_partTwo.fi1(), step));
         break;
     case stend3::Plot2::ProjectionUma:
-        DrawProjection3(stend3::ProjectionUma3(m_partTwo.Um1, m_partTwo.fi1, step));
+        DrawProjection3(stend3::ProjectionUma3(m_partTwo.Um1(), m_partTwo.fi1(), step));
         break;
     case stend3::Plot2::Vector:
         DrawVectors3(1, m_partTwo.signals3());
@@ -176,7 +174,7 @@ void TForm_stend3::Timer_Mig2Timer()
     case stend3::Action2::Halt:
         break;
     case stend3::Action2::Stop:
-        ui->BitBtn2_Next->setEnabled(true);
+        applyMode();
         break;
     case stend3::Action2::Finish:
         services().informationOk(this, stend3::CalcDoneMessage2());
@@ -199,9 +197,7 @@ void TForm_stend3::BitBtn2_DemonstrationClick()
     ResetStand3();
     m_partTwo.startDemonstration();
     FollowTimers3();
-    EnableStarts3();
-    ui->BitBtn2_D_Exit->setEnabled(true);
-    ui->SpeedButton2_D_Pause->setEnabled(true);
+    applyMode();
     RunDemo2Step();
 }
 
@@ -229,7 +225,7 @@ void TForm_stend3::CompletePhase()
     const stend3::Phase2 *phase = m_partTwo.currentPhase();
     if (phase->redrawAxes) {
         DrawVectorAxes3();
-        DrawTimeAxes3(m_partTwo.Um1);
+        DrawTimeAxes3(m_partTwo.Um1());
     }
     if (phase->clearFields)
         ClearPartTwoFields();
@@ -242,9 +238,9 @@ void TForm_stend3::CompletePhase()
         tk::setFieldText(first, example.firstText);
         tk::setFieldText(second, example.secondText);
         m_partTwo.setUpExample(example);
-        if (example.direction == 1) {
+        if (example.direction == stend3::CalcMode2::FromExponential) {
             DrawVectorAxes3();
-            DrawTimeAxes3(m_partTwo.Um1);
+            DrawTimeAxes3(m_partTwo.Um1());
             DrawComplexAmplitudeCurve3();
         } else {
             DrawVectors3(1, m_partTwo.signals3());
@@ -277,22 +273,21 @@ void TForm_stend3::BitBtn2_ExaminationClick()
 {
     EndPartOneHighlight();
     m_partTwo.showCheck();
-    EnableStarts3();
     tk::setFieldText(ui->Edit3_Uma, QString());
     tk::setFieldText(ui->Edit3_Ump, QString());
-    ui->GroupBox4->show();
+    applyMode();
     services().informationOk(this, tk::examStartMessage());
 
     services().randomize();
     const int drawUm = services().random(4);
     const int drawFi = services().random(361);
     m_partTwo.startCheck(drawUm, drawFi);
-    DrawTimeAxes3(m_partTwo.Um1);
+    DrawTimeAxes3(m_partTwo.Um1());
     DrawVectorAxes3();
     DrawComplexAmplitudeCurve3();
     DrawVectors3(1, m_partTwo.signals3());
-    tk::setFieldText(ui->Edit3_Um, sig::NumberToText(m_partTwo.Um1));
-    tk::setFieldText(ui->Edit3_fi, sig::NumberToText(m_partTwo.fi1));
+    tk::setFieldText(ui->Edit3_Um, sig::NumberToText(m_partTwo.Um1()));
+    tk::setFieldText(ui->Edit3_fi, sig::NumberToText(m_partTwo.fi1()));
 }
 
 void TForm_stend3::BitBtn3_buildClick()
@@ -314,7 +309,7 @@ void TForm_stend3::BitBtn3_buildClick()
     }
     DrawVectorAxes3();
     DrawVectors3(1, m_partTwo.signals3());
-    DrawTimeAxes3(m_partTwo.Um1);
+    DrawTimeAxes3(m_partTwo.Um1());
     DrawComplexAmplitudeCurve3();
 }
 

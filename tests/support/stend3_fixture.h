@@ -252,8 +252,8 @@ inline QString resetStateMismatch()
         if (!ok)
             bad << what;
     };
-    expect(!part1().Part1ExamActive, QStringLiteral("Part1ExamActive"));
-    expect(!part2().Part2DemoActive, QStringLiteral("Part2DemoActive"));
+    expect(!part1().Part1ExamActive(), QStringLiteral("Part1ExamActive"));
+    expect(!part2().Part2DemoActive(), QStringLiteral("Part2DemoActive"));
     expect(!window3()->Timer_D1->isActive(), QStringLiteral("Timer_D1 runs"));
     expect(!window3()->Timer_Mig->isActive(), QStringLiteral("Timer_Mig runs"));
     expect(!window3()->Timer_Mig2->isActive(), QStringLiteral("Timer_Mig2 runs"));
