@@ -396,6 +396,11 @@ void Stand1Monkey::clickButton()
         // here by show() instead.
         if (b->window() == hstest::menu() && b->objectName().startsWith(QLatin1String("BitBtn_stend")))
             continue;
+        // The menu's help opens the help window, a window of its own with its
+        // own tests on an X server (tst_help_x11); the offscreen platform
+        // warns at its layout and at raise().
+        if (b->objectName() == QLatin1String("BitBtn_help"))
+            continue;
         buttons.append(b);
     }
     QAbstractButton *b = pickAny(buttons);

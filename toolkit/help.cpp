@@ -383,6 +383,10 @@ void HelpWindow::open(const QUrl &url)
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    // At the first opening the window exists only now: join a modal window
+    // at once, so the very next key reaches the help, not only once the
+    // queued call after WindowBlocked has run.
+    followModalWindow();
     raise();
     activateWindow();
 }
