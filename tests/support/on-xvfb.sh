@@ -29,15 +29,12 @@ mark="HS_XVFB_RUN=$work"
 xvfb_pid=""
 test_pid=""
 
-# Every process whose environment carries this run's mark.
+# Every process whose environment carries this run's mark, but this script
+# (the search's own helpers have ended before anything is killed). One grep
+# over all of them: a grep for each takes seconds on a busy machine.
 marked_processes() {
-  local environ pid
-  for environ in /proc/[0-9]*/environ; do
-    pid=${environ#/proc/}
-    pid=${pid%/environ}
-    [[ $pid == "$$" ]] && continue
-    grep -q -z -x -F -e "$mark" "$environ" 2>/dev/null && echo "$pid"
-  done
+  grep -l -z -x -F -e "$mark" /proc/[0-9]*/environ 2>/dev/null \
+    | sed -n 's#^/proc/\([0-9]*\)/environ$#\1#p' | grep -v -x -e "$$"
 }
 
 cleanup() {
