@@ -78,6 +78,13 @@ void Services::randomize()
     m_generator.seed(static_cast<std::uint64_t>(now));
 }
 
+Exercise Services::startExercise(Check check)
+{
+    const Exercise exercise = m_lab.nextExercise(check);
+    randomize();
+    return exercise;
+}
+
 int Services::random(int n)
 {
     if (n <= 0)

@@ -12,6 +12,7 @@
 
 #include "toolkit/dialogs.h"
 #include "toolkit/export.h"
+#include "toolkit/labwork.h"
 
 #include <QString>
 
@@ -71,6 +72,14 @@ public:
     // Replaces the desktop call (nullptr restores it).
     void setWebOpener(WebOpener opener);
 
+    // The student, group and variant of this run (toolkit/labwork.h).
+    LabWork &lab() { return m_lab; }
+    const LabWork &lab() const { return m_lab; }
+    // Starts the draws of a new exercise of check: seeds the generator (from
+    // the clock, or under a variant from the variant, the check and the
+    // exercise's number) and says which exercise it is.
+    Exercise startExercise(Check check);
+
     // Uniform whole numbers 0..n-1 from a generator seeded by randomize().
     void randomize();
     int random(int n);
@@ -95,6 +104,7 @@ private:
     WebOpener m_webOpener;
     RandomSource m_randomSource;
     Help *m_help = nullptr;
+    LabWork m_lab;
     std::mt19937_64 m_generator { 1 };
 };
 

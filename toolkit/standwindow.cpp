@@ -26,6 +26,15 @@ void StandWindow::setFirstControl(QWidget *control, FirstFocus when)
     m_firstFocus = when;
 }
 
+void StandWindow::showExercise(const Exercise &exercise)
+{
+    if (!m_exercise.underVariant())
+        m_plainTitle = windowTitle();
+    m_exercise = exercise;
+    setWindowTitle(exercise.underVariant() ? m_plainTitle + QStringLiteral(" — ") + exerciseText(exercise)
+                                           : m_plainTitle);
+}
+
 void StandWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

@@ -10,6 +10,8 @@
 // boxes, the exports, the browser and the random draws through the services
 // it is given (toolkit/services.h).
 
+#include "toolkit/labwork.h"
+
 #include <QDialog>
 
 namespace tk {
@@ -31,6 +33,11 @@ public:
 
     Services &services() const { return m_services; }
 
+    // The exercise of the knowledge check that runs, shown after the title
+    // («… — вариант 7, задание 2»); none restores the plain title.
+    const Exercise &exercise() const { return m_exercise; }
+    void showExercise(const Exercise &exercise);
+
     // The activation and close handlers, run inside the error boundary.
     virtual void FormActivate() = 0;
     virtual void FormClose() { }
@@ -47,6 +54,8 @@ private:
     QWidget *m_firstControl = nullptr;
     FirstFocus m_firstFocus = FirstFocus::Untouched;
     bool m_openedBefore = false;
+    Exercise m_exercise;
+    QString m_plainTitle;
 };
 
 } // namespace tk
