@@ -2,8 +2,13 @@
 // yardstick for the program's start-up time and memory. With
 // --exit-when-shown it ends as soon as its window is first exposed and prints
 // the time since the process started (kernel clock ticks, so 10 ms steps).
+// With --with-text the window shows one line of text, laid out before the
+// window is shown, as any window with a caption does: the second yardstick,
+// which pays for the fonts, the text shaping and the accessibility bus that
+// a window without text never asks for.
 
 #include <QApplication>
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
@@ -62,6 +67,8 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare window"));
     window.setFixedSize(357, 244);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--with-text")))
+        (new QLabel(QStringLiteral("Гармонические колебания"), &window))->adjustSize();
     if (QCoreApplication::arguments().contains(QStringLiteral("--exit-when-shown"))) {
         window.winId(); // creates the QWindow to watch
         window.windowHandle()->installEventFilter(new ExposeWatcher(&app));
