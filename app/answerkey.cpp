@@ -145,7 +145,7 @@ std::optional<KeyRequest> readRequest(const QStringList &arguments, QString *com
         }
         if (argument != name)
             return false;
-        if (i + 1 >= arguments.size()) {
+        if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1String("--"))) {
             *complaint = Key::tr("после %1 нужно значение").arg(name);
             *value = QString();
             return true;

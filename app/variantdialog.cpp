@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShowEvent>
 
 TForm_variant::TForm_variant(tk::Services &services, QWidget *parent)
     : QDialog(parent)
@@ -61,6 +62,13 @@ void TForm_variant::BitBtn_OKClick()
 void TForm_variant::BitBtn_CancelClick()
 {
     reject();
+}
+
+void TForm_variant::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        tk::centreOnDesktop(this);
 }
 
 QString variantButtonText(int variant)

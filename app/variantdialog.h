@@ -29,6 +29,9 @@ public:
 
     Ui::Form_variant *form() const { return ui.get(); }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     std::unique_ptr<Ui::Form_variant> ui;
     tk::Services &m_services;

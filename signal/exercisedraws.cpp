@@ -23,6 +23,18 @@ ExerciseGenerator::ExerciseGenerator(int variant, int check, int number)
     std::uint64_t mix = key;
     const std::uint64_t initState = SplitMix64(mix);
     const std::uint64_t sequence = SplitMix64(mix);
+    seed(initState, sequence);
+}
+
+ExerciseGenerator ExerciseGenerator::seeded(std::uint64_t initState, std::uint64_t sequence)
+{
+    ExerciseGenerator g;
+    g.seed(initState, sequence);
+    return g;
+}
+
+void ExerciseGenerator::seed(std::uint64_t initState, std::uint64_t sequence)
+{
     // pcg32_srandom_r.
     m_state = 0;
     m_increment = (sequence << 1) | 1;

@@ -29,6 +29,9 @@ public:
     // check: the knowledge check's number, 0 stand 1, 1 stand 2, 2 stand 3
     // part one, 3 stand 3 part two; number: the exercise within the run, from 1.
     ExerciseGenerator(int variant, int check, int number);
+    // PCG32 as its reference seeds it (pcg32_srandom_r), for checking the
+    // generator against the published sequence.
+    static ExerciseGenerator seeded(std::uint64_t initState, std::uint64_t sequence);
 
     // The next raw 32 bits.
     std::uint32_t next();
@@ -36,6 +39,9 @@ public:
     int below(int n);
 
 private:
+    ExerciseGenerator() = default;
+    void seed(std::uint64_t initState, std::uint64_t sequence);
+
     std::uint64_t m_state = 0;
     std::uint64_t m_increment = 1;
 };
