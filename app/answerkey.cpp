@@ -36,7 +36,6 @@ struct Key {
     Q_DECLARE_TR_FUNCTIONS(app::AnswerKey)
 };
 
-
 constexpr tk::Check kChecks[] = {
     tk::Check::Stand1,
     tk::Check::Stand2,
@@ -161,7 +160,7 @@ std::optional<KeyRequest> readRequest(const QStringList &arguments, QString *com
             const std::optional<Range> range = readRange(value);
             if (!range) {
                 *complaint = Key::tr("неверный диапазон вариантов «%1» для --answer-key: нужен номер N или диапазон "
-                                "N-M, где %2 ≤ N ≤ M ≤ %3")
+                                     "N-M, где %2 ≤ N ≤ M ≤ %3")
                                  .arg(value)
                                  .arg(tk::LabWork::kFirstVariant)
                                  .arg(tk::LabWork::kLastVariant);
@@ -192,7 +191,7 @@ std::optional<KeyRequest> readRequest(const QStringList &arguments, QString *com
             complaint->clear();
         } else {
             *complaint = Key::tr("неизвестный параметр «%1» для ключа ответов; допустимы --answer-key N-M, "
-                            "--exercises N, --output файл.pdf|файл.csv, --force, --lang en|ru")
+                                 "--exercises N, --output файл.pdf|файл.csv, --force, --lang en|ru")
                              .arg(arguments[i]);
             return std::nullopt;
         }
@@ -250,13 +249,13 @@ QString CheckName(tk::Check check)
     case tk::Check::Stand3PartTwo:
         return Key::tr("Стенд 3, часть 2");
     }
-    return { };
+    return {};
 }
 
 QStringList KeyHeader()
 {
-    return { Key::tr("Вариант"), Key::tr("Проверка"), Key::tr("Задание"), Key::tr("Um, В"), Key::tr("F, Гц"), Key::tr("φ, град"), Key::tr("T, с"),
-        Key::tr("ΔT, с"), Key::tr("Uma, В"), Key::tr("Ump, В") };
+    return { Key::tr("Вариант"), Key::tr("Проверка"), Key::tr("Задание"), Key::tr("Um, В"), Key::tr("F, Гц"),
+        Key::tr("φ, град"), Key::tr("T, с"), Key::tr("ΔT, с"), Key::tr("Uma, В"), Key::tr("Ump, В") };
 }
 
 QStringList KeyRow(const KeyExercise &e)
@@ -280,13 +279,14 @@ QByteArray AnswerKeyPdf(const std::vector<KeyExercise> &key, int first, int last
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    const QString title = first == last ? Key::tr("Ключ ответов к проверкам знаний: вариант %1").arg(first)
-                                        : Key::tr("Ключ ответов к проверкам знаний: варианты %1–%2").arg(first).arg(last);
+    const QString title = first == last
+        ? Key::tr("Ключ ответов к проверкам знаний: вариант %1").arg(first)
+        : Key::tr("Ключ ответов к проверкам знаний: варианты %1–%2").arg(first).arg(last);
     writer.setTitle(title);
     writer.setCreator(Key::tr("Гармонические колебания"));
     writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 
     QPainter painter(&writer);
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
@@ -365,8 +365,8 @@ QByteArray AnswerKeyPdf(const std::vector<KeyExercise> &key, int first, int last
                                  .arg(exercises)
                                  .arg(pageNumber)
                                  .arg(pages);
-        painter.drawText(QRectF(0, titleHeight, page.width(), noteHeight * 1.5), Qt::AlignLeft | Qt::AlignVCenter,
-            note);
+        painter.drawText(
+            QRectF(0, titleHeight, page.width(), noteHeight * 1.5), Qt::AlignLeft | Qt::AlignVCenter, note);
         qreal y = titleHeight + noteHeight * 2;
         painter.setFont(headFont);
         drawRow(y, table.header);
@@ -379,8 +379,8 @@ QByteArray AnswerKeyPdf(const std::vector<KeyExercise> &key, int first, int last
     };
 
     // Rows per page, with the title block and header on each.
-    const qreal headHeight = QFontMetricsF(titleFont, &writer).height()
-        + QFontMetricsF(noteFont, &writer).height() * 2 + rowHeight;
+    const qreal headHeight
+        = QFontMetricsF(titleFont, &writer).height() + QFontMetricsF(noteFont, &writer).height() * 2 + rowHeight;
     const int perPage = std::max(1, static_cast<int>((page.height() - headHeight) / rowHeight) - 1);
     const int rows = static_cast<int>(table.rows.size());
     const int pages = std::max(1, (rows + perPage - 1) / perPage);
@@ -443,8 +443,7 @@ int RunAnswerKey(QGuiApplication &app)
 
     const std::vector<KeyExercise> key = AnswerKey(request->range.first, request->range.last, request->exercises);
     const bool pdf = output.suffix().toLower() == QLatin1String("pdf");
-    const QByteArray bytes
-        = pdf ? AnswerKeyPdf(key, request->range.first, request->range.last) : AnswerKeyCsv(key);
+    const QByteArray bytes = pdf ? AnswerKeyPdf(key, request->range.first, request->range.last) : AnswerKeyCsv(key);
     QString reason;
     if (!tk::writeWholeFile(request->output, bytes, &reason)) {
         complain(Key::tr("не удалось записать «%1»: %2").arg(request->output, reason));

@@ -33,7 +33,7 @@ Result runProgram(const QStringList &arguments)
     p.setProcessEnvironment(env);
     p.start(qEnvironmentVariable("HS_APP_BINARY"), arguments);
     if (!p.waitForFinished(120000))
-        return { };
+        return {};
     return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
         QString::fromUtf8(p.readAllStandardOutput()) };
 }
@@ -49,7 +49,7 @@ QString pdfText(const QString &path)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return { };
+        return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -115,8 +115,7 @@ void tst_AnswerKey::csvInEnglish()
 {
     const QString path = m_dir->filePath(QStringLiteral("key.CSV"));
     QCOMPARE(runProgram({ "--answer-key", "7", "--exercises", "1", "--output", path, "--lang", "en" }).exitCode, 0);
-    const QStringList lines
-        = QString::fromUtf8(readAll(path).mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(readAll(path).mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines,
         QStringList({ QStringLiteral("Variant,Check,Exercise,\"Um, V\",\"F, Hz\",\"φ, deg\",\"T, s\",\"ΔT, s\","
                                      "\"Uma, V\",\"Ump, V\""),
@@ -189,7 +188,8 @@ void tst_AnswerKey::refusedCommandLines()
     // An output for those that do not test it, so the refusal is the one meant.
     if (!all.contains(QStringLiteral("--output")) && !message.contains(QStringLiteral("файл")))
         all << "--output" << m_dir->filePath(QStringLiteral("key.csv"));
-    all << "--lang" << "ru";
+    all << "--lang"
+        << "ru";
     const Result r = runProgram(all);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.errors.contains(message), qPrintable(r.errors));

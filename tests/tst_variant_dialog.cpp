@@ -51,8 +51,7 @@ void paste(QLineEdit *edit, const QString &text)
     edit->insert(text);
 }
 
-template<class T>
-T *menuControl(const char *name)
+template<class T> T *menuControl(const char *name)
 {
     return menu()->findChild<T *>(name);
 }

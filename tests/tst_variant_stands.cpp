@@ -75,14 +75,13 @@ void tst_VariantStands::initTestCase()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("key.csv"));
     QProcess key;
-    key.start(binary,
-        { "--answer-key", "7", "--exercises", "2", "--output", path, "--lang", "ru" });
+    key.start(binary, { "--answer-key", "7", "--exercises", "2", "--output", path, "--lang", "ru" });
     QVERIFY(key.waitForFinished(60000));
     QCOMPARE(key.exitCode(), 0);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"),
-        Qt::SkipEmptyParts);
+    const QStringList lines
+        = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 4 * 2);
     for (const QString &line : lines.mid(1)) {
         // Russian: semicolons between the fields, none inside them.
@@ -110,8 +109,8 @@ void tst_VariantStands::init()
 
 void tst_VariantStands::cleanup()
 {
-    for (QWidget *w : { static_cast<QWidget *>(window1()), static_cast<QWidget *>(window2()),
-             static_cast<QWidget *>(window3()) })
+    for (QWidget *w :
+        { static_cast<QWidget *>(window1()), static_cast<QWidget *>(window2()), static_cast<QWidget *>(window3()) })
         w->close();
     hstest::services().lab().setVariant(0);
     m_boxes.reset();
@@ -134,8 +133,8 @@ CheckRun tst_VariantStands::run(int check)
                         { "dT", stand2()->Edit_Ex_dT->text() } };
                 } };
     case 2:
-        return { QStringLiteral("Стенд 3, часть 1"), window3(), stand3()->BitBtn1_examination,
-            stand3()->BitBtn_Ex_Exit, [=] {
+        return { QStringLiteral("Стенд 3, часть 1"), window3(), stand3()->BitBtn1_examination, stand3()->BitBtn_Ex_Exit,
+            [=] {
                 return Shown { { "Um", text(window3()->partOne().Um1()) }, { "fi", text(window3()->partOne().fi1()) },
                     { "T", stand3()->Edit_Ex_T->text() }, { "dT", stand3()->Edit_Ex_dT->text() } };
             } };
@@ -177,7 +176,7 @@ void tst_VariantStands::checkShowsTheKeysExercises()
         QCOMPARE(r.window->windowTitle(), plainTitle + QStringLiteral(" — вариант 7, задание %1").arg(number));
 
         click(r.end);
-        QCOMPARE(r.window->exercise(), tk::Exercise { });
+        QCOMPARE(r.window->exercise(), tk::Exercise {});
         QCOMPARE(r.window->windowTitle(), plainTitle);
     }
 }
@@ -195,7 +194,7 @@ void tst_VariantStands::withoutVariantTitleStays()
     r.window->show();
     const QString plainTitle = r.window->windowTitle();
     click(r.start);
-    QCOMPARE(r.window->exercise(), tk::Exercise { });
+    QCOMPARE(r.window->exercise(), tk::Exercise {});
     QCOMPARE(r.window->windowTitle(), plainTitle);
     click(r.end);
     QCOMPARE(r.window->windowTitle(), plainTitle);

@@ -67,18 +67,18 @@ void tst_Variants::pinnedDraws_data()
     QTest::addColumn<QList<int>>("draws");
 
     // Printed in answer keys: these may never change.
-    QTest::newRow("variant 7, stand 1, exercise 1") << 7 << 0 << 1 << QList<int> { 10, 999, 361 }
-                                                    << QList<int> { 7, 173, 280 };
-    QTest::newRow("variant 7, stand 1, exercise 2") << 7 << 0 << 2 << QList<int> { 10, 999, 361 }
-                                                    << QList<int> { 8, 518, 161 };
-    QTest::newRow("variant 7, stand 2, exercise 1") << 7 << 1 << 1 << QList<int> { 10, 4376, 361 }
-                                                    << QList<int> { 4, 474, 64 };
-    QTest::newRow("variant 7, stand 3 part one, exercise 1") << 7 << 2 << 1 << QList<int> { 10, 361 }
-                                                             << QList<int> { 2, 216 };
-    QTest::newRow("variant 7, stand 3 part two, exercise 1") << 7 << 3 << 1 << QList<int> { 4, 361 }
-                                                             << QList<int> { 0, 17 };
-    QTest::newRow("variant 99, stand 3 part two, exercise 65535") << 99 << 3 << 65535 << QList<int> { 4, 361 }
-                                                                  << QList<int> { 3, 300 };
+    QTest::newRow("variant 7, stand 1, exercise 1")
+        << 7 << 0 << 1 << QList<int> { 10, 999, 361 } << QList<int> { 7, 173, 280 };
+    QTest::newRow("variant 7, stand 1, exercise 2")
+        << 7 << 0 << 2 << QList<int> { 10, 999, 361 } << QList<int> { 8, 518, 161 };
+    QTest::newRow("variant 7, stand 2, exercise 1")
+        << 7 << 1 << 1 << QList<int> { 10, 4376, 361 } << QList<int> { 4, 474, 64 };
+    QTest::newRow("variant 7, stand 3 part one, exercise 1")
+        << 7 << 2 << 1 << QList<int> { 10, 361 } << QList<int> { 2, 216 };
+    QTest::newRow("variant 7, stand 3 part two, exercise 1")
+        << 7 << 3 << 1 << QList<int> { 4, 361 } << QList<int> { 0, 17 };
+    QTest::newRow("variant 99, stand 3 part two, exercise 65535")
+        << 99 << 3 << 65535 << QList<int> { 4, 361 } << QList<int> { 3, 300 };
 }
 
 void tst_Variants::pinnedDraws()
@@ -157,9 +157,9 @@ void tst_Variants::noVariantDrawsFromTheClock()
             d << services.random(1 << 30);
         return d;
     };
-    QCOMPARE(services.startExercise(tk::Check::Stand1), tk::Exercise { });
+    QCOMPARE(services.startExercise(tk::Check::Stand1), tk::Exercise {});
     const QList<int> first = draws();
-    QCOMPARE(services.startExercise(tk::Check::Stand1), tk::Exercise { });
+    QCOMPARE(services.startExercise(tk::Check::Stand1), tk::Exercise {});
     const QList<int> second = draws();
     QVERIFY(first != second);
 
@@ -168,7 +168,7 @@ void tst_Variants::noVariantDrawsFromTheClock()
     services.startExercise(tk::Check::Stand1);
     QCOMPARE(services.random(10), 7);
     QVERIFY(services.lab().setVariant(0));
-    QCOMPARE(services.startExercise(tk::Check::Stand1), tk::Exercise { });
+    QCOMPARE(services.startExercise(tk::Check::Stand1), tk::Exercise {});
     QList<int> clock;
     for (int i = 0; i < 30; ++i)
         clock << services.random(1 << 30);
@@ -237,7 +237,7 @@ void tst_Variants::exercisesNumberedPerCheck()
     QVERIFY(!lab.setVariant(-1));
     QCOMPARE(services.startExercise(tk::Check::Stand1), (tk::Exercise { 8, 2 }));
     QCOMPARE(tk::exerciseText({ 7, 2 }), QStringLiteral("вариант 7, задание 2"));
-    QCOMPARE(tk::exerciseText({ }), QString());
+    QCOMPARE(tk::exerciseText({}), QString());
 }
 
 void tst_Variants::variantOption_data()
@@ -246,7 +246,7 @@ void tst_Variants::variantOption_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("variant"); // after it, starting from 5
 
-    QTest::newRow("none") << QStringList { } << true << 5;
+    QTest::newRow("none") << QStringList {} << true << 5;
     QTest::newRow("7") << QStringList { "--variant", "7" } << true << 7;
     QTest::newRow("=99") << QStringList { "--variant=99" } << true << 99;
     QTest::newRow("1 among others") << QStringList { "--lang", "en", "--variant", "1", "--projector" } << true << 1;
