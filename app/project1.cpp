@@ -21,6 +21,10 @@ int main(int argc, char *argv[])
         // No window, and no display needed: a teacher may run it over ssh.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication keyApp(argc, argv);
+#ifdef Q_OS_WIN
+        // The PDF's Liberation fonts ship beside the program there.
+        tk::useShippedFonts();
+#endif
         return app::RunAnswerKey(keyApp);
     }
     app::chooseProjectorScale(argc, argv);
