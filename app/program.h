@@ -10,9 +10,12 @@
 #include "toolkit/help.h"
 #include "toolkit/services.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class QApplication;
+
 class TForm1;
 class TForm2;
 
@@ -52,5 +55,10 @@ private:
     std::unique_ptr<TForm2> m_splash;
     std::unique_ptr<TForm1> m_menu;
 };
+
+// --variant N (or --variant=N) sets the variant of this run, 1..99. A value
+// that is not one is refused: false, the complaint, and the lab unchanged.
+// True without the option.
+bool setVariantFromArguments(const QStringList &arguments, tk::LabWork &lab, QString *complaint);
 
 } // namespace app

@@ -1,12 +1,15 @@
 // The program's entry: choose the language, make the program as start-up
-// does (app/program.h) and run the message loop.
+// does (app/program.h) and run the message loop; or, with --answer-key, write
+// the teacher's answer key without any window (app/answerkey.h).
 
+#include "app/answerkey.h"
 #include "app/language.h"
 #include "app/program.h"
 #include "app/projector.h"
 #include "toolkit/fonts.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <cstdio>
@@ -14,6 +17,16 @@
 int main(int argc, char *argv[])
 {
     tk::useOwnFontConfiguration();
+    if (app::WantsAnswerKey(argc, argv)) {
+        // No window, and no display needed: a teacher may run it over ssh.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication keyApp(argc, argv);
+#ifdef Q_OS_WIN
+        // The PDF's Liberation fonts ship beside the program there.
+        tk::useShippedFonts();
+#endif
+        return app::RunAnswerKey(keyApp);
+    }
     app::chooseProjectorScale(argc, argv);
     QApplication app(argc, argv);
     app::LanguageSettings languageSettings;
@@ -21,6 +34,11 @@ int main(int argc, char *argv[])
     if (!start.complaint.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(start.complaint));
     app::Program program(app, start.language, &languageSettings);
+    QString variantComplaint;
+    if (!app::setVariantFromArguments(app.arguments(), program.services().lab(), &variantComplaint)) {
+        std::fprintf(stderr, "harmonic-stands: %s\n", variantComplaint.toUtf8().constData());
+        return 2;
+    }
     program.start();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "ui_form1.h"
 
+#include "app/variantdialog.h"
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
@@ -40,6 +41,8 @@ TForm1::TForm1(tk::Services &services, QWidget *mainWindow, QWidget *parent)
     connect(ui->BitBtn_stend3, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_stend3Click));
     connect(ui->BitBtn_exit, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_exitClick));
     connect(ui->BitBtn_help, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_helpClick));
+    connect(ui->BitBtn_variant, &QPushButton::clicked, this, tk::handler(this, &TForm1::BitBtn_variantClick));
+    showVariant();
     connect(ui->ComboBox_Language, &QComboBox::activated, this, tk::handler(this, &TForm1::ComboBox_LanguageChange));
 }
 
@@ -94,6 +97,21 @@ void TForm1::BitBtn_exitClick()
 void TForm1::BitBtn_helpClick()
 {
     tk::showHelpFor(this);
+}
+
+void TForm1::BitBtn_variantClick()
+{
+    TForm_variant dialog(m_services, this);
+    dialog.exec();
+    showVariant();
+}
+
+void TForm1::showVariant()
+{
+    const int variant = m_services.lab().variant();
+    ui->BitBtn_variant->setText(variantButtonText(variant));
+    ui->BitBtn_variant->setAccessibleDescription(
+        variant > 0 ? tr("Задан вариант %1").arg(variant) : tr("Вариант не задан"));
 }
 
 void TForm1::FormClose()

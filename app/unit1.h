@@ -33,6 +33,8 @@ public:
     void BitBtn_stend3Click();
     void BitBtn_exitClick();
     void BitBtn_helpClick();
+    // The variant, the student's name and group, in a dialog.
+    void BitBtn_variantClick();
     void FormClose();
     void ComboBox_LanguageChange();
 
@@ -47,6 +49,9 @@ public:
     TForm_stend1 *stand1();
     TForm_stend2 *stand2();
     TForm_stend3 *stand3();
+
+    // The variant button's caption and description from the lab work.
+    void showVariant();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

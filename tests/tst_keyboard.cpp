@@ -355,7 +355,7 @@ void tst_Keyboard::tabOrder_data()
 
     QTest::newRow("menu") << static_cast<QWidget *>(
         menu()) << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit", "ComboBox_Language",
-                                    "BitBtn_help" }
+                                    "BitBtn_variant", "BitBtn_help" }
                           << QStringList();
     // The window's buttons, then the frames: build, demonstration, check.
     QTest::newRow("stand 1") << static_cast<QWidget *>(window1())

@@ -401,6 +401,10 @@ void Stand1Monkey::clickButton()
         // warns at its layout and at raise().
         if (b->objectName() == QLatin1String("BitBtn_help"))
             continue;
+        // The menu's variant button opens its dialog with exec(), which would
+        // wait for a student; the dialog has its own tests (tst_variant_dialog).
+        if (b->objectName() == QLatin1String("BitBtn_variant"))
+            continue;
         buttons.append(b);
     }
     QAbstractButton *b = pickAny(buttons);

@@ -94,6 +94,21 @@ QString timeColumnHeader()
     return QCoreApplication::translate("tk::Export", "t, с");
 }
 
+QByteArray csvRow(const QStringList &fields)
+{
+    const char separator = fieldSeparator();
+    QByteArray line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        // appendField separates only after something: empty fields count too.
+        QByteArray field;
+        appendField(field, fields[i], separator);
+        if (i > 0)
+            line += separator;
+        line += field;
+    }
+    return line + "\r\n";
+}
+
 QByteArray plotCsv(const PlotData &data)
 {
     QByteArray out("\xEF\xBB\xBF");

@@ -27,6 +27,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -60,6 +61,9 @@ QString timeColumnHeader();
 // writes them (15 significant digits), lines ended by CR LF. A header holding
 // the field separator, a quote or a line break is quoted.
 QByteArray plotCsv(const PlotData &data);
+// One row of such a file, its fields separated and quoted by the same rule,
+// ended by CR LF.
+QByteArray csvRow(const QStringList &fields);
 
 enum class SaveKind { Png, Csv };
 

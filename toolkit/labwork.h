@@ -17,10 +17,10 @@ namespace tk {
 
 // The knowledge checks that draw an exercise.
 enum class Check {
-    Stand1,
-    Stand2,
-    Stand3PartOne,
-    Stand3PartTwo,
+    Stand1 = 0, // the numbers are part of the variants' keys (signal/exercisedraws.h)
+    Stand2 = 1,
+    Stand3PartOne = 2,
+    Stand3PartTwo = 3,
 };
 
 // Which exercise a knowledge check runs: the variant and the exercise's

@@ -74,6 +74,7 @@ void Services::setWebOpener(WebOpener opener)
 
 void Services::randomize()
 {
+    m_exerciseGenerator.reset();
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     m_generator.seed(static_cast<std::uint64_t>(now));
 }
@@ -81,7 +82,10 @@ void Services::randomize()
 Exercise Services::startExercise(Check check)
 {
     const Exercise exercise = m_lab.nextExercise(check);
-    randomize();
+    if (exercise.underVariant())
+        m_exerciseGenerator.emplace(exercise.variant, static_cast<int>(check), exercise.number);
+    else
+        randomize();
     return exercise;
 }
 
@@ -93,8 +97,15 @@ int Services::random(int n)
         const int v = m_randomSource(n);
         return (v >= 0 && v < n) ? v : 0;
     }
+    if (m_exerciseGenerator)
+        return m_exerciseGenerator->below(n);
     std::uniform_int_distribution<int> dist(0, n - 1);
     return dist(m_generator);
+}
+
+sig::Draw Services::draw()
+{
+    return [this](int n) { return random(n); };
 }
 
 void Services::setRandomSource(RandomSource source)

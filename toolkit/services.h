@@ -13,10 +13,12 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/export.h"
 #include "toolkit/labwork.h"
+#include "signal/exercisedraws.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <random>
 
 class QImage;
@@ -77,13 +79,17 @@ public:
     const LabWork &lab() const { return m_lab; }
     // Starts the draws of a new exercise of check: seeds the generator (from
     // the clock, or under a variant from the variant, the check and the
-    // exercise's number) and says which exercise it is.
+    // exercise's number, signal/exercisedraws.h) and says which exercise it
+    // is.
     Exercise startExercise(Check check);
 
-    // Uniform whole numbers 0..n-1 from a generator seeded by randomize().
+    // Uniform whole numbers 0..n-1: from the exercise's generator under a
+    // variant, otherwise from a generator seeded by randomize().
     void randomize();
     int random(int n);
-    // Replaces the generator (nullptr restores it).
+    // random() as a function for the models' draws.
+    sig::Draw draw();
+    // Replaces the generator, under a variant too (nullptr restores it).
     void setRandomSource(RandomSource source);
 
     // The program's help (toolkit/help.h); null where there is none, as in
@@ -106,6 +112,8 @@ private:
     Help *m_help = nullptr;
     LabWork m_lab;
     std::mt19937_64 m_generator { 1 };
+    // The draws of the exercise under way when it belongs to a variant.
+    std::optional<sig::ExerciseGenerator> m_exerciseGenerator;
 };
 
 } // namespace tk

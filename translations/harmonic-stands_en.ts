@@ -43,6 +43,18 @@
         <source>Справка (F1)</source>
         <translation>Help (F1)</translation>
     </message>
+    <message>
+        <source>Вариант, студент, группа</source>
+        <translation>Variant, student, group</translation>
+    </message>
+    <message>
+        <source>Вариант проверок знаний, имя студента и группа</source>
+        <translation>The knowledge checks' variant, the student's name and group</translation>
+    </message>
+    <message>
+        <source>Вариант…</source>
+        <translation>Variant…</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -661,10 +673,69 @@
     </message>
 </context>
 <context>
+    <name>Form_variant</name>
+    <message>
+        <source>Лабораторная работа</source>
+        <translation>Lab work</translation>
+    </message>
+    <message>
+        <source>&amp;Вариант:</source>
+        <translation>&amp;Variant:</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Целое число от 1 до 99; пусто — без варианта</source>
+        <translation>A whole number from 1 to 99; empty for no variant</translation>
+    </message>
+    <message>
+        <source>от 1 до 99; пусто — без варианта</source>
+        <translation>1 to 99; empty for none</translation>
+    </message>
+    <message>
+        <source>&amp;Студент:</source>
+        <translation>&amp;Student:</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>&amp;Группа:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Вариант, имя и группа хранятся только до закрытия программы.</source>
+        <translation>The variant, name and group are kept only until the program closes.</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Язык программы сменится при следующем запуске.</source>
         <translation>The language will change the next time you start the program.</translation>
+    </message>
+    <message>
+        <source>Задан вариант %1</source>
+        <translation>Variant %1 is set</translation>
+    </message>
+    <message>
+        <source>Вариант не задан</source>
+        <translation>No variant is set</translation>
     </message>
 </context>
 <context>
@@ -722,6 +793,143 @@
     <message>
         <source>синий</source>
         <translation>blue</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_variant</name>
+    <message>
+        <source>Вариант — целое число от %1 до %2; оставьте поле пустым, чтобы работать без варианта.</source>
+        <translation>The variant is a whole number from %1 to %2; leave the field empty to work without a variant.</translation>
+    </message>
+    <message>
+        <source>Вариант: %1</source>
+        <translation>Variant: %1</translation>
+    </message>
+    <message>
+        <source>Вариант…</source>
+        <translation>Variant…</translation>
+    </message>
+</context>
+<context>
+    <name>app::AnswerKey</name>
+    <message>
+        <source>после %1 нужно значение</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>неверный диапазон вариантов «%1» для --answer-key: нужен номер N или диапазон N-M, где %2 ≤ N ≤ M ≤ %3</source>
+        <translation>bad range of variants "%1" for --answer-key: give a number N or a range N-M with %2 ≤ N ≤ M ≤ %3</translation>
+    </message>
+    <message>
+        <source>неверное число заданий «%1» для --exercises: нужно целое число от 1 до %2</source>
+        <translation>bad number of exercises "%1" for --exercises: give a whole number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» для ключа ответов; допустимы --answer-key N-M, --exercises N, --output файл.pdf|файл.csv, --force, --lang en|ru</source>
+        <translation>unknown option "%1" for the answer key; accepted: --answer-key N-M, --exercises N, --output file.pdf|file.csv, --force, --lang en|ru</translation>
+    </message>
+    <message>
+        <source>после --answer-key нужен диапазон вариантов, например 1-30</source>
+        <translation>--answer-key needs a range of variants, for example 1-30</translation>
+    </message>
+    <message>
+        <source>нужен файл ключа ответов: --output ключ.pdf или --output ключ.csv</source>
+        <translation>the answer key needs a file: --output key.pdf or --output key.csv</translation>
+    </message>
+    <message>
+        <source>файл ключа ответов «%1» должен оканчиваться на .pdf или .csv</source>
+        <translation>the answer key file "%1" must end in .pdf or .csv</translation>
+    </message>
+    <message>
+        <source>Стенд 1</source>
+        <translation>Stand 1</translation>
+    </message>
+    <message>
+        <source>Стенд 2</source>
+        <translation>Stand 2</translation>
+    </message>
+    <message>
+        <source>Стенд 3, часть 1</source>
+        <translation>Stand 3, part 1</translation>
+    </message>
+    <message>
+        <source>Стенд 3, часть 2</source>
+        <translation>Stand 3, part 2</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Um, В</source>
+        <translation>Um, V</translation>
+    </message>
+    <message>
+        <source>F, Гц</source>
+        <translation>F, Hz</translation>
+    </message>
+    <message>
+        <source>φ, град</source>
+        <translation>φ, deg</translation>
+    </message>
+    <message>
+        <source>T, с</source>
+        <translation>T, s</translation>
+    </message>
+    <message>
+        <source>ΔT, с</source>
+        <translation>ΔT, s</translation>
+    </message>
+    <message>
+        <source>Uma, В</source>
+        <translation>Uma, V</translation>
+    </message>
+    <message>
+        <source>Ump, В</source>
+        <translation>Ump, V</translation>
+    </message>
+    <message>
+        <source>Ключ ответов к проверкам знаний: вариант %1</source>
+        <translation>Answer key to the knowledge checks: variant %1</translation>
+    </message>
+    <message>
+        <source>Ключ ответов к проверкам знаний: варианты %1–%2</source>
+        <translation>Answer key to the knowledge checks: variants %1–%2</translation>
+    </message>
+    <message>
+        <source>Гармонические колебания</source>
+        <translation>Harmonic oscillations</translation>
+    </message>
+    <message>
+        <source>Гармонические колебания. Заданий каждой проверки: %1, в порядке их начала; T и ΔT — как в полях стенда. Страница %2 из %3.</source>
+        <translation>Harmonic oscillations. Exercises of each check: %1, in the order they start; T and ΔT as the stand's fields show them. Page %2 of %3.</translation>
+    </message>
+    <message>
+        <source>«%1» — это папка, а не файл</source>
+        <translation>"%1" is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>файл «%1» уже есть; чтобы заменить его, добавьте --force</source>
+        <translation>the file "%1" exists already; add --force to replace it</translation>
+    </message>
+    <message>
+        <source>не удалось записать «%1»: %2</source>
+        <translation>could not write "%1": %2</translation>
+    </message>
+</context>
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>неверный вариант «%1» для --variant: нужно целое число от %2 до %3</source>
+        <translation>bad variant "%1" for --variant: give a whole number from %2 to %3</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1291,13 @@
     <message>
         <source>Не найдено</source>
         <translation>Not found</translation>
+    </message>
+</context>
+<context>
+    <name>tk::LabWork</name>
+    <message>
+        <source>вариант %1, задание %2</source>
+        <translation>variant %1, exercise %2</translation>
     </message>
 </context>
 <context>

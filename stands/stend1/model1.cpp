@@ -82,6 +82,15 @@ void Model1::startCheck(int drawUm, int drawF, int drawFi)
     m_hidden = { double(drawUm + 1), double(drawF + 1), double(drawFi) };
 }
 
+void Model1::startCheck(const sig::Draw &draw)
+{
+    // One statement per draw: the order is the exercise's.
+    const int drawUm = draw(10);
+    const int drawF = draw(999);
+    const int drawFi = draw(361);
+    startCheck(drawUm, drawF, drawFi);
+}
+
 QString Model1::periodText() const
 {
     // Written as computed: a double in between could move the last digit.

@@ -6,6 +6,7 @@
 // to "Вы довольны результатом?". The window reads its controls into this,
 // calls it, and draws and shows what it answers.
 
+#include "signal/exercisedraws.h"
 #include "signal/range.h"
 #include "stands/stend1/oscillogram1.h"
 #include "toolkit/export.h"
@@ -123,6 +124,9 @@ public:
     // The knowledge check from the three draws R(10), R(999), R(361), in
     // this order: the hidden graph is 1..10 V, 1..999 Hz, 0..360 degrees.
     void startCheck(int drawUm, int drawF, int drawFi);
+    // The same, drawing the three itself: the one way both the window and
+    // the teacher's answer key set an exercise.
+    void startCheck(const sig::Draw &draw);
     Signal1 hiddenSignal() const { return m_hidden; }
     // The period T = 1 / ExamF1 and the time shift ΔT = ExamFi1 / (ExamF1 · 360)
     // shown to the student, in seconds.

@@ -89,6 +89,7 @@ void TForm_stend1::BitBtn_exitClick()
 void TForm_stend1::ResetStand1()
 {
     Ui::Form_stend1 *f = ui.get();
+    showExercise({ });
     tk::cursorsOf(f->Image).clearMarkers();
     m_model.reset();
     tk::setFieldText(f->Edit_B_Um, QStringLiteral("1"));
@@ -271,12 +272,10 @@ void TForm_stend1::BitBtn_D_exitClick()
 
 void TForm_stend1::BitBtn_examinationClick()
 {
-    services().randomize();
-    const int drawUm = services().random(10);
-    const int drawF = services().random(999);
-    const int drawFi = services().random(361);
-    m_model.startCheck(drawUm, drawF, drawFi);
+    const tk::Exercise exercise = services().startExercise(tk::Check::Stand1);
+    m_model.startCheck(services().draw());
     applyMode();
+    showExercise(exercise);
 
     const Signal1 hidden = m_model.hiddenSignal();
     DrawSignal1(0, kRed, hidden.Um, hidden.F, hidden.fi);

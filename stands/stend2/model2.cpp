@@ -127,6 +127,15 @@ void Model2::startCheck(int drawUm, int drawF, int drawFi)
     recordRun();
 }
 
+void Model2::startCheck(const sig::Draw &draw)
+{
+    // One statement per draw: the order is the exercise's.
+    const int drawUm = draw(10);
+    const int drawF = draw(4376);
+    const int drawFi = draw(361);
+    startCheck(drawUm, drawF, drawFi);
+}
+
 QString Model2::periodText() const
 {
     return PeriodText2(m_second.F);

@@ -6,6 +6,7 @@
 // knowledge check make of them. The window reads its controls into this,
 // calls it, and draws and shows what it answers.
 
+#include "signal/exercisedraws.h"
 #include "stands/stend2/vectors2.h"
 
 #include <QPoint>
@@ -103,6 +104,9 @@ public:
     // the hidden signal, its scale, and its run record; the run itself
     // starts with BuildStep as the reset left it.
     void startCheck(int drawUm, int drawF, int drawFi);
+    // The same, drawing the three itself: the one way both the window and
+    // the teacher's answer key set an exercise.
+    void startCheck(const sig::Draw &draw);
     // The period T and the time shift ΔT the check shows.
     QString periodText() const;
     QString shiftText() const;

@@ -205,6 +205,7 @@ void TForm_stend2::ResetStand2()
     // Off first: nothing below can let a tick in, but a reset never leaves
     // a run going whatever happens.
     Timer_Build->setEnabled(false);
+    showExercise({ });
     tk::cursorsOf(f->Image).clearMarkers();
 
     tk::setFieldText(f->Edit_Um1, QStringLiteral("1"));
@@ -484,12 +485,10 @@ void TForm_stend2::BitBtn_examinationClick()
     ResetStand2();
     services().informationOk(this, tk::examStartMessage());
 
-    services().randomize();
-    const int drawUm = services().random(10);
-    const int drawF = services().random(4376);
-    const int drawFi = services().random(361);
-    m_model.startCheck(drawUm, drawF, drawFi);
+    const tk::Exercise exercise = services().startExercise(tk::Check::Stand2);
+    m_model.startCheck(services().draw());
     applyMode();
+    showExercise(exercise);
     DrawOscillogramAxes2(m_model.VoltStep());
 
     tk::setFieldText(ui->Edit_Ex_T, m_model.periodText());

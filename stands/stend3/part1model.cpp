@@ -133,6 +133,14 @@ void PartOne::startCheck(int drawUm, int drawFi)
     m_fi1 = m_fi2;
 }
 
+void PartOne::startCheck(const sig::Draw &draw)
+{
+    // One statement per draw: the order is the exercise's.
+    const int drawUm = draw(10);
+    const int drawFi = draw(361);
+    startCheck(drawUm, drawFi);
+}
+
 QString PeriodText3()
 {
     return sig::NumberToText(0.02);

@@ -6,6 +6,7 @@
 // it, switches its timers as it says and shows what it answers; a test
 // steps it by calling highlightTick and demonstrationStep.
 
+#include "signal/exercisedraws.h"
 #include "stands/stend3/plots3.h"
 
 #include <QString>
@@ -113,6 +114,9 @@ public:
     // R(361), with the period and the time shift it shows.
     void showCheck() { m_mode = PartOneMode::Check; }
     void startCheck(int drawUm, int drawFi);
+    // The same, drawing the two itself: the one way both the window and the
+    // teacher's answer key set an exercise.
+    void startCheck(const sig::Draw &draw);
     QString periodText() const;
     QString shiftText() const;
 

@@ -134,6 +134,14 @@ void PartTwo::startCheck(int drawUm, int drawFi)
     m_fi1 = drawFi;
 }
 
+void PartTwo::startCheck(const sig::Draw &draw)
+{
+    // One statement per draw: the order is the exercise's.
+    const int drawUm = draw(4);
+    const int drawFi = draw(361);
+    startCheck(drawUm, drawFi);
+}
+
 QPoint PartTwo::answerEnd(double Uma, double Ump) const
 {
     return AnswerEnd2(Uma, Ump, sig::AxisStep(m_Um1));

@@ -8,6 +8,7 @@
 // timers as this says and shows it; a test steps it by calling
 // highlightTick and waitOver.
 
+#include "signal/exercisedraws.h"
 #include "stands/stend3/calc2.h"
 #include "stands/stend3/plots3.h"
 
@@ -123,6 +124,9 @@ public:
     // R(361); the end of the student's vector for the typed Uma and Ump.
     void showCheck() { m_mode = PartTwoMode::Check; }
     void startCheck(int drawUm, int drawFi);
+    // The same, drawing the two itself: the one way both the window and the
+    // teacher's answer key set an exercise.
+    void startCheck(const sig::Draw &draw);
     QPoint answerEnd(double Uma, double Ump) const;
 
 private:

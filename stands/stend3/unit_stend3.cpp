@@ -264,6 +264,7 @@ void TForm_stend3::ResetStand3()
     using namespace stend3;
     Ui::Form_stend3 *f = ui.get();
 
+    showExercise({ });
     tk::cursorsOf(f->Image).clearMarkers();
     DrawVectorAxes3();
     DrawTimeAxes3(8.0);

@@ -144,10 +144,9 @@ void TForm_stend3::BitBtn1_examinationClick()
     // The student's first entry is the amplitude of signal 1.
     ui->Edit1_Um1_R->setFocus(Qt::OtherFocusReason);
 
-    services().randomize();
-    const int drawUm = services().random(10);
-    const int drawFi = services().random(361);
-    m_partOne.startCheck(drawUm, drawFi);
+    const tk::Exercise exercise = services().startExercise(tk::Check::Stand3PartOne);
+    m_partOne.startCheck(services().draw());
+    showExercise(exercise);
 
     DrawVectorAxes3();
     DrawTimeAxes3(m_partOne.Um1());

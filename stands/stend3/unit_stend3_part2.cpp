@@ -278,10 +278,9 @@ void TForm_stend3::BitBtn2_ExaminationClick()
     applyMode();
     services().informationOk(this, tk::examStartMessage());
 
-    services().randomize();
-    const int drawUm = services().random(4);
-    const int drawFi = services().random(361);
-    m_partTwo.startCheck(drawUm, drawFi);
+    const tk::Exercise exercise = services().startExercise(tk::Check::Stand3PartTwo);
+    m_partTwo.startCheck(services().draw());
+    showExercise(exercise);
     DrawTimeAxes3(m_partTwo.Um1());
     DrawVectorAxes3();
     DrawComplexAmplitudeCurve3();

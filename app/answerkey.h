@@ -1,0 +1,70 @@
+#pragma once
+
+// The teacher's answer key: for each variant of a range, the first exercises
+// of every knowledge check, drawn exactly as the stands draw them under that
+// variant (the services' exercise generator and each stand's own
+// startCheck), with the texts the student sees. Written as CSV or as a PDF
+// table; made from the command line only, without a window:
+//
+//   harmonic-stands --answer-key 1-30 [--exercises 3] --output key.pdf [--force] [--lang en]
+
+#include "toolkit/labwork.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QGuiApplication;
+
+namespace app {
+
+struct KeyExercise {
+    int variant = 0;
+    tk::Check check = tk::Check::Stand1;
+    int number = 0;
+    // The hidden values as the check holds them: volts, hertz, degrees.
+    double Um = 0;
+    double F = 0;
+    double fi = 0;
+    // The period and time shift the check shows, as its fields show them;
+    // empty for stand 3 part two, which shows Um and φ themselves.
+    QString T;
+    QString dT;
+    // Stand 3 part two: what the student must find, Um·cos φ and Um·sin φ,
+    // as the part's calculation writes them; empty for the other checks.
+    QString Uma;
+    QString Ump;
+};
+
+inline constexpr int kDefaultKeyExercises = 3;
+inline constexpr int kMostKeyExercises = 100;
+
+// The first `exercises` exercises of every check for each variant from
+// first to last, in the order variant, check, exercise.
+std::vector<KeyExercise> AnswerKey(int first, int last, int exercises);
+
+// «Стенд 3, часть 1» and the like, in the program's language.
+QString CheckName(tk::Check check);
+// The key's columns, and one exercise's texts under them (numbers as the
+// program writes them, with the language's decimal separator).
+QStringList KeyHeader();
+QStringList KeyRow(const KeyExercise &exercise);
+
+// The CSV file: byte-order mark, the header row, one row per exercise,
+// fields as the plot export writes them (toolkit/export.h).
+QByteArray AnswerKeyCsv(const std::vector<KeyExercise> &key);
+// The PDF file: landscape A4 pages with the title and the table. Needs a
+// QGuiApplication (the fonts).
+QByteArray AnswerKeyPdf(const std::vector<KeyExercise> &key, int first, int last);
+
+// Whether the command line asks for the key; main() then makes a headless
+// QGuiApplication instead of the windows.
+bool WantsAnswerKey(int argc, char *argv[]);
+// The --answer-key run on app.arguments(): 0 when the file was written, 1
+// when it could not be (exists without --force, folder not writable), 2 for
+// a command line that cannot be followed. Messages go to the error output.
+int RunAnswerKey(QGuiApplication &app);
+
+} // namespace app
