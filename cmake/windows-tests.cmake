@@ -44,3 +44,14 @@ function(hs_add_run name binary)
   _hs_add_run(${name} ${binary} ${ARG_UNPARSED_ARGUMENTS}
     ENVIRONMENT ${ARG_ENVIRONMENT} QT_QPA_FONTDIR=${HS_WINDOWS_TEST_FONTS})
 endfunction()
+
+# Properties of a test that is not built here (above, or a run on an X
+# server) are left out with it.
+function(hs_test_properties)
+  cmake_parse_arguments(ARG "" "" "PROPERTIES" ${ARGN})
+  foreach(name IN LISTS ARG_UNPARSED_ARGUMENTS)
+    if(TEST ${name})
+      _hs_test_properties(${name} PROPERTIES ${ARG_PROPERTIES})
+    endif()
+  endforeach()
+endfunction()

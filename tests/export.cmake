@@ -4,7 +4,7 @@ hs_add_test(tst_export SOURCES tst_export.cpp support/stend1_fixture.h LIBS hs_a
 
 # LibreOffice Calc reads the CSV into the same numbers; skipped without it.
 hs_add_test(tst_export_calc SOURCES tst_export_calc.cpp LIBS hs_app LABELS package)
-set_tests_properties(tst_export_calc PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+hs_test_properties(tst_export_calc PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
 # The surface under fractional and whole device pixel ratios.
 hs_add_test(tst_hidpi SOURCES tst_hidpi.cpp support/stend1_fixture.h LIBS hs_app)
