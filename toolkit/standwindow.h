@@ -11,8 +11,13 @@
 // it is given (toolkit/services.h).
 
 #include "toolkit/labwork.h"
+#include "toolkit/report.h"
 
 #include <QDialog>
+#include <QList>
+
+class QMenu;
+class QPushButton;
 
 namespace tk {
 
@@ -38,12 +43,30 @@ public:
     const Exercise &exercise() const { return m_exercise; }
     void showExercise(const Exercise &exercise);
 
+    // The lab report of what the window shows now: its title, the lab work
+    // of the run, every plot of a surface with measuring cursors, and the
+    // fields of reportedFrames() that are shown, usable and not empty, under
+    // the titles of their frames.
+    Report report() const;
+    // «Сохранить PDF…» and «Печать…» (object names "ReportPdf",
+    // "ReportPrint"); the button, Ctrl+R and the surfaces' menus offer them.
+    QMenu *reportMenu();
+    void saveReport();
+    void printReport();
+    // The button that opens the report menu below itself.
+    void BitBtn_ReportClick();
+
     // The activation and close handlers, run inside the error boundary.
     virtual void FormActivate() = 0;
     virtual void FormClose() { }
 
 protected:
     void setFirstControl(QWidget *control, FirstFocus when);
+    // The window's report button (its handler is BitBtn_ReportClick).
+    void setReportButton(QPushButton *button);
+    // The frames whose fields the report lists, in this order; by default
+    // every frame of the window.
+    virtual QList<QWidget *> reportedFrames() const;
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +79,8 @@ private:
     bool m_openedBefore = false;
     Exercise m_exercise;
     QString m_plainTitle;
+    QPushButton *m_reportButton = nullptr;
+    QMenu *m_reportMenu = nullptr;
 };
 
 } // namespace tk
