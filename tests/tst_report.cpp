@@ -65,7 +65,8 @@ QString squeezed(QString text)
 QString pdfText(const QString &path)
 {
     QProcess run;
-    run.start(QStringLiteral("pdftotext"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
+    run.start(
+        QStringLiteral("pdftotext"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
     if (!run.waitForFinished(60000) || run.exitCode() != 0)
         return {};
     return QString::fromUtf8(run.readAllStandardOutput());
@@ -293,7 +294,8 @@ void tst_Report::save(tk::StandWindow *window, const QString &target)
     const QString keep = qEnvironmentVariable("HS_KEEP_REPORTS");
     if (!keep.isEmpty() && QFileInfo::exists(target)) {
         const QString name = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
-            + QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"))
+            + QString::fromUtf8(QTest::currentDataTag())
+                  .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"))
             + QStringLiteral(".pdf");
         QFile::remove(keep + QLatin1Char('/') + name);
         QFile::copy(target, keep + QLatin1Char('/') + name);
@@ -310,24 +312,24 @@ void tst_Report::everyTextOfEachStand_data()
                              << QStringList { "Знакомство с гармоническими колебаниями", "Построение графика",
                                     "Амплитуда Um, вольты: 5", "Частота F, в единицах из списка под полем: 50",
                                     "Начальная фаза φ, градусы: 30", "Единицы частоты F: герц", "Осциллограмма" };
-    QTest::newRow("stand 1, markers")
-        << Scene::Stand1Markers
-        << QStringList { "Амплитуда Um, вольты: 2", "Начальная фаза φ, градусы: -45", "маркер A:", "маркер B:" };
+    QTest::newRow("stand 1, markers") << Scene::Stand1Markers
+                                      << QStringList { "Амплитуда Um, вольты: 2", "Начальная фаза φ, градусы: -45",
+                                             "маркер A:", "маркер B:" };
     QTest::newRow("stand 2") << Scene::Stand2Built
-                             << QStringList { "Векторное представление гармонических колебаний",
-                                    "Построение графиков", "Амплитуда U1, В: 3", "Частота U1, Гц: 0,25",
-                                    "Начальная фаза U1, градусы: 45", "Амплитуда U2, В: 2", "Частота U2, Гц: 0,125",
-                                    "Начальная фаза U2, градусы: -60", "Графики" };
-    QTest::newRow("stand 3, part one")
-        << Scene::Stand3PartOneBuilt
-        << QStringList { "Символическое представление гармонических колебаний", "Часть1", "Амплитуда U1, В: 7",
-               "Начальная фаза U1, градусы: 20", "Модуль комплексной амплитуды U1, В: 7",
-               "Аргумент комплексной амплитуды U1, градусы: 20", "Амплитуда U2, В: 4",
-               "Начальная фаза U2, градусы: -35", "Векторная диаграмма и осциллограмма" };
-    QTest::newRow("stand 3, part two")
-        << Scene::Stand3PartTwoCalculating
-        << QStringList { "Символическое представление гармонических колебаний", "Часть2",
-               "Um показательной формы, В: 6", "φ показательной формы, градусы: 40" };
+                             << QStringList { "Векторное представление гармонических колебаний", "Построение графиков",
+                                    "Амплитуда U1, В: 3", "Частота U1, Гц: 0,25", "Начальная фаза U1, градусы: 45",
+                                    "Амплитуда U2, В: 2", "Частота U2, Гц: 0,125", "Начальная фаза U2, градусы: -60",
+                                    "Графики" };
+    QTest::newRow("stand 3, part one") << Scene::Stand3PartOneBuilt
+                                       << QStringList { "Символическое представление гармонических колебаний", "Часть1",
+                                              "Амплитуда U1, В: 7", "Начальная фаза U1, градусы: 20",
+                                              "Модуль комплексной амплитуды U1, В: 7",
+                                              "Аргумент комплексной амплитуды U1, градусы: 20", "Амплитуда U2, В: 4",
+                                              "Начальная фаза U2, градусы: -35",
+                                              "Векторная диаграмма и осциллограмма" };
+    QTest::newRow("stand 3, part two") << Scene::Stand3PartTwoCalculating
+                                       << QStringList { "Символическое представление гармонических колебаний", "Часть2",
+                                              "Um показательной формы, В: 6", "φ показательной формы, градусы: 40" };
 }
 
 void tst_Report::everyTextOfEachStand()
@@ -350,7 +352,9 @@ void tst_Report::everyTextOfEachStand()
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     const QDate today = QDate::currentDate();
     QStringList wanted = texts;
-    wanted << "Kortiwan. Гармонические колебания" << "Студент: Петрова Анна Сергеевна" << "Группа: ЭТ-21"
+    wanted << "Kortiwan. Гармонические колебания"
+           << "Студент: Петрова Анна Сергеевна"
+           << "Группа: ЭТ-21"
            << "Вариант: не задан" << today.toString(QStringLiteral("dd.MM.yyyy"))
            << "Оценка преподавателя:" << m_shown->windowTitle();
     // Every value of every frame the window reports, as the page writes it.
@@ -593,9 +597,11 @@ void tst_Report::unwritableTarget_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no such folder") << "нет/отчёт.pdf" << "такой папки нет";
+    QTest::newRow("no such folder") << "нет/отчёт.pdf"
+                                    << "такой папки нет";
     // Not even root may create a file there.
-    QTest::newRow("no write permission") << "/proc/self/отчёт.pdf" << "нет права записи в эту папку или в этот файл";
+    QTest::newRow("no write permission") << "/proc/self/отчёт.pdf"
+                                         << "нет права записи в эту папку или в этот файл";
 }
 
 void tst_Report::unwritableTarget()
@@ -817,7 +823,8 @@ void tst_Report::english()
     const QString text = squeezed(pdfText(file));
     for (const char *want : { "Kortiwan. Harmonic oscillations", "Student: Anna Petrova", "Group: ____",
              "Variant: none", "Teacher's mark:", "Date and time:", ": 0.25" })
-        QVERIFY2(text.contains(squeezed(QString::fromUtf8(want))), qPrintable(want + QStringLiteral(" not in ") + text));
+        QVERIFY2(
+            text.contains(squeezed(QString::fromUtf8(want))), qPrintable(want + QStringLiteral(" not in ") + text));
     QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[а-яА-ЯёЁ]"))), qPrintable(text));
     m_shown->close();
     m_shown = nullptr;

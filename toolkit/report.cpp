@@ -20,11 +20,6 @@ namespace tk {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("tk::Report", text);
-}
-
 constexpr double kSideMarginMm = 15;
 constexpr double kTopMarginMm = 12;
 constexpr double kBottomMarginMm = 12;
@@ -139,10 +134,12 @@ private:
 QString variantText(const Report &report)
 {
     if (report.exercise.underVariant())
-        return tr("%1, задание %2").arg(report.exercise.variant).arg(report.exercise.number);
+        return QCoreApplication::translate("tk::Report", "%1, задание %2")
+            .arg(report.exercise.variant)
+            .arg(report.exercise.number);
     if (report.variant > 0)
         return QString::number(report.variant);
-    return tr("не задан");
+    return QCoreApplication::translate("tk::Report", "не задан");
 }
 
 QString orBlank(const QString &text)
@@ -184,8 +181,8 @@ double placeFrames(Page &page, const std::vector<ReportFrame> &frames, double po
             for (size_t k = i; k < std::min(i + 2, frame.values.size()); ++k) {
                 const ReportValue &v = frame.values[k];
                 rowHeight = std::max(rowHeight,
-                    page.drawLabelled(0, 0, column, v.name + QLatin1Char(':'), v.value, nameFont, valueFont,
-                        kValueLines, false));
+                    page.drawLabelled(
+                        0, 0, column, v.name + QLatin1Char(':'), v.value, nameFont, valueFont, kValueLines, false));
             }
             if (y + rowHeight > bottom) {
                 full = true;
@@ -225,12 +222,12 @@ ReportLayout paintReport(QPainter &painter, const Report &report)
 
     // The title block.
     page.setY(page.y()
-        + page.drawLines(page.left(), page.y(),
-            page.wrap(applicationTitle(), reportFont(13, true), page.width(), 2), reportFont(13, true)));
+        + page.drawLines(page.left(), page.y(), page.wrap(applicationTitle(), reportFont(13, true), page.width(), 2),
+            reportFont(13, true)));
     page.skip(1);
     page.setY(page.y()
-        + page.drawLabelled(page.left(), page.y(), page.width(), tr("Стенд:"), report.stand, reportFont(11, true),
-            reportFont(11, true), 2));
+        + page.drawLabelled(page.left(), page.y(), page.width(), QCoreApplication::translate("tk::Report", "Стенд:"),
+            report.stand, reportFont(11, true), reportFont(11, true), 2));
     page.skip(1.5);
     const QFont label = reportFont(10);
     const QFont value = reportFont(10, true);
@@ -238,14 +235,15 @@ ReportLayout paintReport(QPainter &painter, const Report &report)
         QString label;
         QString value;
     } rows[] = {
-        { tr("Студент:"), orBlank(report.student) },
-        { tr("Группа:"), orBlank(report.group) },
-        { tr("Вариант:"), variantText(report) },
-        { tr("Дата и время:"), report.made.toString(tr("dd.MM.yyyy HH:mm")) },
+        { QCoreApplication::translate("tk::Report", "Студент:"), orBlank(report.student) },
+        { QCoreApplication::translate("tk::Report", "Группа:"), orBlank(report.group) },
+        { QCoreApplication::translate("tk::Report", "Вариант:"), variantText(report) },
+        { QCoreApplication::translate("tk::Report", "Дата и время:"),
+            report.made.toString(QCoreApplication::translate("tk::Report", "dd.MM.yyyy HH:mm")) },
     };
     for (const auto &row : rows)
-        page.setY(page.y() + page.drawLabelled(page.left(), page.y(), page.width(), row.label, row.value, label, value,
-                      kNameLines));
+        page.setY(page.y()
+            + page.drawLabelled(page.left(), page.y(), page.width(), row.label, row.value, label, value, kNameLines));
     page.skip(1.5);
     painter.drawLine(QPointF(page.left(), page.y()), QPointF(page.left() + page.width(), page.y()));
     page.skip(2.5);
@@ -277,7 +275,8 @@ ReportLayout paintReport(QPainter &painter, const Report &report)
     // The teacher's mark, at the foot of the page.
     const QFont markFont = reportFont(11);
     const double markTop = page.bottom() - page.lineHeight(markFont);
-    page.drawLines(page.left(), markTop, { tr("Оценка преподавателя: %1").arg(kBlank) }, markFont);
+    page.drawLines(page.left(), markTop,
+        { QCoreApplication::translate("tk::Report", "Оценка преподавателя: %1").arg(kBlank) }, markFont);
 
     // The fields, at the largest size at which they all fit above the mark.
     const double framesBottom = markTop - page.mm(4);
@@ -297,7 +296,9 @@ ReportLayout paintReport(QPainter &painter, const Report &report)
     const double end = placeFrames(page, report.frames, points, page.y(),
         fits ? framesBottom : framesBottom - page.lineHeight(reportFont(9)), true, &leftOut);
     if (leftOut > 0) {
-        page.drawLines(page.left(), end, { tr("… и ещё значений, не уместившихся на странице: %1").arg(leftOut) },
+        page.drawLines(page.left(), end,
+            { QCoreApplication::translate("tk::Report", "… и ещё значений, не уместившихся на странице: %1")
+                    .arg(leftOut) },
             reportFont(9));
     }
     layout.valuesLeftOut = leftOut;
@@ -360,7 +361,7 @@ void Services::printReport(QWidget *parent, const Report &report)
     if (!accepted)
         return;
     if (!tk::printReport(printer, report))
-        errorBox(parent, tr("Не удалось напечатать отчёт: принтер недоступен"));
+        errorBox(parent, QCoreApplication::translate("tk::Report", "Не удалось напечатать отчёт: принтер недоступен"));
 }
 
 } // namespace tk

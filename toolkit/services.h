@@ -51,7 +51,10 @@ public:
     void warningYes(QWidget *parent, const QString &text) { showBox(BoxKind::Warning, parent, text); }
     void informationOk(QWidget *parent, const QString &text) { showBox(BoxKind::Information, parent, text); }
     // True only for Yes; No and a closed box both count as "no".
-    bool askYesNo(QWidget *parent, const QString &text) { return showBox(BoxKind::Question, parent, text) == Answer::Yes; }
+    bool askYesNo(QWidget *parent, const QString &text)
+    {
+        return showBox(BoxKind::Question, parent, text) == Answer::Yes;
+    }
     // The error box for an error that ended a handler; appends the full stop.
     void errorBox(QWidget *parent, const QString &message);
     // Boxes open at this moment (nested modal loops included).

@@ -160,8 +160,8 @@ void StandWindow::showExercise(const Exercise &exercise)
     if (!m_exercise.underVariant())
         m_plainTitle = windowTitle();
     m_exercise = exercise;
-    setWindowTitle(exercise.underVariant() ? m_plainTitle + QStringLiteral(" — ") + exerciseText(exercise)
-                                           : m_plainTitle);
+    setWindowTitle(
+        exercise.underVariant() ? m_plainTitle + QStringLiteral(" — ") + exerciseText(exercise) : m_plainTitle);
 }
 
 void StandWindow::showEvent(QShowEvent *event)

@@ -217,6 +217,18 @@
         <source>Выход из стенда</source>
         <translation>Leave the stand</translation>
     </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Отчёт о работе: сохранить в PDF или напечатать; клавиши Ctrl+R</source>
+        <translation>The lab report: save as PDF or print; keys Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
 </context>
 <context>
     <name>Form_stend2</name>
@@ -375,6 +387,18 @@
     <message>
         <source>Выход из стенда</source>
         <translation>Leave the stand</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Отчёт о работе: сохранить в PDF или напечатать; клавиши Ctrl+R</source>
+        <translation>The lab report: save as PDF or print; keys Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
     </message>
 </context>
 <context>
@@ -658,6 +682,18 @@
     <message>
         <source>Выход из режима проверки, часть 2</source>
         <translation>End the knowledge check, part 2</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Отчёт о работе: сохранить в PDF или напечатать; клавиши Ctrl+R</source>
+        <translation>The lab report: save as PDF or print; keys Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
     </message>
 </context>
 <context>
@@ -957,6 +993,22 @@
         <source>t, с</source>
         <translation>t, s</translation>
     </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save the report</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>отчёт.pdf</source>
+        <translation>report.pdf</translation>
+    </message>
+    <message>
+        <source>Файл «%1» уже существует. Заменить его?</source>
+        <translation>The file “%1” exists already. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>tk::Help</name>
@@ -1086,6 +1138,13 @@
     </message>
 </context>
 <context>
+    <name>tk::LabWork</name>
+    <message>
+        <source>вариант %1, задание %2</source>
+        <translation>variant %1, exercise %2</translation>
+    </message>
+</context>
+<context>
     <name>tk::PlotCursors</name>
     <message>
         <source>Убрать маркеры</source>
@@ -1098,6 +1157,68 @@
     <message>
         <source>Маркеры: </source>
         <translation>Markers: </translation>
+    </message>
+</context>
+<context>
+    <name>tk::Report</name>
+    <message>
+        <source>%1, задание %2</source>
+        <translation>%1, exercise %2</translation>
+    </message>
+    <message>
+        <source>не задан</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Стенд:</source>
+        <translation>Stand:</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Вариант:</source>
+        <translation>Variant:</translation>
+    </message>
+    <message>
+        <source>Дата и время:</source>
+        <translation>Date and time:</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>Оценка преподавателя: %1</source>
+        <translation>Teacher&apos;s mark: %1</translation>
+    </message>
+    <message>
+        <source>… и ещё значений, не уместившихся на странице: %1</source>
+        <translation>… and values that did not fit on the page: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать отчёт: принтер недоступен</source>
+        <translation>The report could not be printed: the printer is not available</translation>
+    </message>
+</context>
+<context>
+    <name>tk::StandWindow</name>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
     </message>
 </context>
 <context>
