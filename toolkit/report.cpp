@@ -176,9 +176,14 @@ double placeFrames(Page &page, const std::vector<ReportFrame> &frames, double po
             page.drawLines(page.left(), y, { frame.title }, titleFont);
         }
         y += titleHeight;
-        for (size_t i = 0; i < frame.values.size(); i += 2) {
+        // Down the left column, then down the right one.
+        const size_t rows = (frame.values.size() + 1) / 2;
+        for (size_t i = 0; i < rows; ++i) {
+            const size_t cells[] = { i, i + rows };
             double rowHeight = 0;
-            for (size_t k = i; k < std::min(i + 2, frame.values.size()); ++k) {
+            for (size_t k : cells) {
+                if (k >= frame.values.size())
+                    continue;
                 const ReportValue &v = frame.values[k];
                 rowHeight = std::max(rowHeight,
                     page.drawLabelled(
@@ -188,11 +193,14 @@ double placeFrames(Page &page, const std::vector<ReportFrame> &frames, double po
                 full = true;
                 break;
             }
-            for (size_t k = i; k < std::min(i + 2, frame.values.size()); ++k) {
+            for (size_t c = 0; c < 2; ++c) {
+                const size_t k = cells[c];
+                if (k >= frame.values.size())
+                    continue;
                 const ReportValue &v = frame.values[k];
                 if (draw)
-                    page.drawLabelled(page.left() + double(k - i) * (column + gap), y, column,
-                        v.name + QLatin1Char(':'), v.value, nameFont, valueFont, kValueLines);
+                    page.drawLabelled(page.left() + double(c) * (column + gap), y, column, v.name + QLatin1Char(':'),
+                        v.value, nameFont, valueFont, kValueLines);
                 ++placed;
             }
             y += rowHeight;

@@ -19,6 +19,8 @@
 #include <QShortcut>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace tk {
 
 StandWindow::StandWindow(Services &services, QWidget *parent)
@@ -94,8 +96,14 @@ Report StandWindow::report() const
         ReportFrame shown;
         if (auto *box = qobject_cast<QGroupBox *>(frame))
             shown.title = box->title();
-        const QList<QWidget *> controls = frame->findChildren<QWidget *>();
-        for (QWidget *control : controls) {
+        // In reading order: by rows from the top, each row from the left.
+        QList<QWidget *> controls = frame->findChildren<QWidget *>();
+        std::stable_sort(controls.begin(), controls.end(), [frame](const QWidget *a, const QWidget *b) {
+            const QPoint pa = a->mapTo(frame, QPoint(0, 0));
+            const QPoint pb = b->mapTo(frame, QPoint(0, 0));
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        for (QWidget *control : std::as_const(controls)) {
             if (frameOf(control) != frame || !control->isVisibleTo(this) || !control->isEnabled())
                 continue;
             QString text;
@@ -136,7 +144,10 @@ void StandWindow::BitBtn_ReportClick()
     // report is taken when a command is chosen.
     const QPoint below = m_reportButton ? m_reportButton->mapToGlobal(QPoint(0, m_reportButton->height()))
                                         : mapToGlobal(rect().center());
-    reportMenu()->popup(below);
+    QMenu *menu = reportMenu();
+    menu->popup(below);
+    // Return at once saves the PDF, as from the keyboard (Ctrl+R) expected.
+    menu->setActiveAction(menu->actions().constFirst());
 }
 
 void StandWindow::saveReport()
