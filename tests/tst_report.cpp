@@ -495,6 +495,8 @@ void tst_Report::checkUnderVariant()
     QVERIFY(services().lab().setVariant(7));
     showStand(stand);
     click(control<QPushButton>(m_shown, start.constData()));
+    if (stand == 2)
+        runWhileTimerOn2(); // the exercise's curves traced
     // What the stands do under a variant at the start of a check.
     m_shown->showExercise({ 7, 2 });
     const QString shownT = control<QLineEdit>(m_shown, T.constData())->text();
