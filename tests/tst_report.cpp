@@ -801,6 +801,8 @@ void tst_Report::commandsOfEachStand()
     for (QAbstractButton *other : m_shown->findChildren<QAbstractButton *>())
         taken << other->shortcut();
     QCOMPARE(taken.count(QKeySequence(Qt::CTRL | Qt::Key_R)), 1);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
+        QSKIP("the offscreen platform warns at every popup; this case runs on the X server (tst_report_x11)");
     QVERIFY(!menu->isVisible());
     emit shortcut->activated();
     QTRY_VERIFY(menu->isVisible());
