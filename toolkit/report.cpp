@@ -147,8 +147,9 @@ QString orBlank(const QString &text)
     return text.trimmed().isEmpty() ? kBlank : text;
 }
 
-// The frames' values from top, two to a row; returns where they end and how
-// many did not fit above bottom.
+// The frames' values from top, each frame's in two columns; returns where
+// they end and how many did not fit above bottom (nothing is painted unless
+// draw).
 double placeFrames(Page &page, const std::vector<ReportFrame> &frames, double points, double top, double bottom,
     bool draw, int *leftOut)
 {
@@ -171,10 +172,8 @@ double placeFrames(Page &page, const std::vector<ReportFrame> &frames, double po
             full = true;
             break;
         }
-        if (draw) {
-            page.painter().setFont(titleFont);
+        if (draw)
             page.drawLines(page.left(), y, { frame.title }, titleFont);
-        }
         y += titleHeight;
         // Down the left column, then down the right one.
         const size_t rows = (frame.values.size() + 1) / 2;
