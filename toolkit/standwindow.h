@@ -8,7 +8,8 @@
 // first opening the number items of its lists ("-0,1") take the decimal
 // separator of the program's language (toolkit/fields.h). It reaches the
 // boxes, the exports, the browser and the random draws through the services
-// it is given (toolkit/services.h).
+// it is given (toolkit/services.h). Its lab report (toolkit/report.h) is
+// reached by its report button, Ctrl+R and its plots' right-click menus.
 
 #include "toolkit/labwork.h"
 #include "toolkit/report.h"
