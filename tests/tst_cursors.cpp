@@ -591,10 +591,11 @@ void tst_Cursors::menuRemovesMarkers()
     const QString described = screenReaderDescription(s);
     QMenu *menu = s->prepareContextMenu();
     const QList<QAction *> actions = menu->actions();
-    // The program's help comes last, after a separator.
-    QCOMPARE(actions.size(), 6);
-    QVERIFY(actions[4]->isSeparator());
-    QCOMPARE(actions[5]->objectName(), QStringLiteral("Help"));
+    // The stand's report, then the program's help last, after a separator.
+    QCOMPARE(actions.size(), 7);
+    QCOMPARE(actions[4]->objectName(), QStringLiteral("Report"));
+    QVERIFY(actions[5]->isSeparator());
+    QCOMPARE(actions[6]->objectName(), QStringLiteral("Help"));
     QCOMPARE(actions[3]->objectName(), QStringLiteral("ClearMarkers"));
     QCOMPARE(actions[3]->text(), QStringLiteral("Убрать маркеры"));
     QVERIFY(!actions[3]->isEnabled());

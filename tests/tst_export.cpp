@@ -437,8 +437,8 @@ void tst_Export::rightClickOpensTheMenu()
         texts << a->text();
     QCOMPARE(texts,
         QStringList({ QStringLiteral("Копировать изображение"), QStringLiteral("Сохранить изображение…"),
-            QStringLiteral("Сохранить данные (CSV)…"), QStringLiteral("Убрать маркеры"), QString(),
-            QStringLiteral("Справка") }));
+            QStringLiteral("Сохранить данные (CSV)…"), QStringLiteral("Убрать маркеры"), QStringLiteral("Отчёт…"),
+            QString(), QStringLiteral("Справка") }));
     // The three commands work; there are no markers to remove yet.
     for (const QAction *a : menu->actions())
         QVERIFY2(a->isEnabled() == (a->objectName() != QLatin1String("ClearMarkers")), qPrintable(a->text()));

@@ -359,11 +359,11 @@ void tst_Keyboard::tabOrder_data()
                           << QStringList();
     // The window's buttons, then the frames: build, demonstration, check.
     QTest::newRow("stand 1") << static_cast<QWidget *>(window1())
-                             << QStringList { "BitBtn_demonstration", "BitBtn_examination", "BitBtn_exit",
-                                    "BitBtn_BuildDiagram", "Edit_B_fi", "Edit_B_F", "Edit_B_Um", "ComboBox_Build_Hz",
-                                    "ComboBox_demo_Hz", "Edit_D_Um", "Edit_D_F", "Edit_D_fi", "BitBtn_D_Go",
-                                    "BitBtn_D_exit", "ComboBox_D_dUm", "ComboBox_D_dF", "ComboBox_D_dfi", "Edit_E_T",
-                                    "Edit_E_dT", "BitBtn_Ex_exit" }
+                             << QStringList { "BitBtn_demonstration", "BitBtn_Report", "BitBtn_examination",
+                                    "BitBtn_exit", "BitBtn_BuildDiagram", "Edit_B_fi", "Edit_B_F", "Edit_B_Um",
+                                    "ComboBox_Build_Hz", "ComboBox_demo_Hz", "Edit_D_Um", "Edit_D_F", "Edit_D_fi",
+                                    "BitBtn_D_Go", "BitBtn_D_exit", "ComboBox_D_dUm", "ComboBox_D_dF", "ComboBox_D_dfi",
+                                    "Edit_E_T", "Edit_E_dT", "BitBtn_Ex_exit" }
                              << QStringList();
     // The frames first (build, demonstration, check), then the window's
     // buttons. Of the two radio buttons only the chosen one is a stop; the
@@ -373,7 +373,7 @@ void tst_Keyboard::tabOrder_data()
                                     "Edit_Um2", "Edit_F2", "Edit_fi2", "ComboBox_dUm1", "ComboBox_dF1", "ComboBox_dfi1",
                                     "ComboBox_dUm2", "ComboBox_dF2", "ComboBox_dfi2", "RadioButton_1", "BitBtn_D_Go",
                                     "BitBtn_D_Next", "BitBtn_D_Stop", "BitBtn_Ex_Exit", "Edit_Ex_T", "Edit_Ex_dT",
-                                    "BitBtn_Demonstration", "BitBtn_examination", "BitBtn_exit" }
+                                    "BitBtn_Demonstration", "BitBtn_Report", "BitBtn_examination", "BitBtn_exit" }
                              << QStringList();
     // Part one, part two, the exit, then the two check frames.
     QTest::newRow("stand 3") << stand3Window()
@@ -385,8 +385,9 @@ void tst_Keyboard::tabOrder_data()
                                     "Edit2_5Um", "Edit2_5fi", "Edit2_5Uma", "Edit2_3Ump", "Edit2_3Uma", "Edit2_3fi",
                                     "Edit2_6Um", "Edit2_6fi", "Edit2_6Ump", "BitBtn2_Build1", "BitBtn2_Build2",
                                     "BitBtn2_Demonstration", "BitBtn2_D_Exit", "BitBtn2_Examination", "BitBtn2_Next",
-                                    "BitBtn2_reset", "BitBtn_Exit", "BitBtn_Ex_Exit", "Edit_Ex_T", "Edit_Ex_dT",
-                                    "Edit3_Um", "Edit3_Uma", "Edit3_fi", "Edit3_Ump", "BitBtn3_build", "BitBtn3_exit" }
+                                    "BitBtn2_reset", "BitBtn_Report", "BitBtn_Exit", "BitBtn_Ex_Exit", "Edit_Ex_T",
+                                    "Edit_Ex_dT", "Edit3_Um", "Edit3_Uma", "Edit3_fi", "Edit3_Ump", "BitBtn3_build",
+                                    "BitBtn3_exit" }
                              << QStringList { "GroupBox3", "GroupBox4" };
     // The progress bar is no stop: "далее" alone takes the focus.
     QTest::newRow("splash") << static_cast<QWidget *>(splash()) << QStringList { "Button1" }

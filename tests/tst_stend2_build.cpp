@@ -473,10 +473,11 @@ void tst_Stend2Build::formRules()
         QCOMPARE(covered, picture == stand2()->Image6 ? 2 : 3);
     }
 
-    // Tab order: the build frame first, the window's buttons last.
+    // Tab order: the build frame first, the window's buttons (the report
+    // button among them) last.
     QWidget *w = stand2()->BitBtn_Build_G1;
     QStringList order;
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < 26; ++i) {
         order << w->objectName();
         w = w->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus))

@@ -55,10 +55,10 @@ void tst_Stend3Window::controls()
     QCOMPARE(window3()->windowTitle(), QStringLiteral("Символическое представление гармонических колебаний"));
     QCOMPARE(window3()->size(), QSize(837, 689));
 
-    // 68 controls: fields, lists, buttons, toggles, frames, labels and
-    // pictures, the drawing surfaces and part one's two timers. Part two has
-    // a highlight timer of its own and the timer of its demonstration's
-    // wait, which are no controls.
+    // 69 controls: fields, lists, buttons (the report button among them),
+    // toggles, frames, labels and pictures, the drawing surfaces and part
+    // one's two timers. Part two has a highlight timer of its own and the
+    // timer of its demonstration's wait, which are no controls.
     QStringList timers;
     for (const tk::Timer *t : window3()->findChildren<tk::Timer *>())
         timers << t->objectName();
@@ -69,7 +69,7 @@ void tst_Stend3Window::controls()
         + int(window3()->findChildren<QToolButton *>().size()) + int(window3()->findChildren<QGroupBox *>().size())
         + int(window3()->findChildren<QLabel *>().size()) + int(window3()->findChildren<tk::SurfaceWidget *>().size())
         + int(timers.size()) - 2;
-    QCOMPARE(count, 68);
+    QCOMPARE(count, 69);
     QCOMPARE(window3()->findChildren<QLineEdit *>().size(), 30);
     QCOMPARE(window3()->Timer_D1->interval(), 1000);
     QCOMPARE(window3()->Timer_Mig->interval(), 250);
@@ -130,7 +130,7 @@ void tst_Stend3Window::accessibleNames()
             interactive << w;
     }
     interactive << stand3()->Image;
-    QCOMPARE(interactive.size(), 30 + 4 + 16 + 2 + 1);
+    QCOMPARE(interactive.size(), 30 + 4 + 16 + 2 + 1 + 1); // and the report button
     for (QWidget *w : interactive) {
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         QVERIFY2(!names.contains(w->accessibleName()), qPrintable(w->accessibleName()));

@@ -426,7 +426,32 @@ bool PlotCursors::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+void PlotCursors::paintMarkers(QPainter &painter)
+{
+    paintMarkers(painter, m_surface->rect());
+}
+
 void PlotCursors::paintOver(QPainter &painter, const QRect &dirty)
+{
+    paintMarkers(painter, dirty);
+    if (m_hoverArea < 0)
+        return;
+    const QRect &area = m_areas[size_t(m_hoverArea)].rect;
+    painter.fillRect(QRect(m_hoverPixel.x(), area.top(), 1, area.height()), kCrosshairColor);
+    painter.fillRect(QRect(area.left(), m_hoverPixel.y(), area.width(), 1), kCrosshairColor);
+    if (!m_readoutBox.intersects(dirty))
+        return;
+    painter.fillRect(m_readoutBox, kReadoutBackground);
+    painter.setPen(kReadoutBorder);
+    painter.drawRect(m_readoutBox.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    for (qsizetype i = 0; i < m_readout.size(); ++i) {
+        painter.drawText(m_readoutBox.left() + kPadding,
+            m_readoutBox.top() + kPadding + int(i) * m_metrics.height() + m_metrics.ascent(), m_readout[i]);
+    }
+}
+
+void PlotCursors::paintMarkers(QPainter &painter, const QRect &dirty)
 {
     painter.setFont(m_font);
     for (size_t a = 0; a < m_markers.size(); ++a) {
@@ -453,22 +478,6 @@ void PlotCursors::paintOver(QPainter &painter, const QRect &dirty)
             painter.setPen(kMarkerColor);
             painter.drawText(label.left() + 1, label.top() + m_metrics.ascent(), kMarkerNames[k]);
         }
-    }
-
-    if (m_hoverArea < 0)
-        return;
-    const QRect &area = m_areas[size_t(m_hoverArea)].rect;
-    painter.fillRect(QRect(m_hoverPixel.x(), area.top(), 1, area.height()), kCrosshairColor);
-    painter.fillRect(QRect(area.left(), m_hoverPixel.y(), area.width(), 1), kCrosshairColor);
-    if (!m_readoutBox.intersects(dirty))
-        return;
-    painter.fillRect(m_readoutBox, kReadoutBackground);
-    painter.setPen(kReadoutBorder);
-    painter.drawRect(m_readoutBox.adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::black);
-    for (qsizetype i = 0; i < m_readout.size(); ++i) {
-        painter.drawText(m_readoutBox.left() + kPadding,
-            m_readoutBox.top() + kPadding + int(i) * m_metrics.height() + m_metrics.ascent(), m_readout[i]);
     }
 }
 

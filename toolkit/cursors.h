@@ -66,6 +66,9 @@ public:
     int markerCount(size_t area) const;
     QAction *clearMarkersAction() const { return m_clear; }
 
+    // The markers alone, as paintOver paints them (for a copy of the plot).
+    void paintMarkers(QPainter &painter);
+
     // SurfaceOverlay.
     void paintOver(QPainter &painter, const QRect &dirty) override;
     QList<QAction *> menuActions() const override;
@@ -90,6 +93,7 @@ private:
     std::vector<QRect> markerRects(size_t area, size_t marker) const;
     std::vector<QRect> allMarkerRects() const;
 
+    void paintMarkers(QPainter &painter, const QRect &dirty);
     void hover(std::optional<QPoint> pixel);
     void click(QPoint pixel);
     // After a change of markers or areas: the readout anew, a repaint of

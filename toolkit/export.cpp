@@ -2,6 +2,7 @@
 
 #include "signal/numbertext.h"
 #include "toolkit/services.h"
+#include "toolkit/timer.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -33,6 +34,12 @@ QString realSaveDialog(QWidget *parent, SaveKind kind, QString &lastFolder)
     dialog.setDirectory(lastFolder.isEmpty() ? QDir::homePath() : lastFolder);
     dialog.selectFile(png ? QCoreApplication::translate("tk::Export", "график.png")
                           : QCoreApplication::translate("tk::Export", "график.csv"));
+    if (kind == SaveKind::Pdf) {
+        dialog.setWindowTitle(QCoreApplication::translate("tk::Export", "Сохранить отчёт"));
+        dialog.setNameFilter(QCoreApplication::translate("tk::Export", "Документы PDF (*.pdf)"));
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(QCoreApplication::translate("tk::Export", "отчёт.pdf"));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();
@@ -88,6 +95,25 @@ void reportFailure(Services &services, QWidget *parent, const QString &path, con
 }
 
 } // namespace
+
+HeldTimers::HeldTimers(QWidget *widget)
+{
+    if (!widget)
+        return;
+    const QList<Timer *> timers = widget->window()->findChildren<Timer *>();
+    for (Timer *timer : timers) {
+        timer->hold();
+        m_held.append(timer);
+    }
+}
+
+HeldTimers::~HeldTimers()
+{
+    for (const QPointer<Timer> &timer : m_held) {
+        if (timer)
+            timer->release();
+    }
+}
 
 QString timeColumnHeader()
 {
@@ -185,6 +211,26 @@ void Services::saveImageAs(QWidget *parent, const QImage &image)
         return;
     QString reason;
     if (!writeWholeFile(path, pngBytes(image), &reason))
+        reportFailure(*this, parent, path, reason);
+}
+
+void Services::saveReportAs(QWidget *parent, const Report &report)
+{
+    QString path;
+    {
+        const HeldTimers held(parent);
+        path = askSavePath(parent, SaveKind::Pdf);
+    }
+    if (path.isEmpty())
+        return;
+    // The real dialog has asked already.
+    if (m_savePathAsker && QFileInfo::exists(path)
+        && !askYesNo(parent,
+            QCoreApplication::translate("tk::Export", "Файл «%1» уже существует. Заменить его?")
+                .arg(QDir::toNativeSeparators(path))))
+        return;
+    QString reason;
+    if (!writeWholeFile(path, reportPdf(report), &reason))
         reportFailure(*this, parent, path, reason);
 }
 

@@ -26,6 +26,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,8 @@
 class QWidget;
 
 namespace tk {
+
+class Timer;
 
 struct PlotColumn {
     // The column's heading: the signal, its formula with the parameters, the unit.
@@ -65,7 +69,20 @@ QByteArray plotCsv(const PlotData &data);
 // ended by CR LF.
 QByteArray csvRow(const QStringList &fields);
 
-enum class SaveKind { Png, Csv };
+enum class SaveKind { Png, Csv, Pdf };
+
+// Holds the timers of widget's window while it lives (a save or print
+// dialog is open): no tick runs under the dialog, as under a box.
+class HeldTimers {
+public:
+    explicit HeldTimers(QWidget *widget);
+    ~HeldTimers();
+    HeldTimers(const HeldTimers &) = delete;
+    HeldTimers &operator=(const HeldTimers &) = delete;
+
+private:
+    QList<QPointer<Timer>> m_held;
+};
 
 // Asks where to save; an empty path means the student cancelled.
 using SavePathAsker = std::function<QString(QWidget *parent, SaveKind kind)>;

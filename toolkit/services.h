@@ -13,6 +13,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/export.h"
 #include "toolkit/labwork.h"
+#include "toolkit/report.h"
 #include "signal/exercisedraws.h"
 
 #include <QString>
@@ -52,7 +53,10 @@ public:
     void warningYes(QWidget *parent, const QString &text) { showBox(BoxKind::Warning, parent, text); }
     void informationOk(QWidget *parent, const QString &text) { showBox(BoxKind::Information, parent, text); }
     // True only for Yes; No and a closed box both count as "no".
-    bool askYesNo(QWidget *parent, const QString &text) { return showBox(BoxKind::Question, parent, text) == Answer::Yes; }
+    bool askYesNo(QWidget *parent, const QString &text)
+    {
+        return showBox(BoxKind::Question, parent, text) == Answer::Yes;
+    }
     // The error box for an error that ended a handler; appends the full stop.
     void errorBox(QWidget *parent, const QString &message);
     // Boxes open at this moment (nested modal loops included).
@@ -68,6 +72,19 @@ public:
     // Replaces the save dialog (nullptr restores it); returns the one
     // installed before.
     SavePathAsker setSavePathAsker(SavePathAsker asker);
+
+    // The lab report (toolkit/report.h), saved as PDF where the save dialog
+    // says or printed where the print dialog says. While either dialog is
+    // open the timers of parent's window are held, as under a box. A file
+    // that cannot be written is reported in the error box and nothing else
+    // happens; an existing file is replaced only after a Yes (the real save
+    // dialog asks itself; a scripted one is asked here); a cancelled dialog
+    // changes nothing.
+    void saveReportAs(QWidget *parent, const Report &report);
+    void printReport(QWidget *parent, const Report &report);
+    // Replaces the print dialog (nullptr restores it); returns the one
+    // installed before.
+    PrintAsker setPrintAsker(PrintAsker asker);
 
     // Asks the desktop to open the address; a failure is ignored.
     void openWebAddress(const QString &address);
@@ -107,6 +124,7 @@ private:
     // The folder of the last save, so a series of plots for one report lands
     // together; kept for the session only.
     QString m_lastFolder;
+    PrintAsker m_printAsker;
     WebOpener m_webOpener;
     RandomSource m_randomSource;
     Help *m_help = nullptr;

@@ -1,15 +1,25 @@
 #include "toolkit/standwindow.h"
 
+#include "toolkit/cursors.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/platform.h"
 #include "toolkit/services.h"
+#include "toolkit/surface.h"
 #include "toolkit/timer.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -18,6 +28,136 @@ StandWindow::StandWindow(Services &services, QWidget *parent)
     , m_services(services)
 {
     services.serve(this);
+    // Ctrl+P pauses the demonstrations, Ctrl+F and F1 belong to the help.
+    auto *report = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    report->setObjectName(QStringLiteral("ReportShortcut"));
+    connect(report, &QShortcut::activated, this, handler(this, &StandWindow::BitBtn_ReportClick));
+}
+
+void StandWindow::setReportButton(QPushButton *button)
+{
+    m_reportButton = button;
+    connect(button, &QPushButton::clicked, this, handler(this, &StandWindow::BitBtn_ReportClick));
+}
+
+QList<QWidget *> StandWindow::reportedFrames() const
+{
+    QList<QWidget *> frames;
+    const QList<QGroupBox *> boxes = findChildren<QGroupBox *>();
+    for (QGroupBox *box : boxes)
+        frames.append(box);
+    return frames;
+}
+
+namespace {
+
+// The frame a control belongs to: its nearest group box, or the window.
+const QWidget *frameOf(const QWidget *control)
+{
+    for (const QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<const QGroupBox *>(w) || w->isWindow())
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Report StandWindow::report() const
+{
+    Report report;
+    report.stand = m_exercise.underVariant() ? m_plainTitle : windowTitle();
+    report.student = m_services.lab().student();
+    report.group = m_services.lab().group();
+    report.variant = m_services.lab().variant();
+    report.exercise = m_exercise;
+    report.made = QDateTime::currentDateTime();
+
+    const QList<SurfaceWidget *> surfaces = findChildren<SurfaceWidget *>();
+    for (SurfaceWidget *surface : surfaces) {
+        auto *cursors = dynamic_cast<PlotCursors *>(surface->overlay());
+        if (!cursors || cursors->areas().empty())
+            continue;
+        ReportPlot plot;
+        plot.name = surface->accessibleName();
+        plot.image = surface->canvas().image().copy();
+        {
+            QPainter painter(&plot.image);
+            cursors->paintMarkers(painter);
+        }
+        plot.markers = cursors->description();
+        report.plots.push_back(std::move(plot));
+    }
+
+    const QList<QWidget *> frames = reportedFrames();
+    for (QWidget *frame : frames) {
+        if (!frame->isVisibleTo(this))
+            continue;
+        ReportFrame shown;
+        if (auto *box = qobject_cast<QGroupBox *>(frame))
+            shown.title = box->title();
+        // In reading order: by rows from the top, each row from the left.
+        QList<QWidget *> controls = frame->findChildren<QWidget *>();
+        std::stable_sort(controls.begin(), controls.end(), [frame](const QWidget *a, const QWidget *b) {
+            const QPoint pa = a->mapTo(frame, QPoint(0, 0));
+            const QPoint pb = b->mapTo(frame, QPoint(0, 0));
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        for (QWidget *control : std::as_const(controls)) {
+            if (frameOf(control) != frame || !control->isVisibleTo(this) || !control->isEnabled())
+                continue;
+            QString text;
+            if (auto *field = qobject_cast<QLineEdit *>(control))
+                text = field->text();
+            else if (auto *list = qobject_cast<QComboBox *>(control))
+                text = list->currentText();
+            else
+                continue;
+            if (!text.trimmed().isEmpty())
+                shown.values.push_back({ control->accessibleName(), text });
+        }
+        if (!shown.values.empty())
+            report.frames.push_back(std::move(shown));
+    }
+    return report;
+}
+
+QMenu *StandWindow::reportMenu()
+{
+    if (!m_reportMenu) {
+        m_reportMenu = new QMenu(tr("Отчёт…"), this);
+        m_reportMenu->setObjectName(QStringLiteral("ReportMenu"));
+        m_reportMenu->menuAction()->setObjectName(QStringLiteral("Report"));
+        QAction *pdf = m_reportMenu->addAction(tr("Сохранить PDF…"));
+        pdf->setObjectName(QStringLiteral("ReportPdf"));
+        QAction *print = m_reportMenu->addAction(tr("Печать…"));
+        print->setObjectName(QStringLiteral("ReportPrint"));
+        connect(pdf, &QAction::triggered, this, handler(this, &StandWindow::saveReport));
+        connect(print, &QAction::triggered, this, handler(this, &StandWindow::printReport));
+    }
+    return m_reportMenu;
+}
+
+void StandWindow::BitBtn_ReportClick()
+{
+    // popup, not exec: the stand runs on while the menu is open; the
+    // report is taken when a command is chosen.
+    const QPoint below = m_reportButton ? m_reportButton->mapToGlobal(QPoint(0, m_reportButton->height()))
+                                        : mapToGlobal(rect().center());
+    QMenu *menu = reportMenu();
+    menu->popup(below);
+    // Return at once saves the PDF, as from the keyboard (Ctrl+R) expected.
+    menu->setActiveAction(menu->actions().constFirst());
+}
+
+void StandWindow::saveReport()
+{
+    m_services.saveReportAs(this, report());
+}
+
+void StandWindow::printReport()
+{
+    m_services.printReport(this, report());
 }
 
 void StandWindow::setFirstControl(QWidget *control, FirstFocus when)
@@ -31,8 +171,8 @@ void StandWindow::showExercise(const Exercise &exercise)
     if (!m_exercise.underVariant())
         m_plainTitle = windowTitle();
     m_exercise = exercise;
-    setWindowTitle(exercise.underVariant() ? m_plainTitle + QStringLiteral(" — ") + exerciseText(exercise)
-                                           : m_plainTitle);
+    setWindowTitle(
+        exercise.underVariant() ? m_plainTitle + QStringLiteral(" — ") + exerciseText(exercise) : m_plainTitle);
 }
 
 void StandWindow::showEvent(QShowEvent *event)

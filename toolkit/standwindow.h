@@ -8,11 +8,17 @@
 // first opening the number items of its lists ("-0,1") take the decimal
 // separator of the program's language (toolkit/fields.h). It reaches the
 // boxes, the exports, the browser and the random draws through the services
-// it is given (toolkit/services.h).
+// it is given (toolkit/services.h). Its lab report (toolkit/report.h) is
+// reached by its report button, Ctrl+R and its plots' right-click menus.
 
 #include "toolkit/labwork.h"
+#include "toolkit/report.h"
 
 #include <QDialog>
+#include <QList>
+
+class QMenu;
+class QPushButton;
 
 namespace tk {
 
@@ -38,12 +44,30 @@ public:
     const Exercise &exercise() const { return m_exercise; }
     void showExercise(const Exercise &exercise);
 
+    // The lab report of what the window shows now: its title, the lab work
+    // of the run, every plot of a surface with measuring cursors, and the
+    // fields of reportedFrames() that are shown, usable and not empty, under
+    // the titles of their frames.
+    Report report() const;
+    // «Сохранить PDF…» and «Печать…» (object names "ReportPdf",
+    // "ReportPrint"); the button, Ctrl+R and the surfaces' menus offer them.
+    QMenu *reportMenu();
+    void saveReport();
+    void printReport();
+    // The button that opens the report menu below itself.
+    void BitBtn_ReportClick();
+
     // The activation and close handlers, run inside the error boundary.
     virtual void FormActivate() = 0;
     virtual void FormClose() { }
 
 protected:
     void setFirstControl(QWidget *control, FirstFocus when);
+    // The window's report button (its handler is BitBtn_ReportClick).
+    void setReportButton(QPushButton *button);
+    // The frames whose fields the report lists, in this order; by default
+    // every frame of the window.
+    virtual QList<QWidget *> reportedFrames() const;
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +80,8 @@ private:
     bool m_openedBefore = false;
     Exercise m_exercise;
     QString m_plainTitle;
+    QPushButton *m_reportButton = nullptr;
+    QMenu *m_reportMenu = nullptr;
 };
 
 } // namespace tk

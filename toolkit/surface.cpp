@@ -3,6 +3,7 @@
 #include "toolkit/handler.h"
 #include "toolkit/help.h"
 #include "toolkit/services.h"
+#include "toolkit/standwindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -139,6 +140,9 @@ QMenu *SurfaceWidget::prepareContextMenu()
         connect(m_saveData, &QAction::triggered, this, handler(this, &SurfaceWidget::saveData));
         if (m_overlay)
             m_menu->addActions(m_overlay->menuActions());
+        // A stand's report: what the whole window shows, this plot among it.
+        if (auto *stand = qobject_cast<StandWindow *>(window()))
+            m_menu->addMenu(stand->reportMenu());
     }
     // The help comes last, after whatever the overlay added; only where
     // the program has a help to show.

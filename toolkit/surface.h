@@ -10,6 +10,8 @@
 // taken at the moment of the right click, and the menu stops no timer: an
 // animation or a demonstration runs on while the menu or the save dialog is
 // open, no tick is lost, and what is saved is exactly what was right-clicked.
+// In a stand window the menu also offers the stand's lab report («Отчёт…»,
+// toolkit/standwindow.h), before the help.
 //
 // Under a device pixel ratio other than 1 (QT_SCALE_FACTOR) the canvas keeps
 // its size in pixels and is scaled without smoothing: at 2 each canvas pixel

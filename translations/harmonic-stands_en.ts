@@ -229,6 +229,18 @@
         <source>Выход из стенда</source>
         <translation>Leave the stand</translation>
     </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Отчёт о работе: сохранить в PDF или напечатать; клавиши Ctrl+R</source>
+        <translation>The lab report: save as PDF or print; keys Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
 </context>
 <context>
     <name>Form_stend2</name>
@@ -387,6 +399,18 @@
     <message>
         <source>Выход из стенда</source>
         <translation>Leave the stand</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Отчёт о работе: сохранить в PDF или напечатать; клавиши Ctrl+R</source>
+        <translation>The lab report: save as PDF or print; keys Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
     </message>
 </context>
 <context>
@@ -670,6 +694,18 @@
     <message>
         <source>Выход из режима проверки, часть 2</source>
         <translation>End the knowledge check, part 2</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Отчёт о работе: сохранить в PDF или напечатать; клавиши Ctrl+R</source>
+        <translation>The lab report: save as PDF or print; keys Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1201,22 @@
         <source>t, с</source>
         <translation>t, s</translation>
     </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save the report</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>отчёт.pdf</source>
+        <translation>report.pdf</translation>
+    </message>
+    <message>
+        <source>Файл «%1» уже существует. Заменить его?</source>
+        <translation>The file “%1” exists already. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>tk::Help</name>
@@ -1313,6 +1365,68 @@
     <message>
         <source>Маркеры: </source>
         <translation>Markers: </translation>
+    </message>
+</context>
+<context>
+    <name>tk::Report</name>
+    <message>
+        <source>%1, задание %2</source>
+        <translation>%1, exercise %2</translation>
+    </message>
+    <message>
+        <source>не задан</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Стенд:</source>
+        <translation>Stand:</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Вариант:</source>
+        <translation>Variant:</translation>
+    </message>
+    <message>
+        <source>Дата и время:</source>
+        <translation>Date and time:</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>Оценка преподавателя: %1</source>
+        <translation>Teacher&apos;s mark: %1</translation>
+    </message>
+    <message>
+        <source>… и ещё значений, не уместившихся на странице: %1</source>
+        <translation>… and values that did not fit on the page: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать отчёт: принтер недоступен</source>
+        <translation>The report could not be printed: the printer is not available</translation>
+    </message>
+</context>
+<context>
+    <name>tk::StandWindow</name>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,7 @@ TForm_stend1::TForm_stend1(tk::Services &services, QWidget *parent)
     Timer_demonstration = new tk::Timer(1000, this);
     Timer_demonstration->setObjectName(QStringLiteral("Timer_demonstration"));
 
+    setReportButton(ui->BitBtn_Report);
     connect(ui->BitBtn_exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend1::BitBtn_exitClick));
     connect(ui->BitBtn_BuildDiagram, &QPushButton::clicked, this,
         tk::handler(this, &TForm_stend1::BitBtn_BuildDiagramClick));

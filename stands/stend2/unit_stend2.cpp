@@ -117,6 +117,7 @@ TForm_stend2::TForm_stend2(tk::Services &services, QWidget *parent)
     Timer_Build = new tk::Timer(kTimerIntervalMs, this);
     Timer_Build->setObjectName(QStringLiteral("Timer_Build"));
 
+    setReportButton(ui->BitBtn_Report);
     connect(ui->BitBtn_exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_exitClick));
     connect(ui->BitBtn_Build_G1, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Build_G1Click));
     connect(ui->BitBtn_Build_G2, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Build_G2Click));

@@ -87,6 +87,7 @@ TForm_stend3::TForm_stend3(tk::Services &services, QWidget *parent)
     auto on = [this](QAbstractButton *button, void (TForm_stend3::*method)()) {
         connect(button, &QAbstractButton::clicked, this, tk::handler(this, method));
     };
+    setReportButton(ui->BitBtn_Report);
     on(ui->BitBtn_Exit, &TForm_stend3::BitBtn_ExitClick);
 
     on(ui->BitBtn1_Build1, &TForm_stend3::BitBtn1_Build1Click);
@@ -134,6 +135,15 @@ TForm_stend3::TForm_stend3(tk::Services &services, QWidget *parent)
 }
 
 TForm_stend3::~TForm_stend3() = default;
+
+QList<QWidget *> TForm_stend3::reportedFrames() const
+{
+    if (m_partTwo.busy())
+        return { ui->GroupBox2, ui->GroupBox4 };
+    if (m_partOne.busy())
+        return { ui->GroupBox1, ui->GroupBox3 };
+    return { ui->GroupBox1, ui->GroupBox3, ui->GroupBox2, ui->GroupBox4 };
+}
 
 void TForm_stend3::FormActivate()
 {

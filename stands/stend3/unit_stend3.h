@@ -104,6 +104,10 @@ public:
     tk::Timer *Timer_Mig2 = nullptr; // part two's highlight
     tk::Timer *Timer_Wait2 = nullptr; // part two's wait between two examples
 
+protected:
+    // The part in use, or both while neither runs.
+    QList<QWidget *> reportedFrames() const override;
+
 private:
     // Each timer runs exactly when its part's model says it is due; called
     // after every call that can change that, before any box opens.

@@ -184,6 +184,10 @@ template<typename T> QList<T *> Monkey::usable(const QList<QWidget *> &windows)
         if (!window || !window->isVisible())
             continue;
         for (T *w : window->findChildren<T *>()) {
+            // The report button pops up a menu whose save and print dialogs
+            // are real ones; the report has its own tests (tst_report).
+            if (w->objectName() == QLatin1String("BitBtn_Report"))
+                continue;
             if (w->isVisible() && w->isEnabled())
                 out.append(w);
         }
