@@ -28,17 +28,25 @@ function(hs_add_test name)
     message(STATUS "Windows: ${name} is not built: it ${reason}")
     return()
   endif()
-  cmake_parse_arguments(ARG "XCB" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "XCB;WAYLAND" "" "" ${ARGN})
   if(ARG_XCB)
     message(STATUS "Windows: ${name} is not built: it runs on an X server only")
+    return()
+  endif()
+  if(ARG_WAYLAND)
+    message(STATUS "Windows: ${name} is not built: it runs under a Wayland compositor only")
     return()
   endif()
   _hs_add_test(${name} ${ARGN})
 endfunction()
 
+# CTest puts the emulator before a test's program only when the program is
+# named as a target; ours are named by their files.
+set(HS_TEST_LAUNCHER ${CMAKE_CROSSCOMPILING_EMULATOR})
+
 function(hs_add_run name binary)
-  cmake_parse_arguments(ARG "XCB" "" "ENVIRONMENT" ${ARGN})
-  if(ARG_XCB)
+  cmake_parse_arguments(ARG "XCB;WAYLAND" "" "ENVIRONMENT" ${ARGN})
+  if(ARG_XCB OR ARG_WAYLAND)
     return()
   endif()
   _hs_add_run(${name} ${binary} ${ARG_UNPARSED_ARGUMENTS}
