@@ -18,7 +18,8 @@ set(HS_WINDOWS_NOT_BUILT
 # The heap measure of the soaks is glibc's.
 set_source_files_properties(support/memory.cpp PROPERTIES HEADER_FILE_ONLY ON)
 
-file(TO_CMAKE_PATH "Z:/usr/share/fonts/truetype/liberation" HS_WINDOWS_TEST_FONTS)
+# A Windows path: the drive's colon must not read as a list separator.
+set(HS_WINDOWS_TEST_FONTS "Z:/usr/share/fonts/truetype/liberation")
 
 function(hs_add_test name)
   list(FIND HS_WINDOWS_NOT_BUILT ${name} index)
