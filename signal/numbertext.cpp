@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
@@ -22,6 +23,56 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+#ifdef Q_OS_WIN
+// The same number with its significant digits only, as d.ddd e±N: MinGW's
+// strtold gives up on a long run of zeros before its exponent
+// ("1000…0e-39992", a pasted text) that glibc's reads exactly. text is
+// [-]digits[.digits][e[±]digits], as ParseNumber writes it.
+std::string significantForm(const std::string &text)
+{
+    size_t i = 0;
+    std::string out;
+    if (i < text.size() && text[i] == '-')
+        out += text[i++];
+    std::string digits;
+    long long point = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        digits += text[i++];
+        ++point;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            digits += text[i++];
+    }
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negative = text[i++] == '-';
+        // Far beyond any long double: saturated, the reading is the same.
+        constexpr long long kLimit = 1000000000;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            exponent = std::min(kLimit, exponent * 10 + (text[i++] - '0'));
+        }
+        if (negative)
+            exponent = -exponent;
+    }
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return out + "0";
+    const size_t last = digits.find_last_not_of('0');
+    point -= static_cast<long long>(first);
+    out += digits[first];
+    out += '.';
+    out.append(digits, first + 1, last - first);
+    out += 'e';
+    out += std::to_string(exponent + point - 1);
+    return out;
+}
+#endif
+
 long double parseInCLocale(const std::string &text, bool *outOfRange)
 {
 #ifdef Q_OS_WIN
@@ -29,7 +80,7 @@ long double parseInCLocale(const std::string &text, bool *outOfRange)
     // separator of the C run-time's LC_NUMERIC (Qt leaves it "C" on
     // Windows, but a setlocale() elsewhere would change it): the text's
     // point becomes that separator.
-    std::string local = text;
+    std::string local = significantForm(text);
     const char *separator = std::localeconv()->decimal_point;
     if (separator && separator[0] != '\0' && std::strcmp(separator, ".") != 0) {
         if (const size_t point = local.find('.'); point != std::string::npos)
