@@ -15,7 +15,8 @@ set(HS_WINDOWS_NOT_BUILT
   tst_soak_stend3 "measures the heap with glibc's mallinfo2 and /proc/self/status"
   tst_soak_stend3_part2 "measures the heap with glibc's mallinfo2 and /proc/self/status"
   tst_export_calc "reads the CSV with LibreOffice, a Linux program"
-  tst_answer_key "reads the key's PDF back with pdftotext, a Linux program")
+  tst_answer_key "reads the key's PDF back with pdftotext, a Linux program"
+  tst_report "reads its PDFs back with pdftotext and pdftoppm, Linux programs")
 # The heap measure of the soaks is glibc's.
 set_source_files_properties(support/memory.cpp PROPERTIES HEADER_FILE_ONLY ON)
 

@@ -754,6 +754,10 @@ void tst_Help::f1OverBoxKeepsItsAnswer()
         QTRY_VERIFY(theHelp().window() && theHelp().window()->isVisible());
         opened = theHelp().window()->browser()->source();
         tk::HelpWindow *help = theHelp().window();
+        // The X server gives the help window the keyboard a moment after it
+        // shows, as a person sees it come up before typing; Ctrl+F is a
+        // shortcut of the active window.
+        QTRY_VERIFY(help->isActiveWindow());
         QTest::keyClick(help->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         typeThroughWindow(help->windowHandle(), "T");
         helpTookKeys = help->findField()->text() == QStringLiteral("T");
