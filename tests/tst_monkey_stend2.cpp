@@ -101,12 +101,19 @@ protected:
     QList<Action> actions() override;
     bool actFirst() override;
     void checkInvariants() override;
-    QString resetMismatch() override { return hstest::startingStateMismatch2(); }
+    QString resetMismatch() override
+    {
+        if (m_emptyPlots.isNull())
+            m_emptyPlots = hstest::emptyPlots2(stend2::kResetVoltStep);
+        return hstest::startingStateMismatch2(m_emptyPlots);
+    }
     bool boxExpected(tk::BoxKind kind, const QString &text) override;
     void play() override;
 
 private:
     std::unique_ptr<hstest::AppWindows> m_windows;
+    // What every reset shows, drawn at the first reset for the whole run.
+    QImage m_emptyPlots;
     void tick();
     void clickButton();
     void typeIntoField();

@@ -100,11 +100,18 @@ protected:
     QList<Action> actions() override;
     bool actFirst() override;
     void checkInvariants() override;
-    QString resetMismatch() override { return hstest::resetStateMismatch(); }
+    QString resetMismatch() override
+    {
+        if (m_resetPlots.isNull())
+            m_resetPlots = hstest::resetPlots();
+        return hstest::resetStateMismatch(m_resetPlots);
+    }
     bool boxExpected(tk::BoxKind kind, const QString &text) override;
 
 private:
     std::unique_ptr<hstest::AppWindows> m_windows;
+    // What every reset shows, drawn at the first reset for the whole run.
+    QImage m_resetPlots;
     void tick(tk::Timer *timer, void (TForm_stend3::*handler)(), std::uint32_t state);
     void clickButton();
     void typeIntoField();

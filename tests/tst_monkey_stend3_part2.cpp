@@ -111,13 +111,21 @@ protected:
     QList<Action> actions() override;
     bool actFirst() override;
     void checkInvariants() override;
-    QString resetMismatch() override { return resetStateMismatch(); }
+    QString resetMismatch() override
+    {
+        if (m_resetPlots.isNull())
+            m_resetPlots = hstest::resetPlots();
+        return resetStateMismatch(m_resetPlots);
+    }
     bool boxExpected(tk::BoxKind kind, const QString &text) override;
 
 private:
     void tick();
     void clickButton();
     void typeIntoField();
+
+    // What every reset shows, drawn at the first reset for the whole run.
+    QImage m_resetPlots;
 
     // Stretches in which the student lets things run to their end: few
     // stops, no closing, the timers mostly left to tick.

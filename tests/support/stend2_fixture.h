@@ -186,9 +186,10 @@ inline QImage emptyPlots2(double voltStep)
     return c.image().copy();
 }
 
-// Empty when every control is as the reset leaves it; otherwise the names of
-// those that are not.
-inline QString startingStateMismatch2()
+// Empty when every control is as the reset leaves it and the surface shows
+// emptyPlots; otherwise the names of those that are not. A caller that checks
+// many resets in one language and scale draws emptyPlots once.
+inline QString startingStateMismatch2(const QImage &emptyPlots)
 {
     const Controls2 *f = stand2();
     QStringList bad;
@@ -234,8 +235,13 @@ inline QString startingStateMismatch2()
     expect(!model2().ExamActive2(), "ExamActive2");
     expect(model2().BuildStep() == 1, "BuildStep");
     expect(!window2()->Timer_Build->isActive(), "Timer_Build");
-    expect(surfaceImage2() == emptyPlots2(stend2::kResetVoltStep), "Image (not the empty plots)");
+    expect(stand2()->Image->canvas().image() == emptyPlots, "Image (not the empty plots)");
     return bad.join(QStringLiteral(", "));
+}
+
+inline QString startingStateMismatch2()
+{
+    return startingStateMismatch2(emptyPlots2(stend2::kResetVoltStep));
 }
 
 } // namespace hstest

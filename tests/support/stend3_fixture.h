@@ -243,8 +243,10 @@ inline QImage resetPlots()
     return c.image().copy();
 }
 
-// Empty when the window is as its reset leaves it; otherwise what differs.
-inline QString resetStateMismatch()
+// Empty when the window is as its reset leaves it and the surface shows
+// plots; otherwise what differs. A caller that checks many resets in one
+// language and scale draws the plots once.
+inline QString resetStateMismatch(const QImage &plots)
 {
     const Controls3 *f = stand3();
     QStringList bad;
@@ -290,8 +292,13 @@ inline QString resetStateMismatch()
         expect(!b->isEnabled(), b->objectName() + QStringLiteral(" enabled"));
     expect(!f->SpeedButton1_D_Pause->isChecked(), QStringLiteral("SpeedButton1_D_Pause down"));
     expect(!f->SpeedButton2_D_Pause->isChecked(), QStringLiteral("SpeedButton2_D_Pause down"));
-    expect(surfaceImage3() == resetPlots(), QStringLiteral("the plots"));
+    expect(stand3()->Image->canvas().image() == plots, QStringLiteral("the plots"));
     return bad.join(QStringLiteral(", "));
+}
+
+inline QString resetStateMismatch()
+{
+    return resetStateMismatch(resetPlots());
 }
 
 } // namespace hstest
