@@ -1,5 +1,9 @@
 #include "signal/harmonics.h"
 
+#include "signal/fperror.h"
+#include "signal/numbertext.h"
+#include "signal/range.h"
+
 #include <cmath>
 
 namespace sig {
@@ -7,6 +11,22 @@ namespace sig {
 namespace {
 constexpr long double kPixelLimit = 1 << 30;
 } // namespace
+
+Harmonic Stepped(const Harmonic &h, const HarmonicSteps &steps)
+{
+    // Braces evaluate in order: a step that overflows reports the first value.
+    return { Stepped(h.Um, steps.dUm), Stepped(h.F, steps.dF), Stepped(h.fi, steps.dfi) };
+}
+
+QString PeriodText(double F)
+{
+    return NumberToText(CheckedResult(CheckedDivide(1, F)));
+}
+
+QString ShiftText(double fi, double F)
+{
+    return NumberToText(CheckedResult(CheckedDivide(fi, 360 * static_cast<Extended>(F))));
+}
 
 double HarmonicValue(double t, double Um, double F, double fi)
 {

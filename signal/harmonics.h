@@ -3,12 +3,36 @@
 // Value of a harmonic voltage, the step between labelled axis divisions and
 // the rounding of values to pixels. Stateless; shared by every stand.
 
+#include <QString>
+
 namespace sig {
 
 inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
+// A harmonic voltage Um·sin(2·π·F·t + fi): volts, the frequency (hertz, or
+// the unit a stand's list chose), degrees.
+struct Harmonic {
+    double Um = 0;
+    double F = 0;
+    double fi = 0;
+};
+// One step of each of its values, as the demonstrations' step lists give them.
+struct HarmonicSteps {
+    double dUm = 0;
+    double dF = 0;
+    double dfi = 0;
+};
+// Each value plus its step, in the order Um, F, fi (Stepped, signal/range.h).
+Harmonic Stepped(const Harmonic &h, const HarmonicSteps &steps);
+
 // Um * sin(2*pi*F*t + fi*pi/180), computed at extended precision.
 double HarmonicValue(double t, double Um, double F, double fi);
+
+// The period T = 1 / F and the time shift ΔT = fi / (360 · F) that the
+// knowledge checks show, in seconds: the extended quotients, written without
+// a detour through a double (signal/numbertext.h).
+QString PeriodText(double F);
+QString ShiftText(double fi, double F);
 
 // Volts (or any unit) per 25-pixel division for a magnitude x; -1 above 10000.
 double AxisStep(double x);

@@ -3,7 +3,7 @@
 foreach(name tst_stend1_build tst_stend1_demo tst_stend1_exam tst_menu)
   hs_add_test(${name} SOURCES ${name}.cpp support/stend1_fixture.h support/standtestcase.h LIBS hs_app)
 endforeach()
-hs_add_test(tst_stend1_model SOURCES tst_stend1_model.cpp LIBS hs_stands)
+hs_add_test(tst_stend1_model NO_WIDGETS SOURCES tst_stend1_model.cpp LIBS hs_models)
 
 # Starts the real program on an X server of its own and drives it with
 # xdotool; the close box of a window is pressed through XCB, as a window

@@ -7,6 +7,6 @@ endforeach()
 hs_add_x_run(tst_stend2_build_x11 tst_stend2_build noTickUnderABox)
 
 hs_add_test(tst_monkey_stend2 SOURCES tst_monkey_stend2.cpp support/stend2_fixture.h LIBS hs_app LABELS long)
-hs_add_test(tst_stend2_model SOURCES tst_stend2_model.cpp LIBS hs_stands)
+hs_add_test(tst_stend2_model NO_WIDGETS SOURCES tst_stend2_model.cpp LIBS hs_models)
 hs_add_test(tst_soak_stend2 SOURCES tst_soak_stend2.cpp LIBS hs_stands LABELS long)
 hs_test_properties(tst_monkey_stend2 tst_soak_stend2 PROPERTIES TIMEOUT 600)

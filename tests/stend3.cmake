@@ -4,7 +4,7 @@
 foreach(name tst_stend3_window tst_stend3_part1_build tst_stend3_part1_demo tst_stend3_part1_exam)
   hs_add_test(${name} SOURCES ${name}.cpp support/stend3_fixture.h support/standtestcase.h LIBS hs_app)
 endforeach()
-hs_add_test(tst_stend3_model SOURCES tst_stend3_model.cpp LIBS hs_stands)
+hs_add_test(tst_stend3_model NO_WIDGETS SOURCES tst_stend3_model.cpp LIBS hs_models)
 
 # Random user actions on stand 3 from fixed seeds, and part one's
 # demonstration played to its end many times while the memory is watched.

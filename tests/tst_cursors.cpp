@@ -381,7 +381,7 @@ void tst_Cursors::roundTrip()
 
     const double step = sig::AxisStep(Um);
     if (stand == 2) {
-        const stend2::Signal2 s { Um, F, fi };
+        const sig::Harmonic s { Um, F, fi };
         for (int n = 0; n <= stend2::kTicksPerRun; ++n) {
             const double t0 = stend2::TickTime2(n);
             const double u0 = sig::HarmonicValue(t0, Um, F, fi);
@@ -631,7 +631,8 @@ void tst_Cursors::pictureAndFilesStayAsDrawn()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString path;
-    const tk::SavePathAsker previous = hstest::services().setSavePathAsker([&](QWidget *, tk::SaveKind) { return path; });
+    const tk::SavePathAsker previous
+        = hstest::services().setSavePathAsker([&](QWidget *, tk::SaveKind) { return path; });
     auto save = [&](const char *action, const QString &name) {
         path = dir.filePath(name);
         menuAction(surface(stand), action)->trigger();

@@ -530,7 +530,7 @@ void tst_English::stand2Build()
     }
     QCOMPARE(texts, (QStringList { "1", "0.75", "0.5", "0.25", "-0.25", "-0.5", "-0.75", "-1" }));
     QCOMPARE(f->Image->accessibleDescription(),
-        QStringLiteral("Curve and vector of U1(t) = 0.5 · sin(2π · 0.25 · t + 30°), in blue; 0.25 V per division"));
+        QStringLiteral("Curve and vector of U1(t) = 0.5·sin(2·π·0.25·t + 30°), in blue; 0.25 V per division"));
 }
 
 void tst_English::stand2Demonstration()

@@ -123,7 +123,7 @@ std::vector<double> stand3Times()
     return times;
 }
 
-DrawnCurve stand2Curve(const stend2::Signal2 &s, QList<QRgb> colours)
+DrawnCurve stand2Curve(const sig::Harmonic &s, QList<QRgb> colours)
 {
     const double step = model2().VoltStep();
     return { s.Um, s.F, s.fi, twoplots::kTimeOrigin.x(),
@@ -290,12 +290,11 @@ void tst_ExportStands::stand2Run()
     QCOMPARE(csv.header, QStringList { QStringLiteral("t, с") } + headers);
     // One row per column traced: ticks 0 .. BuildStep - 1.
     const std::vector<double> times = stand2Times(ticks < 0 ? stend2::kTicksPerRun + 1 : ticks + 1);
-    using stend2::Signal2;
-    checkCurve(csv, 1, times, stand2Curve(Signal2 { model2().Um1(), model2().F1(), model2().fi1() }, { kBlue2, kRed2 }),
-        shown);
+    checkCurve(csv, 1, times,
+        stand2Curve(sig::Harmonic { model2().Um1(), model2().F1(), model2().fi1() }, { kBlue2, kRed2 }), shown);
     if (!u2.isEmpty())
-        checkCurve(
-            csv, 2, times, stand2Curve(Signal2 { model2().Um2(), model2().F2(), model2().fi2() }, { kRed2 }), shown);
+        checkCurve(csv, 2, times,
+            stand2Curve(sig::Harmonic { model2().Um2(), model2().F2(), model2().fi2() }, { kRed2 }), shown);
 
     // Taking the data changed nothing: the run goes on from the same tick.
     QCOMPARE(window2()->Timer_Build->isActive(), running);
@@ -315,7 +314,7 @@ void tst_ExportStands::stand2Exam()
     window2()->show();
     m_draws = { 4, 1000, 200 };
     click2(stand2()->BitBtn_examination);
-    const stend2::Signal2 hidden { model2().Um2(), model2().F2(), model2().fi2() };
+    const sig::Harmonic hidden { model2().Um2(), model2().F2(), model2().fi2() };
     QCOMPARE(hidden.Um, 5.0);
     for (int k = 0; k < 50; ++k)
         tick2();

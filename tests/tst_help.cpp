@@ -120,9 +120,9 @@ QString programText(const QString &check)
         return m ? m->shiftText() : QStringLiteral("(not a check of stand 1)");
     }
     if (name == QLatin1String("T2") && args.size() == 1)
-        return stend2::PeriodText2(number(0));
+        return sig::PeriodText(number(0));
     if (name == QLatin1String("dT2") && args.size() == 2)
-        return stend2::ShiftText2(number(0), number(1));
+        return sig::ShiftText(number(0), number(1));
     if (name == QLatin1String("T3") && args.isEmpty())
         return stend3::PeriodText3();
     if (name == QLatin1String("dT3") && args.size() == 1)

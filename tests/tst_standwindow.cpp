@@ -1,16 +1,18 @@
 // What every stand shares from the toolkit: the window base (openings,
-// close, Escape, first focus), the one policy for timers under a message box,
-// the link label, the field helpers, the ranges and the shared texts.
+// close, Escape, first focus), the state applied after every handler, the one
+// policy for timers under a message box, the link label, the field helpers,
+// the ranges and the shared texts.
 
 #include "app/language.h"
 #include "signal/fperror.h"
 #include "signal/range.h"
 #include "tests/support/scriptedboxes.h"
 #include "toolkit/canvas.h"
-#include "toolkit/services.h"
 #include "toolkit/fields.h"
+#include "toolkit/handler.h"
 #include "toolkit/linklabel.h"
 #include "toolkit/platform.h"
+#include "toolkit/services.h"
 #include "toolkit/standwindow.h"
 #include "toolkit/texts.h"
 #include "toolkit/timer.h"
@@ -73,6 +75,27 @@ public:
     bool failOnActivate = false;
 };
 
+// A stand whose model is one flag, which its fast timer follows; only
+// applyState switches the timer, and the handlers forget to call it.
+class ModelProbe : public Probe {
+public:
+    using Probe::Probe;
+    void applyState()
+    {
+        ++applied;
+        fast->setEnabled(due);
+    }
+    void startsQuietly() { due = true; }
+    void startsThenFails()
+    {
+        due = true;
+        throw sig::Error(QStringLiteral("Floating point overflow"));
+    }
+
+    bool due = false;
+    int applied = 0;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(tk::Quantity)
@@ -89,6 +112,8 @@ private slots:
     void errorInActivationIsShown();
     void closeStopsEveryTimer();
     void escapeDoesNotClose();
+    void stateAppliedAfterEveryHandler_data();
+    void stateAppliedAfterEveryHandler();
 
     void noTickUnderABox_data();
     void noTickUnderABox();
@@ -186,6 +211,34 @@ void tst_StandWindow::closeStopsEveryTimer()
     QVERIFY(!w.fast->enabled());
     QVERIFY(!w.slow->enabled());
     QCOMPARE(w.closes, 1);
+}
+
+void tst_StandWindow::stateAppliedAfterEveryHandler_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<int>("applied");
+    QTest::addColumn<int>("errorBoxes");
+    QTest::newRow("a handler that forgets it") << true << false << 1 << 0;
+    QTest::newRow("a handler that fails, after its error box") << true << true << 1 << 1;
+    QTest::newRow("a closed window: nothing of it runs on") << false << false << 0 << 0;
+}
+
+void tst_StandWindow::stateAppliedAfterEveryHandler()
+{
+    QFETCH(bool, shown);
+    QFETCH(bool, fails);
+    QFETCH(int, applied);
+    QFETCH(int, errorBoxes);
+    ScriptedBoxes boxes(m_services);
+    ModelProbe w(m_services, tk::StandWindow::FirstFocus::Untouched);
+    if (shown)
+        w.show();
+    tk::handler(&w, fails ? &ModelProbe::startsThenFails : &ModelProbe::startsQuietly)();
+    QCOMPARE(w.applied, applied);
+    QCOMPARE(w.fast->enabled(), applied > 0);
+    QCOMPARE(boxes.count(), errorBoxes);
+    w.close();
 }
 
 void tst_StandWindow::escapeDoesNotClose()

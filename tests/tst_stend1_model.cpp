@@ -5,31 +5,31 @@
 
 #include "signal/numbertext.h"
 #include "stands/stend1/model1.h"
-#include "toolkit/fields.h"
+#include "toolkit/fieldrules.h"
 
 #include <QTest>
 
+using sig::Harmonic;
+using sig::HarmonicSteps;
 using stend1::Build1;
 using stend1::DemoTick1;
 using stend1::Model1;
-using stend1::Signal1;
-using stend1::Steps1;
 using stend1::Texts1;
 
-Q_DECLARE_METATYPE(Steps1)
+Q_DECLARE_METATYPE(sig::HarmonicSteps)
 
 namespace {
 
 using Kind = DemoTick1::Kind;
 
-Texts1 textsOf(const Signal1 &s)
+Texts1 textsOf(const sig::Harmonic &s)
 {
     return { sig::NumberToText(s.Um), sig::NumberToText(s.F), sig::NumberToText(s.fi) };
 }
 
 // Ticks as the window does, writing each drawn value back as its text,
 // until a tick does not draw; the ticks drawn and the kind of the last.
-std::pair<int, Kind> sweep(Model1 &m, Texts1 &running, const Steps1 &steps, int limit = 100000)
+std::pair<int, Kind> sweep(Model1 &m, Texts1 &running, const sig::HarmonicSteps &steps, int limit = 100000)
 {
     int drawn = 0;
     for (;;) {
@@ -147,7 +147,7 @@ void tst_Stend1Model::sweeps_data()
     QTest::addColumn<QString>("Um");
     QTest::addColumn<QString>("F");
     QTest::addColumn<QString>("fi");
-    QTest::addColumn<Steps1>("steps");
+    QTest::addColumn<sig::HarmonicSteps>("steps");
     QTest::addColumn<int>("drawn");
     QTest::addColumn<QString>("lastUm"); // the texts after the last tick that drew
     QTest::addColumn<QString>("lastF");
@@ -155,13 +155,13 @@ void tst_Stend1Model::sweeps_data()
 
     // clang-format off
     // 1010 degrees at the 101st tick ends the sweep of the starting values.
-    QTest::newRow("starting values") << "1" << "1" << "0" << Steps1 { 1, 1, 10 } << 100 << "101" << "101" << "1000";
-    QTest::newRow("amplitude down to 0") << "1" << "1" << "0" << Steps1 { -0.1, 0, 0 } << 9 << "0,1" << "1" << "0";
+    QTest::newRow("starting values") << "1" << "1" << "0" << sig::HarmonicSteps { 1, 1, 10 } << 100 << "101" << "101" << "1000";
+    QTest::newRow("amplitude down to 0") << "1" << "1" << "0" << sig::HarmonicSteps { -0.1, 0, 0 } << 9 << "0,1" << "1" << "0";
     // A tenth added 9980 times stays exact in the texts, up to 999.
-    QTest::newRow("tenths up to 999") << "1" << "1" << "0" << Steps1 { 0.1, 0.1, 0 } << 9980 << "999" << "999" << "0";
-    QTest::newRow("frequency below 0,01") << "1" << "0,5" << "0" << Steps1 { 0, -0.1, 0 } << 4 << "1" << "0,1" << "0";
-    QTest::newRow("phase below -1000") << "1" << "1" << "-955" << Steps1 { 0, 0, -45 } << 1 << "1" << "1" << "-1000";
-    QTest::newRow("amplitude above 10000") << "9800" << "1" << "0" << Steps1 { 100, 0, 0 } << 2 << "10000" << "1" << "0";
+    QTest::newRow("tenths up to 999") << "1" << "1" << "0" << sig::HarmonicSteps { 0.1, 0.1, 0 } << 9980 << "999" << "999" << "0";
+    QTest::newRow("frequency below 0,01") << "1" << "0,5" << "0" << sig::HarmonicSteps { 0, -0.1, 0 } << 4 << "1" << "0,1" << "0";
+    QTest::newRow("phase below -1000") << "1" << "1" << "-955" << sig::HarmonicSteps { 0, 0, -45 } << 1 << "1" << "1" << "-1000";
+    QTest::newRow("amplitude above 10000") << "9800" << "1" << "0" << sig::HarmonicSteps { 100, 0, 0 } << 2 << "10000" << "1" << "0";
     // clang-format on
 }
 
@@ -170,7 +170,7 @@ void tst_Stend1Model::sweeps()
     QFETCH(QString, Um);
     QFETCH(QString, F);
     QFETCH(QString, fi);
-    QFETCH(Steps1, steps);
+    QFETCH(sig::HarmonicSteps, steps);
     QFETCH(int, drawn);
     QFETCH(QString, lastUm);
     QFETCH(QString, lastF);
@@ -191,7 +191,7 @@ void tst_Stend1Model::textNotANumberReportedOnce()
 {
     Model1 m;
     QVERIFY(!m.demonstrationGo({ QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0") }));
-    const Steps1 steps { 1, 1, 10 };
+    const sig::HarmonicSteps steps { 1, 1, 10 };
     const Texts1 good { QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("10") };
     Texts1 bad = good;
     bad.Um = QStringLiteral("abc");
@@ -236,7 +236,7 @@ void tst_Stend1Model::checkStartsFromTheDraws()
     QCOMPARE(m.ExamUm1(), 5.0);
     QCOMPARE(m.ExamF1(), 400.0);
     QCOMPARE(m.ExamFi1(), 90.0);
-    const Signal1 hidden = m.hiddenSignal();
+    const sig::Harmonic hidden = m.hiddenSignal();
     QCOMPARE(hidden.Um, 5.0);
     QCOMPARE(hidden.F, 400.0);
     QCOMPARE(hidden.fi, 90.0);

@@ -31,11 +31,11 @@ namespace {
 
 // The plots as a run leaves them after tick `last`, drawn the plain way:
 // the empty plots, every curve segment so far, the vectors of that tick.
-QImage expectedAfterTick(double voltStep, int last, const stend2::Signal2 &first, std::optional<stend2::Signal2> second)
+QImage expectedAfterTick(double voltStep, int last, const sig::Harmonic &first, std::optional<sig::Harmonic> second)
 {
     tk::Canvas c(820, 270);
     drawEmptyPlots2(c, voltStep);
-    auto trace = [&](const stend2::Signal2 &s, QColor color) {
+    auto trace = [&](const sig::Harmonic &s, QColor color) {
         c.setPenColor(color);
         c.setLineClip(stend2::kTimeArea);
         for (int n = 1; n <= last; ++n) {
@@ -45,7 +45,7 @@ QImage expectedAfterTick(double voltStep, int last, const stend2::Signal2 &first
             c.lineTo(b.x(), b.y());
         }
     };
-    auto vector = [&](const stend2::Signal2 &s, QColor color) {
+    auto vector = [&](const sig::Harmonic &s, QColor color) {
         c.setPenColor(color);
         c.setLineClip(stend2::kVectorArea);
         const QPoint tip = stend2::VectorTip2(s, voltStep, last);
@@ -180,8 +180,8 @@ void tst_Stend2Build::descriptionReadsThePhase_data()
     QTest::addColumn<QString>("fi1");
     QTest::addColumn<QString>("fi2");
     QTest::addColumn<QString>("description");
-    const QString text = QStringLiteral("Кривая и вектор U1(t) = 1 · sin(2π · 0,1 · t %1°), синие; кривая и вектор "
-                                        "U2(t) = 1 · sin(2π · 0,1 · t %2°), красные; 0,25 В на деление");
+    const QString text = QStringLiteral("Кривая и вектор U1(t) = 1·sin(2·π·0,1·t %1°), синие; кривая и вектор "
+                                        "U2(t) = 1·sin(2·π·0,1·t %2°), красные; 0,25 В на деление");
     // The minus sign as a reader says it: "t − 30°", not "t + -30°".
     QTest::newRow("negative") << "-30"
                               << "-1000" << text.arg(QStringLiteral("\u2212 30"), QStringLiteral("\u2212 1000"));
@@ -213,8 +213,8 @@ void tst_Stend2Build::defaultsBothGraphs()
     QVERIFY(stand2()->Image->accessibleDescription().contains(QStringLiteral("U1(t) = 1")));
     QCOMPARE(surfaceImage2(), emptyPlots2(0.25));
 
-    const stend2::Signal2 first { 1, 0.1, 0 };
-    const stend2::Signal2 second { 1, 0.1, 90 };
+    const sig::Harmonic first { 1, 0.1, 0 };
+    const sig::Harmonic second { 1, 0.1, 90 };
     tick2();
     QImage image = surfaceImage2();
     QCOMPARE(pixel2(image, 320, 135), kBlue2); // the first curve starts on the axis

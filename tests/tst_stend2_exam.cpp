@@ -142,7 +142,7 @@ void tst_Stend2Exam::periodAndShiftErrors()
     QFETCH(double, F);
     QFETCH(QString, error);
     try {
-        const QString text = period ? stend2::PeriodText2(F) : stend2::ShiftText2(fi, F);
+        const QString text = period ? sig::PeriodText(F) : sig::ShiftText(fi, F);
         QVERIFY2(error.isEmpty(), qPrintable(text));
     } catch (const sig::Error &e) {
         QCOMPARE(e.message(), error);

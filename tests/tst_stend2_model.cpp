@@ -1,31 +1,31 @@
 // Stand 2's state and transitions without a window: the builds and their
-// checks, a run ticked to its end and what follows it, the demonstration's
-// steps and limits, and the knowledge check from its draws to the answer.
+// checks, a run ticked to its end and what follows it, when the run's timer
+// is due, the demonstration's steps and limits, and the knowledge check from
+// its draws to the answer.
 
 #include "signal/harmonics.h"
 #include "stands/stend2/model2.h"
 #include "tests/support/rangemessages.h"
-#include "toolkit/fields.h"
+#include "toolkit/fieldrules.h"
 
 #include <QTest>
 
 #include <tuple>
 
+using sig::HarmonicSteps;
 using stend2::AfterTick2;
 using stend2::Model2;
-using stend2::Signal2;
-using stend2::Steps2;
 
-Q_DECLARE_METATYPE(Signal2)
-Q_DECLARE_METATYPE(Steps2)
+Q_DECLARE_METATYPE(sig::Harmonic)
+Q_DECLARE_METATYPE(sig::HarmonicSteps)
 
 namespace {
 
-const Signal2 kDefault1 { 1, 0.1, 0 };
-const Signal2 kDefault2 { 1, 0.1, 90 };
+const sig::Harmonic kDefault1 { 1, 0.1, 0 };
+const sig::Harmonic kDefault2 { 1, 0.1, 90 };
 // The steps the lists are reset to.
-const Steps2 kDefaultSteps1 { 1, 0.05, 10 };
-const Steps2 kDefaultSteps2 { 1, -0.01, -10 };
+const sig::HarmonicSteps kDefaultSteps1 { 1, 0.05, 10 };
+const sig::HarmonicSteps kDefaultSteps2 { 1, -0.01, -10 };
 
 // Ticks the run to its end; the number of ticks and what followed the last.
 std::pair<int, AfterTick2> tickToEnd(Model2 &m)
@@ -52,6 +52,8 @@ private slots:
     void runToItsEnd();
     void whatFollowsARun_data();
     void whatFollowsARun();
+    void buildTimerDue_data();
+    void buildTimerDue();
     void demonstrationSteps_data();
     void demonstrationSteps();
     void demonstrationGoChecksWhatTakesPart();
@@ -65,8 +67,8 @@ private slots:
 void tst_Stend2Model::build_data()
 {
     QTest::addColumn<bool>("both");
-    QTest::addColumn<Signal2>("read1");
-    QTest::addColumn<Signal2>("read2");
+    QTest::addColumn<sig::Harmonic>("read1");
+    QTest::addColumn<sig::Harmonic>("read2");
     QTest::addColumn<QString>("message");
     QTest::addColumn<double>("voltStep");
 
@@ -82,32 +84,34 @@ void tst_Stend2Model::build_data()
         "Вы неправильно ввели количество герц в функции U2. Это значение должно быть в интервале от 0,0625 до 0,5");
     const QString u2Degrees = QStringLiteral("Вы неправильно ввели количество градусов в функции U2. Это значение "
                                              "должно быть в интервале от -1000 до 1000");
-    const Signal2 nonsense { tk::kUnreadableAmplitude, tk::kUnreadableFrequency, tk::kUnreadablePhase };
+    const sig::Harmonic nonsense { tk::kUnreadableAmplitude, tk::kUnreadableFrequency, tk::kUnreadablePhase };
 
     QTest::newRow("first, defaults") << false << kDefault1 << nonsense << QString() << 0.25;
-    QTest::newRow("first, bounds low") << false << Signal2 { 0.001, 0.0625, -1000 } << nonsense << QString() << 0.001;
-    QTest::newRow("first, bounds high") << false << Signal2 { 10000, 0.5, 1000 } << nonsense << QString() << 2500.0;
-    QTest::newRow("first, 10001 V") << false << Signal2 { 10001, 0.1, 0 } << kDefault2 << u1Volts << 0.0;
-    QTest::newRow("first, below 0,001 V") << false << Signal2 { 0.00099, 0.1, 0 } << kDefault2 << u1Volts << 0.0;
-    QTest::newRow("first, 0,06 Hz") << false << Signal2 { 1, 0.06, 0 } << kDefault2 << u1Hertz << 0.0;
-    QTest::newRow("first, 0,51 Hz") << false << Signal2 { 1, 0.51, 0 } << kDefault2 << u1Hertz << 0.0;
-    QTest::newRow("first, -1001°") << false << Signal2 { 1, 0.1, -1001 } << kDefault2 << u1Degrees << 0.0;
-    QTest::newRow("first, 1001°") << false << Signal2 { 1, 0.1, 1001 } << kDefault2 << u1Degrees << 0.0;
+    QTest::newRow("first, bounds low") << false << sig::Harmonic { 0.001, 0.0625, -1000 } << nonsense << QString()
+                                       << 0.001;
+    QTest::newRow("first, bounds high") << false << sig::Harmonic { 10000, 0.5, 1000 } << nonsense << QString()
+                                        << 2500.0;
+    QTest::newRow("first, 10001 V") << false << sig::Harmonic { 10001, 0.1, 0 } << kDefault2 << u1Volts << 0.0;
+    QTest::newRow("first, below 0,001 V") << false << sig::Harmonic { 0.00099, 0.1, 0 } << kDefault2 << u1Volts << 0.0;
+    QTest::newRow("first, 0,06 Hz") << false << sig::Harmonic { 1, 0.06, 0 } << kDefault2 << u1Hertz << 0.0;
+    QTest::newRow("first, 0,51 Hz") << false << sig::Harmonic { 1, 0.51, 0 } << kDefault2 << u1Hertz << 0.0;
+    QTest::newRow("first, -1001°") << false << sig::Harmonic { 1, 0.1, -1001 } << kDefault2 << u1Degrees << 0.0;
+    QTest::newRow("first, 1001°") << false << sig::Harmonic { 1, 0.1, 1001 } << kDefault2 << u1Degrees << 0.0;
     QTest::newRow("first, not numbers") << false << nonsense << kDefault2 << u1Volts << 0.0;
     QTest::newRow("both, defaults") << true << kDefault1 << kDefault2 << QString() << 0.25;
-    QTest::newRow("both, larger second") << true << kDefault1 << Signal2 { 5, 0.1, 0 } << QString() << 2.5;
-    QTest::newRow("both, larger first") << true << Signal2 { 5, 0.1, 0 } << kDefault2 << QString() << 2.5;
-    QTest::newRow("both, second volts") << true << kDefault1 << Signal2 { 0, 0.1, 0 } << u2Volts << 0.0;
-    QTest::newRow("both, second hertz") << true << kDefault1 << Signal2 { 1, 0.6, 0 } << u2Hertz << 0.0;
-    QTest::newRow("both, second phase") << true << kDefault1 << Signal2 { 1, 0.1, -1001 } << u2Degrees << 0.0;
+    QTest::newRow("both, larger second") << true << kDefault1 << sig::Harmonic { 5, 0.1, 0 } << QString() << 2.5;
+    QTest::newRow("both, larger first") << true << sig::Harmonic { 5, 0.1, 0 } << kDefault2 << QString() << 2.5;
+    QTest::newRow("both, second volts") << true << kDefault1 << sig::Harmonic { 0, 0.1, 0 } << u2Volts << 0.0;
+    QTest::newRow("both, second hertz") << true << kDefault1 << sig::Harmonic { 1, 0.6, 0 } << u2Hertz << 0.0;
+    QTest::newRow("both, second phase") << true << kDefault1 << sig::Harmonic { 1, 0.1, -1001 } << u2Degrees << 0.0;
     QTest::newRow("both, both wrong") << true << nonsense << nonsense << u1Volts << 0.0;
 }
 
 void tst_Stend2Model::build()
 {
     QFETCH(bool, both);
-    QFETCH(Signal2, read1);
-    QFETCH(Signal2, read2);
+    QFETCH(sig::Harmonic, read1);
+    QFETCH(sig::Harmonic, read2);
     QFETCH(QString, message);
     QFETCH(double, voltStep);
 
@@ -137,7 +141,7 @@ void tst_Stend2Model::failedBuildKeepsTheReadValues()
     m.startRun();
     // The rejected amplitude stays stored, the second signal untouched; the
     // record of the run on screen still names the one that was traced.
-    QCOMPARE(m.buildBoth(Signal2 { 20000, 0.2, 5 }, Signal2 { 3, 0.3, 3 }), hstest::rangeMessage2(0));
+    QCOMPARE(m.buildBoth(sig::Harmonic { 20000, 0.2, 5 }, sig::Harmonic { 3, 0.3, 3 }), hstest::rangeMessage2(0));
     QCOMPARE(m.Um1(), 20000.0);
     QCOMPARE(m.Um2(), 1.0);
     QCOMPARE(m.fi2(), 90.0);
@@ -215,34 +219,90 @@ void tst_Stend2Model::whatFollowsARun()
     QCOMPARE(next, after);
 }
 
+void tst_Stend2Model::buildTimerDue_data()
+{
+    // Each step is an action and whether Timer_Build is due after it.
+    QTest::addColumn<QString>("script");
+    QTest::newRow("a build's run ticked to its end") << "buildBoth=0 run=1 tick=1 end=0";
+    QTest::newRow("a refused build stops the run") << "buildBoth=0 run=1 tick=1 refused=0";
+    QTest::newRow("an accepted build stops it until its own run") << "buildFirst=0 run=1 tick=1 buildFirst=0 run=1";
+    QTest::newRow("the pause halts the run, which goes on") << "demo=0 go=0 run=1 down=0 up=1 end=0";
+    QTest::newRow("a demonstration step ends the run") << "demo=0 go=0 run=1 tick=1 step=0 run=1";
+    QTest::newRow("the reset stops the run and lifts the pause")
+        << "demo=0 go=0 run=1 down=0 reset=0 buildBoth=0 run=1";
+    QTest::newRow("the check's run starts when the window starts it") << "check=0 run=1 end=0";
+}
+
+void tst_Stend2Model::buildTimerDue()
+{
+    QFETCH(QString, script);
+    Model2 m;
+    QVERIFY(!m.buildTicks());
+    const QStringList steps = script.split(u' ');
+    for (const QString &step : steps) {
+        const QString action = step.section(u'=', 0, 0);
+        if (action == u"buildFirst") {
+            QVERIFY(!m.buildFirst(kDefault1));
+        } else if (action == u"buildBoth") {
+            QVERIFY(!m.buildBoth(kDefault1, kDefault2));
+        } else if (action == u"refused") {
+            QVERIFY(m.buildFirst(sig::Harmonic { 20000, 0.1, 0 }));
+        } else if (action == u"run") {
+            m.startRun();
+        } else if (action == u"tick") {
+            (void)m.tickDrawing();
+            QCOMPARE(m.advance(), AfterTick2::Running);
+        } else if (action == u"end") {
+            const int left = stend2::kTicksPerRun - (m.BuildStep() - 1);
+            QCOMPARE(tickToEnd(m).first, left);
+        } else if (action == u"demo") {
+            m.startDemonstration();
+        } else if (action == u"go") {
+            QVERIFY(!m.demonstrationGo(false, kDefault1, kDefault2));
+        } else if (action == u"step") {
+            QVERIFY(m.demonstrationStep(false, kDefaultSteps1, kDefaultSteps2));
+        } else if (action == u"down" || action == u"up") {
+            m.pause(action == u"down");
+        } else if (action == u"check") {
+            m.startCheck(3, 1000, 45);
+        } else if (action == u"reset") {
+            m.reset();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no such action: ") + action));
+        }
+        QVERIFY2(m.buildTicks() == (step.section(u'=', 1) == u"1"), qPrintable(QStringLiteral("after ") + step));
+    }
+}
+
 void tst_Stend2Model::demonstrationSteps_data()
 {
     QTest::addColumn<bool>("firstOnly");
-    QTest::addColumn<Steps2>("steps1");
-    QTest::addColumn<Steps2>("steps2");
-    QTest::addColumn<Signal2>("start2");
+    QTest::addColumn<sig::HarmonicSteps>("steps1");
+    QTest::addColumn<sig::HarmonicSteps>("steps2");
+    QTest::addColumn<sig::Harmonic>("start2");
     QTest::addColumn<int>("steps"); // steps that start a run before the limit
-    QTest::addColumn<Signal2>("atLimit1");
+    QTest::addColumn<sig::Harmonic>("atLimit1");
 
     QTest::newRow("first only, defaults")
-        << true << kDefaultSteps1 << kDefaultSteps2 << kDefault2 << 8 << Signal2 { 10, 0.55, 90 };
+        << true << kDefaultSteps1 << kDefaultSteps2 << kDefault2 << 8 << sig::Harmonic { 10, 0.55, 90 };
     QTest::newRow("both, defaults") << false << kDefaultSteps1 << kDefaultSteps2 << kDefault2 << 3
-                                    << Signal2 { 5, 0.3, 40 };
-    QTest::newRow("amplitude step -100") << true << Steps2 { -100, 0.05, 10 } << kDefaultSteps2 << kDefault2 << 0
-                                         << Signal2 { -99, 0.15, 10 };
+                                    << sig::Harmonic { 5, 0.3, 40 };
+    QTest::newRow("amplitude step -100") << true << sig::HarmonicSteps { -100, 0.05, 10 } << kDefaultSteps2 << kDefault2
+                                         << 0 << sig::Harmonic { -99, 0.15, 10 };
     // The second signal plays no part with the first alone, even out of range.
     QTest::newRow("first only, second out of range")
-        << true << Steps2 { 0, 0, 100 } << kDefaultSteps2 << Signal2 { 0, 0, -1001 } << 10 << Signal2 { 1, 0.1, 1100 };
+        << true << sig::HarmonicSteps { 0, 0, 100 } << kDefaultSteps2 << sig::Harmonic { 0, 0, -1001 } << 10
+        << sig::Harmonic { 1, 0.1, 1100 };
 }
 
 void tst_Stend2Model::demonstrationSteps()
 {
     QFETCH(bool, firstOnly);
-    QFETCH(Steps2, steps1);
-    QFETCH(Steps2, steps2);
-    QFETCH(Signal2, start2);
+    QFETCH(sig::HarmonicSteps, steps1);
+    QFETCH(sig::HarmonicSteps, steps2);
+    QFETCH(sig::Harmonic, start2);
     QFETCH(int, steps);
-    QFETCH(Signal2, atLimit1);
+    QFETCH(sig::Harmonic, atLimit1);
 
     Model2 m;
     m.startDemonstration();
@@ -275,7 +335,7 @@ void tst_Stend2Model::demonstrationGoChecksWhatTakesPart()
 {
     Model2 m;
     m.startDemonstration();
-    const Signal2 badSecond { 1, 0, 90 };
+    const sig::Harmonic badSecond { 1, 0, 90 };
     QCOMPARE(m.demonstrationGo(false, kDefault1, badSecond), hstest::rangeMessage2(4));
     QVERIFY(!m.demonstrationGo(true, kDefault1, badSecond));
     QCOMPARE(m.PlotMode(), stend2::PlotMode2::First);
@@ -283,11 +343,11 @@ void tst_Stend2Model::demonstrationGoChecksWhatTakesPart()
     // Steps of nothing redraw the same graphs run after run.
     m.startRun();
     for (int k = 0; k < 50; ++k) {
-        QVERIFY(m.demonstrationStep(true, Steps2 {}, Steps2 {}));
+        QVERIFY(m.demonstrationStep(true, sig::HarmonicSteps {}, sig::HarmonicSteps {}));
         QCOMPARE(m.F1(), 0.1);
     }
     // 0,1 + 0,05 is kept as the nearest double of 0,15.
-    QVERIFY(m.demonstrationStep(true, Steps2 { 0, 0.05, 0 }, Steps2 {}));
+    QVERIFY(m.demonstrationStep(true, sig::HarmonicSteps { 0, 0.05, 0 }, sig::HarmonicSteps {}));
     QCOMPARE(m.F1(), 0.15);
 }
 
@@ -295,7 +355,7 @@ void tst_Stend2Model::checkStartsFromTheDraws()
 {
     Model2 m;
     // A failed build before the check leaves nothing behind in it.
-    QVERIFY(m.buildFirst(Signal2 { 0, 0, 0 }));
+    QVERIFY(m.buildFirst(sig::Harmonic { 0, 0, 0 }));
     m.reset();
     m.startCheck(6, 3375, 200);
     QVERIFY(m.ExamActive2());
@@ -322,12 +382,12 @@ void tst_Stend2Model::checkStartsFromTheDraws()
     }
 
     // A wrong answer value leaves the hidden signal for the next attempt.
-    QCOMPARE(m.buildFirst(Signal2 { 1, 0.7, 0 }), hstest::rangeMessage2(1));
+    QCOMPARE(m.buildFirst(sig::Harmonic { 1, 0.7, 0 }), hstest::rangeMessage2(1));
     QCOMPARE(m.Um2(), 7.0);
     QCOMPARE(m.F2(), 0.4);
     QCOMPARE(m.fi2(), 200.0);
     // The answer is traced beside it, on the larger one's scale.
-    QVERIFY(!m.buildFirst(Signal2 { 1, 0.4, 200 }));
+    QVERIFY(!m.buildFirst(sig::Harmonic { 1, 0.4, 200 }));
     QCOMPARE(m.PlotMode(), stend2::PlotMode2::Both);
     QCOMPARE(m.VoltStep(), 2.5);
 }
@@ -364,7 +424,7 @@ void tst_Stend2Model::checkAnswer()
 {
     Model2 m;
     m.startCheck(2, 100, 30);
-    QVERIFY(!m.buildFirst(Signal2 { 3, 0.2, 10 }));
+    QVERIFY(!m.buildFirst(sig::Harmonic { 3, 0.2, 10 }));
     m.startRun();
     QCOMPARE(tickToEnd(m).second, AfterTick2::AskSatisfied);
 
@@ -373,7 +433,7 @@ void tst_Stend2Model::checkAnswer()
     QVERIFY(m.ExamActive2());
     QCOMPARE(m.PlotMode(), stend2::PlotMode2::Both);
     QCOMPARE(m.BuildStep(), 480);
-    QVERIFY(!m.buildFirst(Signal2 { 3, 0.2, 10 }));
+    QVERIFY(!m.buildFirst(sig::Harmonic { 3, 0.2, 10 }));
     m.startRun();
     QCOMPARE(tickToEnd(m).second, AfterTick2::AskSatisfied);
 
@@ -387,7 +447,7 @@ void tst_Stend2Model::resetKeepsSignalsAndScale()
 {
     Model2 m;
     m.startDemonstration();
-    QVERIFY(!m.demonstrationGo(false, Signal2 { 2, 0.2, 20 }, Signal2 { 30, 0.3, 30 }));
+    QVERIFY(!m.demonstrationGo(false, sig::Harmonic { 2, 0.2, 20 }, sig::Harmonic { 30, 0.3, 30 }));
     m.startRun();
     (void)m.advance();
     m.reset();

@@ -24,6 +24,8 @@
 // its cell stays empty. A source that returns no rows (a surface without a
 // time axis, or nothing drawn yet) leaves "Сохранить данные (CSV)…" disabled.
 
+#include "toolkit/plotdata.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -39,22 +41,6 @@ class QWidget;
 namespace tk {
 
 class Timer;
-
-struct PlotColumn {
-    // The column's heading: the signal, its formula with the parameters, the unit.
-    QString header;
-    // One value per row of PlotData::seconds; NaN where there is none.
-    std::vector<double> values;
-};
-
-struct PlotData {
-    std::vector<double> seconds;
-    std::vector<PlotColumn> columns;
-
-    bool empty() const { return seconds.empty() || columns.empty(); }
-};
-
-using PlotDataSource = std::function<PlotData()>;
 
 // The heading of the time column.
 QString timeColumnHeader();

@@ -76,10 +76,15 @@ QString phaseTerm(double fi)
     return fi < 0 ? QStringLiteral(" \u2212 ") + sig::NumberToText(-fi) : QStringLiteral(" + ") + sig::NumberToText(fi);
 }
 
+QString formulaText(const QString &name, double Um, double F, double fi)
+{
+    return QStringLiteral("%1(t) = %2·sin(2·π·%3·t%4°)")
+        .arg(name, sig::NumberToText(Um), sig::NumberToText(F), phaseTerm(fi));
+}
+
 QString curveHeader(const QString &name, double Um, double F, double fi)
 {
-    return Texts::tr("%1(t) = %2·sin(2·π·%3·t%4°), В")
-        .arg(name, sig::NumberToText(Um), sig::NumberToText(F), phaseTerm(fi));
+    return Texts::tr("%1, В").arg(formulaText(name, Um, F, fi));
 }
 
 QString hiddenCurveHeader()

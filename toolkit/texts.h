@@ -26,6 +26,10 @@ QString rangeMessage(Quantity quantity, sig::Range range, int signal = 0);
 // front: " + 30", " − 30" (a minus sign, not a hyphen).
 QString phaseTerm(double fi);
 
+// A harmonic voltage as a formula, as the plots' descriptions read it out:
+// "U1(t) = 5·sin(2·π·0,1·t − 30°)".
+QString formulaText(const QString &name, double Um, double F, double fi);
+
 // The header of a curve in the exported data: "U1(t) = 5·sin(2·π·0,1·t − 30°), В";
 // and the header of the knowledge check's curve, whose parameters are hidden.
 QString curveHeader(const QString &name, double Um, double F, double fi);

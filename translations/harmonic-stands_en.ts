@@ -1014,40 +1014,12 @@
 <context>
     <name>stend1</name>
     <message>
-        <source>t, нс</source>
-        <translation>t, ns</translation>
-    </message>
-    <message>
-        <source>t, мкс</source>
-        <translation>t, µs</translation>
-    </message>
-    <message>
-        <source>t, мс</source>
-        <translation>t, ms</translation>
-    </message>
-    <message>
         <source>t, c</source>
         <translation>t, s</translation>
     </message>
     <message>
         <source>красный график с неизвестными параметрами</source>
         <translation>red graph with unknown parameters</translation>
-    </message>
-    <message>
-        <source>нс</source>
-        <translation>ns</translation>
-    </message>
-    <message>
-        <source>мкс</source>
-        <translation>µs</translation>
-    </message>
-    <message>
-        <source>мс</source>
-        <translation>ms</translation>
-    </message>
-    <message>
-        <source>с</source>
-        <translation>s</translation>
     </message>
     <message>
         <source>Осциллограмма: %1, шаг по напряжению %2 В, по времени %3 %4</source>
@@ -1507,8 +1479,8 @@
         <translation>You entered the initial phase of U2 incorrectly. It must be between %1 and %2 degrees.</translation>
     </message>
     <message>
-        <source>%1(t) = %2·sin(2·π·%3·t%4°), В</source>
-        <translation>%1(t) = %2·sin(2·π·%3·t%4°), V</translation>
+        <source>%1, В</source>
+        <translation>%1, V</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 
 #include "signal/fperror.h"
 #include "signal/numbertext.h"
-#include "toolkit/fields.h"
+#include "toolkit/fieldrules.h"
 
 namespace stend1 {
 
@@ -48,10 +48,10 @@ std::optional<QString> Model1::demonstrationGo(const Texts1 &typed)
     return std::nullopt;
 }
 
-DemoTick1 Model1::demonstrationStep(const Texts1 &running, const Steps1 &steps)
+DemoTick1 Model1::demonstrationStep(const Texts1 &running, const sig::HarmonicSteps &steps)
 {
     DemoTick1 tick;
-    Signal1 now;
+    sig::Harmonic now;
     try {
         now = { sig::TextToNumber(running.Um), sig::TextToNumber(running.F), sig::TextToNumber(running.fi) };
     } catch (const sig::Error &e) {
@@ -68,7 +68,7 @@ DemoTick1 Model1::demonstrationStep(const Texts1 &running, const Steps1 &steps)
     }
     m_reportedError.clear();
 
-    tick.values = { sig::Stepped(now.Um, steps.dUm), sig::Stepped(now.F, steps.dF), sig::Stepped(now.fi, steps.dfi) };
+    tick.values = sig::Stepped(now, steps);
     const bool inRange = sig::kAmplitudeRange.contains(tick.values.Um) && kFrequencyRange1.contains(tick.values.F)
         && sig::kPhaseRange.contains(tick.values.fi);
     tick.kind = inRange ? DemoTick1::Kind::Draw : DemoTick1::Kind::Limit;
@@ -93,13 +93,12 @@ void Model1::startCheck(const sig::Draw &draw)
 
 QString Model1::periodText() const
 {
-    // Written as computed: a double in between could move the last digit.
-    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(1, m_hidden.F)));
+    return sig::PeriodText(m_hidden.F);
 }
 
 QString Model1::shiftText() const
 {
-    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(m_hidden.fi, sig::Extended(m_hidden.F) * 360)));
+    return sig::ShiftText(m_hidden.fi, m_hidden.F);
 }
 
 bool Model1::answerSatisfied(bool yes)
@@ -111,7 +110,7 @@ bool Model1::answerSatisfied(bool yes)
     return yes;
 }
 
-CurveDrawing1 Model1::drawSignal(int unitIndex, bool red, const Signal1 &s)
+CurveDrawing1 Model1::drawSignal(int unitIndex, bool red, const sig::Harmonic &s)
 {
     std::optional<std::pair<double, double>> exam;
     if (ExamActive1())

@@ -7,9 +7,10 @@
 // calls it, and draws and shows what it answers.
 
 #include "signal/exercisedraws.h"
+#include "signal/harmonics.h"
 #include "signal/range.h"
 #include "stands/stend1/oscillogram1.h"
-#include "toolkit/export.h"
+#include "toolkit/plotdata.h"
 
 #include <QString>
 
@@ -20,25 +21,11 @@
 
 namespace stend1 {
 
-// A graph's values: volts, the frequency in the unit chosen, degrees.
-struct Signal1 {
-    double Um = 0;
-    double F = 0;
-    double fi = 0;
-};
-
 // The texts of the three fields of a row (build or demonstration start), as typed.
 struct Texts1 {
     QString Um;
     QString F;
     QString fi;
-};
-
-// One step of each value, as the demonstration's step lists give them.
-struct Steps1 {
-    double dUm = 0;
-    double dF = 0;
-    double dfi = 0;
 };
 
 // Ranges of the typed values, both ends included; amplitude and phase are
@@ -51,14 +38,14 @@ inline constexpr sig::Range kFrequencyRange1 { 0.01, 999 };
 // range, or the values.
 struct Checked1 {
     std::optional<QString> message;
-    Signal1 values;
+    sig::Harmonic values;
 };
 Checked1 CheckValues1(const Texts1 &typed);
 
 // What a press of "Построить график" leads to.
 struct Build1 {
     std::optional<QString> message; // shown in a warning box; nothing else happens
-    Signal1 values; // otherwise drawn in blue
+    sig::Harmonic values; // otherwise drawn in blue
     bool ask = false; // and then "Вы довольны результатом?" is asked
 };
 
@@ -71,7 +58,7 @@ struct DemoTick1 {
         Limit, // a value crossed its range: the demonstration ends
     };
     Kind kind = Kind::Draw;
-    Signal1 values;
+    sig::Harmonic values;
     QString report;
 };
 
@@ -119,7 +106,7 @@ public:
     // A tick: the running values are the build fields' texts, read strictly,
     // each plus its step. A text that is not a number is reported once; the
     // ticks that meet the same text again skip silently.
-    DemoTick1 demonstrationStep(const Texts1 &running, const Steps1 &steps);
+    DemoTick1 demonstrationStep(const Texts1 &running, const sig::HarmonicSteps &steps);
 
     // The knowledge check from the three draws R(10), R(999), R(361), in
     // this order: the hidden graph is 1..10 V, 1..999 Hz, 0..360 degrees.
@@ -127,7 +114,7 @@ public:
     // The same, drawing the three itself: the one way both the window and
     // the teacher's answer key set an exercise.
     void startCheck(const sig::Draw &draw);
-    Signal1 hiddenSignal() const { return m_hidden; }
+    sig::Harmonic hiddenSignal() const { return m_hidden; }
     // The period T = 1 / ExamF1 and the time shift ΔT = ExamFi1 / (ExamF1 · 360)
     // shown to the student, in seconds.
     QString periodText() const;
@@ -140,7 +127,7 @@ public:
     // A curve in the given unit index (0 Hz, 1 kHz, 2 MHz), red or blue: its
     // scales (during the check those of the hidden graph), whether the
     // oscillogram is cleared first, and its points. Recorded as shown.
-    CurveDrawing1 drawSignal(int unitIndex, bool red, const Signal1 &s);
+    CurveDrawing1 drawSignal(int unitIndex, bool red, const sig::Harmonic &s);
 
     // The oscillogram in words, for screen readers, and its data for the
     // export: the curves drawn since it was last cleared.
@@ -150,7 +137,7 @@ public:
 private:
     Mode1 m_mode = Mode1::Build;
     bool m_axesDirty = false;
-    Signal1 m_hidden;
+    sig::Harmonic m_hidden;
     std::vector<ShownCurve1> m_shownCurves;
     // The error a tick reported last; empty once a tick read numbers.
     QString m_reportedError;

@@ -3,6 +3,7 @@
 #include "signal/fperror.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
+#include "signal/readout.h"
 #include "toolkit/texts.h"
 
 #include <QCoreApplication>
@@ -52,11 +53,9 @@ QString TimeUnitText1(int code)
 {
     switch (code) {
     case -9:
-        return QCoreApplication::translate("stend1", "t, нс");
     case -6:
-        return QCoreApplication::translate("stend1", "t, мкс");
     case -3:
-        return QCoreApplication::translate("stend1", "t, мс");
+        return QStringLiteral("t, ") + sig::TimeUnitName(code);
     case 0:
         return QCoreApplication::translate("stend1", "t, c"); // the Latin c, as on the original scales
     default:
@@ -219,31 +218,15 @@ QString HiddenCurveDescription1()
 
 QString CurveDescription1(double Um, double hertz, double fi)
 {
-    return QStringLiteral("U(t) = %1·sin(2·π·%2·t%3°)")
-        .arg(sig::NumberToText(Um), sig::NumberToText(hertz), tk::phaseTerm(fi));
+    return tk::formulaText(QStringLiteral("U"), Um, hertz, fi);
 }
 
 QString OscillogramDescription1(const QStringList &curves, const Scales &scales)
 {
-    // The time unit of the scale label, spoken in Cyrillic.
-    QString unit;
-    switch (scales.unitCode) {
-    case -9:
-        unit = QCoreApplication::translate("stend1", "нс");
-        break;
-    case -6:
-        unit = QCoreApplication::translate("stend1", "мкс");
-        break;
-    case -3:
-        unit = QCoreApplication::translate("stend1", "мс");
-        break;
-    default:
-        unit = QCoreApplication::translate("stend1", "с");
-        break;
-    }
+    // The unit in the readouts' words: the Cyrillic "с" where the label has the Latin c.
     return QCoreApplication::translate("stend1", "Осциллограмма: %1, шаг по напряжению %2 В, по времени %3 %4")
         .arg(curves.join(QStringLiteral("; ")), sig::NumberToText(scales.voltStep), sig::NumberToText(scales.timeStep),
-            unit);
+            sig::TimeUnitName(scales.unitCode));
 }
 
 } // namespace stend1

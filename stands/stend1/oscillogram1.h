@@ -4,8 +4,8 @@
 // the drawing routines only walk what these functions return.
 
 #include "toolkit/canvas.h"
-#include "toolkit/export.h"
 #include "toolkit/plotarea.h"
+#include "toolkit/plotdata.h"
 
 #include <QPointF>
 #include <QRect>

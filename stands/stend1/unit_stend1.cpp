@@ -6,11 +6,11 @@
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/cursors.h"
-#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
+#include "toolkit/services.h"
 #include "toolkit/texts.h"
 #include "toolkit/timer.h"
 
@@ -77,11 +77,6 @@ void TForm_stend1::FormActivate()
     ResetStand1();
 }
 
-void TForm_stend1::FormClose()
-{
-    Timer_demonstration->setEnabled(false);
-}
-
 void TForm_stend1::BitBtn_exitClick()
 {
     close();
@@ -90,7 +85,7 @@ void TForm_stend1::BitBtn_exitClick()
 void TForm_stend1::ResetStand1()
 {
     Ui::Form_stend1 *f = ui.get();
-    showExercise({ });
+    showExercise({});
     tk::cursorsOf(f->Image).clearMarkers();
     m_model.reset();
     tk::setFieldText(f->Edit_B_Um, QStringLiteral("1"));
@@ -111,11 +106,11 @@ void TForm_stend1::ResetStand1()
     f->Edit_E_T->clear();
     f->Edit_E_dT->clear();
 
-    applyMode();
+    applyState();
     f->SpeedButton_D_Pause->setChecked(false);
 }
 
-void TForm_stend1::applyMode()
+void TForm_stend1::applyState()
 {
     Ui::Form_stend1 *f = ui.get();
     // Each mode switches its controls in one order: a control that loses
@@ -205,14 +200,14 @@ void TForm_stend1::BitBtn_BuildDiagramClick()
         ResetStand1();
         return;
     }
-    const Signal1 hidden = m_model.hiddenSignal();
+    const sig::Harmonic hidden = m_model.hiddenSignal();
     DrawSignal1(0, kRed, hidden.Um, hidden.F, hidden.fi);
 }
 
 void TForm_stend1::BitBtn_demonstrationClick()
 {
     m_model.setUpDemonstration();
-    applyMode();
+    applyState();
 }
 
 void TForm_stend1::BitBtn_D_GoClick()
@@ -227,7 +222,7 @@ void TForm_stend1::BitBtn_D_GoClick()
 
     // The first curve is drawn before the timer starts.
     BitBtn_BuildDiagramClick();
-    applyMode();
+    applyState();
 }
 
 void TForm_stend1::Timer_demonstrationTimer()
@@ -235,7 +230,7 @@ void TForm_stend1::Timer_demonstrationTimer()
     // The build fields stay editable during the sweep. A field that does not
     // hold a number skips the tick; the student corrects it and the sweep
     // draws again at the next tick.
-    const Steps1 steps { sig::TextToNumber(ui->ComboBox_D_dUm->currentText()),
+    const sig::HarmonicSteps steps { sig::TextToNumber(ui->ComboBox_D_dUm->currentText()),
         sig::TextToNumber(ui->ComboBox_D_dF->currentText()), sig::TextToNumber(ui->ComboBox_D_dfi->currentText()) };
     const DemoTick1 tick = m_model.demonstrationStep(ReadTexts(ui->Edit_B_Um, ui->Edit_B_F, ui->Edit_B_fi), steps);
     switch (tick.kind) {
@@ -263,7 +258,7 @@ void TForm_stend1::Timer_demonstrationTimer()
 void TForm_stend1::SpeedButton_D_PauseClick()
 {
     m_model.pause(ui->SpeedButton_D_Pause->isChecked());
-    applyMode();
+    applyState();
 }
 
 void TForm_stend1::BitBtn_D_exitClick()
@@ -275,10 +270,10 @@ void TForm_stend1::BitBtn_examinationClick()
 {
     const tk::Exercise exercise = services().startExercise(tk::Check::Stand1);
     m_model.startCheck(services().draw());
-    applyMode();
+    applyState();
     showExercise(exercise);
 
-    const Signal1 hidden = m_model.hiddenSignal();
+    const sig::Harmonic hidden = m_model.hiddenSignal();
     DrawSignal1(0, kRed, hidden.Um, hidden.F, hidden.fi);
 
     tk::setFieldText(ui->Edit_E_T, m_model.periodText());

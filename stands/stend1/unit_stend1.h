@@ -25,9 +25,9 @@ public:
     explicit TForm_stend1(tk::Services &services, QWidget *parent = nullptr);
     ~TForm_stend1() override;
 
-    // Event handlers, named after their control and event.
+    // Event handlers, named after their control and event. FormClose is the
+    // base's: closing a stand stops its timers (toolkit/standwindow.h).
     void FormActivate() override;
-    void FormClose() override;
     void BitBtn_exitClick();
     void BitBtn_BuildDiagramClick();
     void BitBtn_demonstrationClick();
@@ -46,11 +46,13 @@ public:
     const stend1::Model1 &model() const { return m_model; }
     tk::Timer *Timer_demonstration = nullptr;
 
-private:
     // The controls the stand's mode makes usable, and the demonstration's
-    // timer as the model says; the one place that switches them.
-    void applyMode();
+    // timer as the model says: the one place that switches them. Called
+    // right after each model call that changes them, before any box opens,
+    // and once more after every handler (toolkit/handler.h).
+    void applyState();
 
+private:
     std::unique_ptr<Ui::Form_stend1> ui;
     stend1::Model1 m_model;
 };

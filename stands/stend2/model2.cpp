@@ -8,6 +8,8 @@ void Model2::reset()
 {
     m_mode = Mode2::Build;
     m_buildStep = 1;
+    m_runs = false;
+    m_paused = false;
 }
 
 void Model2::recordRun()
@@ -15,7 +17,7 @@ void Model2::recordRun()
     m_shownRun = { m_plotMode, m_first, m_second, ExamActive2() };
 }
 
-std::optional<QString> Model2::CheckInputs2(const Signal2 &read1, const Signal2 &read2)
+std::optional<QString> Model2::CheckInputs2(const sig::Harmonic &read1, const sig::Harmonic &read2)
 {
     m_first = read1;
     if (auto message = CheckSignal2(1, read1))
@@ -32,8 +34,9 @@ std::optional<QString> Model2::CheckInputs2(const Signal2 &read1, const Signal2 
     return std::nullopt;
 }
 
-std::optional<QString> Model2::buildFirst(const Signal2 &read1)
+std::optional<QString> Model2::buildFirst(const sig::Harmonic &read1)
 {
+    m_runs = false;
     m_plotMode = PlotMode2::First;
     if (auto message = CheckInputs2(read1, {}))
         return message;
@@ -46,8 +49,9 @@ std::optional<QString> Model2::buildFirst(const Signal2 &read1)
     return std::nullopt;
 }
 
-std::optional<QString> Model2::buildBoth(const Signal2 &read1, const Signal2 &read2)
+std::optional<QString> Model2::buildBoth(const sig::Harmonic &read1, const sig::Harmonic &read2)
 {
+    m_runs = false;
     m_plotMode = PlotMode2::Both;
     return CheckInputs2(read1, read2);
 }
@@ -55,6 +59,7 @@ std::optional<QString> Model2::buildBoth(const Signal2 &read1, const Signal2 &re
 void Model2::startRun()
 {
     m_buildStep = 1;
+    m_runs = true;
     recordRun();
 }
 
@@ -80,6 +85,7 @@ AfterTick2 Model2::advance()
     ++m_buildStep;
     if (m_buildStep <= kTicksPerRun)
         return AfterTick2::Running;
+    m_runs = false;
     if (DemoActive2())
         return AfterTick2::DemonstrationStep;
     if (ExamActive2() && m_plotMode != PlotMode2::Hidden)
@@ -92,8 +98,9 @@ void Model2::startDemonstration()
     m_mode = Mode2::DemonstrationSetUp;
 }
 
-std::optional<QString> Model2::demonstrationGo(bool firstOnly, const Signal2 &read1, const Signal2 &read2)
+std::optional<QString> Model2::demonstrationGo(bool firstOnly, const sig::Harmonic &read1, const sig::Harmonic &read2)
 {
+    m_runs = false;
     m_plotMode = firstOnly ? PlotMode2::First : PlotMode2::Both;
     auto message = CheckInputs2(read1, read2);
     if (!message && DemoActive2())
@@ -101,15 +108,16 @@ std::optional<QString> Model2::demonstrationGo(bool firstOnly, const Signal2 &re
     return message;
 }
 
-bool Model2::demonstrationStep(bool firstOnly, const Steps2 &steps1, const Steps2 &steps2)
+bool Model2::demonstrationStep(bool firstOnly, const sig::HarmonicSteps &steps1, const sig::HarmonicSteps &steps2)
 {
+    m_runs = false;
     if (firstOnly) {
         m_plotMode = PlotMode2::First;
     } else {
         m_plotMode = PlotMode2::Both;
-        m_second = Stepped2(m_second, steps2.dUm, steps2.dF, steps2.dfi);
+        m_second = sig::Stepped(m_second, steps2);
     }
-    m_first = Stepped2(m_first, steps1.dUm, steps1.dF, steps1.dfi);
+    m_first = sig::Stepped(m_first, steps1);
     const bool both = m_plotMode == PlotMode2::Both;
     if (!InRange2(m_first) || (both && !InRange2(m_second)))
         return false;
@@ -138,12 +146,12 @@ void Model2::startCheck(const sig::Draw &draw)
 
 QString Model2::periodText() const
 {
-    return PeriodText2(m_second.F);
+    return sig::PeriodText(m_second.F);
 }
 
 QString Model2::shiftText() const
 {
-    return ShiftText2(m_second.fi, m_second.F);
+    return sig::ShiftText(m_second.fi, m_second.F);
 }
 
 bool Model2::answerSatisfied(bool yes)

@@ -1,10 +1,11 @@
 #pragma once
 
 // Stand 2's state and its transitions, without a window: the two signals as
-// last read, stepped or drawn, the scale, the tick of the animated run, the
-// two modes, and what a run start, a tick, a demonstration step and the
-// knowledge check make of them. The window reads its controls into this,
-// calls it, and draws and shows what it answers.
+// last read, stepped or drawn, the scale, the tick of the animated run and
+// whether its timer is due, the two modes, and what a run start, a tick, a
+// demonstration step and the knowledge check make of them. The window reads
+// its controls into this, calls it, switches Timer_Build as it says, and
+// draws and shows what it answers.
 
 #include "signal/exercisedraws.h"
 #include "stands/stend2/vectors2.h"
@@ -16,13 +17,6 @@
 #include <optional>
 
 namespace stend2 {
-
-// One step of each of a signal's three values, as the step lists give them.
-struct Steps2 {
-    double dUm = 0;
-    double dF = 0;
-    double dfi = 0;
-};
 
 // What one tick draws, in this order: the first curve segment, the cleared
 // vector diagram, the first vector, then (both signals) the second curve
@@ -54,10 +48,13 @@ public:
     bool ExamActive2() const { return m_mode == Mode2::Check; }
     PlotMode2 PlotMode() const { return m_plotMode; }
     int BuildStep() const { return m_buildStep; } // tick of the run, 1 .. 480
+    // Whether the animated run's timer (Timer_Build, 10 ms) is due to tick:
+    // a run is under way and the demonstration's pause is up.
+    bool buildTicks() const { return m_runs && !m_paused; }
     double VoltStep() const { return m_voltStep; }
     // The signals as last read, stepped or drawn.
-    const Signal2 &first() const { return m_first; }
-    const Signal2 &second() const { return m_second; }
+    const sig::Harmonic &first() const { return m_first; }
+    const sig::Harmonic &second() const { return m_second; }
     double Um1() const { return m_first.Um; }
     double F1() const { return m_first.F; }
     double fi1() const { return m_first.fi; }
@@ -70,39 +67,45 @@ public:
     const ShownRun2 &ShownRun() const { return m_shownRun; }
 
     // The state part of ResetStand2: the stand back in build mode, the run
-    // at its first tick; the signals, the scale and PlotMode stay.
+    // stopped at its first tick, the pause up; the signals, the scale and
+    // PlotMode stay.
     void reset();
 
     // The input check on the values read from the six fields: stores the
     // first signal, and the second unless only the first is traced and the
     // first passed; sets VoltStep. The message of the first value out of
     // range, if any.
-    std::optional<QString> CheckInputs2(const Signal2 &read1, const Signal2 &read2);
+    std::optional<QString> CheckInputs2(const sig::Harmonic &read1, const sig::Harmonic &read2);
 
     // "Построить первый график" and "Построить оба графика одновременно":
-    // PlotMode, the check, and in the knowledge check the hidden signal
-    // beside the student's. No message: a run is to start (startRun).
-    std::optional<QString> buildFirst(const Signal2 &read1);
-    std::optional<QString> buildBoth(const Signal2 &read1, const Signal2 &read2);
+    // the run under way stops, then PlotMode, the check, and in the
+    // knowledge check the hidden signal beside the student's. No message: a
+    // run is to start (startRun).
+    std::optional<QString> buildFirst(const sig::Harmonic &read1);
+    std::optional<QString> buildBoth(const sig::Harmonic &read1, const sig::Harmonic &read2);
 
-    // The run's first tick, with its record for the exported data.
+    // A run starts at its first tick, with its record for the exported data.
     void startRun();
     // What tick BuildStep draws.
     TickDrawing2 tickDrawing() const;
-    // Counts the tick drawn and says what follows it.
+    // Counts the tick drawn and says what follows it; a run that is
+    // complete stops.
     AfterTick2 advance();
 
     // The demonstration: entered (after the reset), started from the read
-    // values (firstOnly: "Только первый график"), and stepped: false when a
-    // value crossed its limit and the demonstration ends, true when the next
-    // run is to start.
+    // values (firstOnly: "Только первый график"; the run under way stops
+    // first), and stepped, which ends the run under way: false when a value
+    // crossed its limit and the demonstration ends, true when the next run
+    // is to start. The pause toggle, down or up, halts a run where it is and
+    // lets it go on from the same tick.
     void startDemonstration();
-    std::optional<QString> demonstrationGo(bool firstOnly, const Signal2 &read1, const Signal2 &read2);
-    bool demonstrationStep(bool firstOnly, const Steps2 &steps1, const Steps2 &steps2);
+    std::optional<QString> demonstrationGo(bool firstOnly, const sig::Harmonic &read1, const sig::Harmonic &read2);
+    bool demonstrationStep(bool firstOnly, const sig::HarmonicSteps &steps1, const sig::HarmonicSteps &steps2);
+    void pause(bool down) { m_paused = down; }
 
     // The knowledge check from the three draws R(10), R(4376), R(361):
-    // the hidden signal, its scale, and its run record; the run itself
-    // starts with BuildStep as the reset left it.
+    // the hidden signal, its scale, and its run record; the window starts
+    // the run (startRun) once the empty plots are drawn.
     void startCheck(int drawUm, int drawF, int drawFi);
     // The same, drawing the three itself: the one way both the window and
     // the teacher's answer key set an exercise.
@@ -121,8 +124,10 @@ private:
     Mode2 m_mode = Mode2::Build;
     PlotMode2 m_plotMode = PlotMode2::Hidden;
     int m_buildStep = 1;
-    Signal2 m_first;
-    Signal2 m_second;
+    bool m_runs = false;
+    bool m_paused = false;
+    sig::Harmonic m_first;
+    sig::Harmonic m_second;
     double m_voltStep = 0;
     ShownRun2 m_shownRun;
 };

@@ -7,11 +7,11 @@
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/cursors.h"
-#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
+#include "toolkit/services.h"
 #include "toolkit/surface.h"
 #include "toolkit/texts.h"
 #include "toolkit/timer.h"
@@ -67,14 +67,14 @@ private:
     QRect m_curves;
 };
 
-void ShowSignal(const Signal2 &s, QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
+void ShowSignal(const sig::Harmonic &s, QLineEdit *Um, QLineEdit *F, QLineEdit *fi)
 {
     tk::setFieldText(Um, sig::NumberToText(s.Um));
     tk::setFieldText(F, sig::NumberToText(s.F));
     tk::setFieldText(fi, sig::NumberToText(s.fi));
 }
 
-Steps2 ReadSteps(const QComboBox *dUm, const QComboBox *dF, const QComboBox *dfi)
+sig::HarmonicSteps ReadSteps(const QComboBox *dUm, const QComboBox *dF, const QComboBox *dfi)
 {
     return { sig::TextToNumber(dUm->currentText()), sig::TextToNumber(dF->currentText()),
         sig::TextToNumber(dfi->currentText()) };
@@ -138,13 +138,6 @@ TForm_stend2::TForm_stend2(tk::Services &services, QWidget *parent)
 
 TForm_stend2::~TForm_stend2() = default;
 
-void TForm_stend2::EnableTimer_Build()
-{
-    m_tickClock.start();
-    m_ticksSinceEnabled = 0;
-    Timer_Build->setEnabled(true);
-}
-
 void TForm_stend2::TimerBuildTimeout()
 {
     // A timeout that comes late (a busy machine, a slow repaint) would
@@ -203,10 +196,10 @@ void TForm_stend2::BitBtn_exitClick()
 void TForm_stend2::ResetStand2()
 {
     Ui::Form_stend2 *f = ui.get();
-    // Off first: nothing below can let a tick in, but a reset never leaves
-    // a run going whatever happens.
-    Timer_Build->setEnabled(false);
-    showExercise({ });
+    // The model first: nothing below can let a tick in, and should anything
+    // fail, the handler's boundary still applies a stopped run.
+    m_model.reset();
+    showExercise({});
     tk::cursorsOf(f->Image).clearMarkers();
 
     tk::setFieldText(f->Edit_Um1, QStringLiteral("1"));
@@ -234,11 +227,10 @@ void TForm_stend2::ResetStand2()
     f->Edit_Ex_T->clear();
     f->Edit_Ex_dT->clear();
 
-    m_model.reset();
-    applyMode();
+    applyState();
 }
 
-void TForm_stend2::applyMode()
+void TForm_stend2::applyState()
 {
     Ui::Form_stend2 *f = ui.get();
     // Each mode switches its controls in one order: a control that loses
@@ -287,6 +279,13 @@ void TForm_stend2::applyMode()
         f->BitBtn_examination->setEnabled(false);
         break;
     }
+
+    const bool runs = m_model.buildTicks();
+    if (runs && !Timer_Build->enabled()) {
+        m_tickClock.start();
+        m_ticksSinceEnabled = 0;
+    }
+    Timer_Build->setEnabled(runs);
 }
 
 void TForm_stend2::DrawOscillogramAxes2(double step)
@@ -366,31 +365,34 @@ void TForm_stend2::StartRun2()
     DrawVectorAxes2();
     DrawOscillogramAxes2(m_model.VoltStep());
     DescribePlot();
-    EnableTimer_Build();
+    applyState();
 }
 
-Signal2 TForm_stend2::ReadFirst() const
+sig::Harmonic TForm_stend2::ReadFirst() const
 {
     return ReadSignal2(1, ui->Edit_Um1->text(), ui->Edit_F1->text(), ui->Edit_fi1->text());
 }
 
-Signal2 TForm_stend2::ReadSecond() const
+sig::Harmonic TForm_stend2::ReadSecond() const
 {
     return ReadSignal2(2, ui->Edit_Um2->text(), ui->Edit_F2->text(), ui->Edit_fi2->text());
 }
 
 void TForm_stend2::BitBtn_Build_G1Click()
 {
-    Timer_Build->setEnabled(false);
-    if (tk::warnRefused(this, m_model.buildFirst(ReadFirst())))
+    // A build stops the run under way, before its warning can open.
+    const std::optional<QString> refusal = m_model.buildFirst(ReadFirst());
+    applyState();
+    if (tk::warnRefused(this, refusal))
         return;
     StartRun2();
 }
 
 void TForm_stend2::BitBtn_Build_G2Click()
 {
-    Timer_Build->setEnabled(false);
-    if (tk::warnRefused(this, m_model.buildBoth(ReadFirst(), ReadSecond())))
+    const std::optional<QString> refusal = m_model.buildBoth(ReadFirst(), ReadSecond());
+    applyState();
+    if (tk::warnRefused(this, refusal))
         return;
     StartRun2();
 }
@@ -414,7 +416,7 @@ void TForm_stend2::Timer_BuildTimer()
     if (next == AfterTick2::Running)
         return;
     // The run is complete; the timer is off before any box can open.
-    Timer_Build->setEnabled(false);
+    applyState();
     if (next == AfterTick2::DemonstrationStep) {
         DemonstrationStep2();
     } else if (next == AfterTick2::AskSatisfied) {
@@ -427,29 +429,31 @@ void TForm_stend2::BitBtn_DemonstrationClick()
 {
     ResetStand2();
     m_model.startDemonstration();
-    applyMode();
+    applyState();
 }
 
 void TForm_stend2::BitBtn_D_GoClick()
 {
-    Timer_Build->setEnabled(false);
-    if (tk::warnRefused(this, m_model.demonstrationGo(ui->RadioButton_1->isChecked(), ReadFirst(), ReadSecond())))
+    const std::optional<QString> refusal
+        = m_model.demonstrationGo(ui->RadioButton_1->isChecked(), ReadFirst(), ReadSecond());
+    applyState();
+    if (tk::warnRefused(this, refusal))
         return;
-    applyMode();
     StartRun2();
 }
 
 void TForm_stend2::DemonstrationStep2()
 {
     Ui::Form_stend2 *f = ui.get();
-    Timer_Build->setEnabled(false);
-
     const bool firstOnly = f->RadioButton_1->isChecked();
     // The steps are read afresh at every step; the second signal's only
     // when it takes part.
-    const Steps2 steps2 = firstOnly ? Steps2 {} : ReadSteps(f->ComboBox_dUm2, f->ComboBox_dF2, f->ComboBox_dfi2);
-    const Steps2 steps1 = ReadSteps(f->ComboBox_dUm1, f->ComboBox_dF1, f->ComboBox_dfi1);
+    const sig::HarmonicSteps steps2
+        = firstOnly ? sig::HarmonicSteps {} : ReadSteps(f->ComboBox_dUm2, f->ComboBox_dF2, f->ComboBox_dfi2);
+    const sig::HarmonicSteps steps1 = ReadSteps(f->ComboBox_dUm1, f->ComboBox_dF1, f->ComboBox_dfi1);
+    // The run under way ends here, before any box can open.
     const bool goesOn = m_model.demonstrationStep(firstOnly, steps1, steps2);
+    applyState();
     if (!firstOnly)
         ShowSignal(m_model.second(), f->Edit_Um2, f->Edit_F2, f->Edit_fi2);
     ShowSignal(m_model.first(), f->Edit_Um1, f->Edit_F1, f->Edit_fi1);
@@ -465,15 +469,15 @@ void TForm_stend2::DemonstrationStep2()
 void TForm_stend2::BitBtn_D_NextClick()
 {
     ui->SpeedButton_D_Pause->setChecked(false);
+    m_model.pause(false);
     DemonstrationStep2();
 }
 
 void TForm_stend2::SpeedButton_D_PauseClick()
 {
-    if (ui->SpeedButton_D_Pause->isChecked())
-        Timer_Build->setEnabled(false);
-    else
-        EnableTimer_Build(); // the run goes on from the same tick
+    // Up again, the run goes on from the same tick.
+    m_model.pause(ui->SpeedButton_D_Pause->isChecked());
+    applyState();
 }
 
 void TForm_stend2::BitBtn_D_StopClick()
@@ -488,14 +492,17 @@ void TForm_stend2::BitBtn_examinationClick()
 
     const tk::Exercise exercise = services().startExercise(tk::Check::Stand2);
     m_model.startCheck(services().draw());
-    applyMode();
+    applyState();
     showExercise(exercise);
     DrawOscillogramAxes2(m_model.VoltStep());
 
     tk::setFieldText(ui->Edit_Ex_T, m_model.periodText());
     tk::setFieldText(ui->Edit_Ex_dT, m_model.shiftText());
     DescribePlot();
-    EnableTimer_Build();
+    // The hidden signal's run, from the tick the reset left; the vector
+    // diagram stays as the reset drew it.
+    m_model.startRun();
+    applyState();
 }
 
 void TForm_stend2::BitBtn_Ex_ExitClick()

@@ -55,23 +55,25 @@ public:
 
     const stend2::Model2 &model() const { return m_model; }
     tk::Timer *Timer_Build = nullptr;
-    // Switches Timer_Build on and starts the wall clock its ticks keep to.
-    void EnableTimer_Build();
+
+    // The controls the stand's mode makes usable, and Timer_Build as the
+    // model says (a run switched on starts the wall clock its ticks keep
+    // to): the one place that switches them. Called right after each model
+    // call that changes them, before any box opens, and once more after
+    // every handler (toolkit/handler.h).
+    void applyState();
 
 private:
     // What the timer's timeout runs: one tick, and more when the ticks have
     // fallen behind the wall clock.
     void TimerBuildTimeout();
-    // The controls the stand's mode makes usable; the one place that
-    // switches them.
-    void applyMode();
     // The start of every run from a button or from the demonstration.
     void StartRun2();
     void DescribePlot();
     void DrawVector(const QPoint &tip, const QColor &color);
     void DrawCurveSegment(const QPoint &from, const QPoint &to, const QColor &color);
-    stend2::Signal2 ReadFirst() const;
-    stend2::Signal2 ReadSecond() const;
+    sig::Harmonic ReadFirst() const;
+    sig::Harmonic ReadSecond() const;
 
     std::unique_ptr<Ui::Form_stend2> ui;
     stend2::Model2 m_model;

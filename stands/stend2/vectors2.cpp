@@ -1,9 +1,8 @@
 #include "stands/stend2/vectors2.h"
 
-#include "signal/fperror.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
-#include "toolkit/fields.h"
+#include "toolkit/fieldrules.h"
 #include "toolkit/texts.h"
 
 #include <QCoreApplication>
@@ -27,13 +26,13 @@ double TickTime2(int n)
     return static_cast<double>(static_cast<long double>(n) * 0.04L);
 }
 
-QPoint CurvePoint2(const Signal2 &s, double voltStep, int n)
+QPoint CurvePoint2(const sig::Harmonic &s, double voltStep, int n)
 {
     const double u = sig::HarmonicValue(TickTime2(n), s.Um, s.F, s.fi);
     return QPoint(twoplots::kTimeOrigin.x() + n, twoplots::kTimeOrigin.y() - twoplots::VoltPixels(u, voltStep));
 }
 
-QPoint VectorTip2(const Signal2 &s, double voltStep, int n)
+QPoint VectorTip2(const sig::Harmonic &s, double voltStep, int n)
 {
     const double t = TickTime2(n);
     const double u = sig::HarmonicValue(t, s.Um, s.F, s.fi);
@@ -78,18 +77,18 @@ twoplots::TimeScale TimeScale2()
     return { 2, QCoreApplication::translate("stend2", "t, c"), QPoint(800, 140) };
 }
 
-bool InRange2(const Signal2 &s)
+bool InRange2(const sig::Harmonic &s)
 {
     return sig::kAmplitudeRange.contains(s.Um) && kFrequencyRange2.contains(s.F) && sig::kPhaseRange.contains(s.fi);
 }
 
-Signal2 ReadSignal2(int signal, const QString &Um, const QString &F, const QString &fi)
+sig::Harmonic ReadSignal2(int signal, const QString &Um, const QString &F, const QString &fi)
 {
     return { tk::readValue(Um, tk::amplitudeRule(signal)),
         tk::readValue(F, tk::frequencyRule(kFrequencyRange2, signal)), tk::readValue(fi, tk::phaseRule(signal)) };
 }
 
-std::optional<QString> CheckSignal2(int signal, const Signal2 &s)
+std::optional<QString> CheckSignal2(int signal, const sig::Harmonic &s)
 {
     return tk::firstRefusal({ { s.Um, tk::amplitudeRule(signal) }, { s.F, tk::frequencyRule(kFrequencyRange2, signal) },
         { s.fi, tk::phaseRule(signal) } });
@@ -102,38 +101,22 @@ double VoltStepFor2(double UmFirst, std::optional<double> UmSecond)
     return sig::AxisStep(UmFirst);
 }
 
-Signal2 Stepped2(const Signal2 &s, double dUm, double dF, double dfi)
-{
-    return { sig::Stepped(s.Um, dUm), sig::Stepped(s.F, dF), sig::Stepped(s.fi, dfi) };
-}
-
-QString PeriodText2(double F)
-{
-    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(1, F)));
-}
-
-QString ShiftText2(double fi, double F)
-{
-    return sig::NumberToText(sig::CheckedResult(sig::CheckedDivide(fi, 360 * static_cast<long double>(F))));
-}
-
-Signal2 HiddenSignal2(int drawUm, int drawF, int drawFi)
+sig::Harmonic HiddenSignal2(int drawUm, int drawF, int drawFi)
 {
     return { 1.0 + drawUm, static_cast<double>((625 + drawF) / 10000.0L), static_cast<double>(drawFi) };
 }
 
 namespace {
 
-QString SignalText(const char *name, const Signal2 &s)
+QString SignalText(const char *name, const sig::Harmonic &s)
 {
-    return QStringLiteral("%1(t) = %2 · sin(2π · %3 · t%4°)")
-        .arg(QLatin1String(name), sig::NumberToText(s.Um), sig::NumberToText(s.F), tk::phaseTerm(s.fi));
+    return tk::formulaText(QLatin1String(name), s.Um, s.F, s.fi);
 }
 
 } // namespace
 
 QString PlotDescription2(
-    PlotMode2 plotMode, const Signal2 &first, const Signal2 &second, double voltStep, bool secondHidden)
+    PlotMode2 plotMode, const sig::Harmonic &first, const sig::Harmonic &second, double voltStep, bool secondHidden)
 {
     const QString scale = Texts2::tr("; %1 В на деление").arg(sig::NumberToText(voltStep));
     if (plotMode == PlotMode2::Hidden)
@@ -162,15 +145,16 @@ tk::PlotData ShownData2(const ShownRun2 &run, int buildStep)
     data.seconds.reserve(size_t(rows));
     for (int n = 0; n < rows; ++n)
         data.seconds.push_back(TickTime2(n));
-    auto column = [&](const QString &header, const Signal2 &s) {
+    auto column = [&](const QString &header, const sig::Harmonic &s) {
         tk::PlotColumn c { header, {} };
         c.values.reserve(size_t(rows));
         for (const double t : data.seconds)
             c.values.push_back(sig::HarmonicValue(t, s.Um, s.F, s.fi));
         data.columns.push_back(std::move(c));
     };
-    auto header
-        = [](const char *name, const Signal2 &s) { return tk::curveHeader(QLatin1String(name), s.Um, s.F, s.fi); };
+    auto header = [](const char *name, const sig::Harmonic &s) {
+        return tk::curveHeader(QLatin1String(name), s.Um, s.F, s.fi);
+    };
     if (run.plotMode == PlotMode2::Hidden) {
         column(tk::hiddenCurveHeader(), run.first);
         return data;

@@ -5,11 +5,12 @@
 // the input checks with their messages, the demonstration's stepping and the
 // texts of the knowledge check. The window only draws what these return.
 
+#include "signal/harmonics.h"
 #include "signal/range.h"
 #include "stands/common/twoplots.h"
 #include "toolkit/canvas.h"
-#include "toolkit/export.h"
 #include "toolkit/plotarea.h"
+#include "toolkit/plotdata.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -38,19 +39,13 @@ inline constexpr double kResetVoltStep = 10;
 // first signal), the first signal, or both.
 enum class PlotMode2 : std::uint8_t { Hidden, First, Both };
 
-struct Signal2 {
-    double Um = 0;
-    double F = 0;
-    double fi = 0;
-};
-
 // Time of tick n, in seconds.
 double TickTime2(int n);
 // The newest point of the curve after tick n (the segment of tick n runs from
 // CurvePoint2(n - 1) to CurvePoint2(n)).
-QPoint CurvePoint2(const Signal2 &s, double voltStep, int n);
+QPoint CurvePoint2(const sig::Harmonic &s, double voltStep, int n);
 // The tip of the rotating vector at tick n; the vector starts at the centre.
-QPoint VectorTip2(const Signal2 &s, double voltStep, int n);
+QPoint VectorTip2(const sig::Harmonic &s, double voltStep, int n);
 
 // The time scale read backwards, for the measuring cursors: the time of
 // pixel column x (x = 320 + t / 0,04 s), and the pixel, not rounded, of a
@@ -66,40 +61,32 @@ twoplots::TimeScale TimeScale2();
 // Ranges of the inputs, both ends included; amplitude and phase are those
 // of every stand (signal/range.h).
 inline constexpr sig::Range kFrequencyRange2 { 0.0625, 0.5 }; // hertz
-bool InRange2(const Signal2 &s);
+bool InRange2(const sig::Harmonic &s);
 
 // The three fields of signal 1 or 2 read as the check takes them: a text
-// that is not a number as a value out of range (toolkit/fields.h).
-Signal2 ReadSignal2(int signal, const QString &Um, const QString &F, const QString &fi);
+// that is not a number as a value out of range (toolkit/fieldrules.h).
+sig::Harmonic ReadSignal2(int signal, const QString &Um, const QString &F, const QString &fi);
 // The message for the first value of signal 1 or 2 out of range, if any.
-std::optional<QString> CheckSignal2(int signal, const Signal2 &s);
+std::optional<QString> CheckSignal2(int signal, const sig::Harmonic &s);
 
 // The step of the larger signal: AxisStep(second) when second > first.
 double VoltStepFor2(double UmFirst, std::optional<double> UmSecond);
 
-// Each value plus its step (sig::Stepped).
-Signal2 Stepped2(const Signal2 &s, double dUm, double dF, double dfi);
-
-// The period and the time shift shown in the knowledge check, in seconds:
-// the extended quotients, written without a detour through a double.
-QString PeriodText2(double F);
-QString ShiftText2(double fi, double F);
-
 // The hidden signal of a knowledge check from three draws R(10), R(4376), R(361).
-Signal2 HiddenSignal2(int drawUm, int drawF, int drawFi);
+sig::Harmonic HiddenSignal2(int drawUm, int drawF, int drawFi);
 
 // What the drawing surface shows, for screen readers.
 // During the knowledge check the red signal is hidden and not described.
 QString PlotDescription2(
-    PlotMode2 plotMode, const Signal2 &first, const Signal2 &second, double voltStep, bool secondHidden);
+    PlotMode2 plotMode, const sig::Harmonic &first, const sig::Harmonic &second, double voltStep, bool secondHidden);
 QString EmptyPlotDescription2();
 
 // The signals of a run as the time plot traces them; during the knowledge
 // check the second (the hidden one) is not named.
 struct ShownRun2 {
     PlotMode2 plotMode = PlotMode2::First;
-    Signal2 first;
-    Signal2 second;
+    sig::Harmonic first;
+    sig::Harmonic second;
     bool exam = false;
 };
 // The data of the time plot when the run has reached buildStep (BuildStep):

@@ -1,9 +1,10 @@
 #include "stands/stend3/part1model.h"
 
 #include "signal/fperror.h"
+#include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "signal/range.h"
-#include "toolkit/fields.h"
+#include "toolkit/fieldrules.h"
 
 namespace stend3 {
 
@@ -143,13 +144,12 @@ void PartOne::startCheck(const sig::Draw &draw)
 
 QString PeriodText3()
 {
-    return sig::NumberToText(0.02);
+    return sig::PeriodText(kFrequency);
 }
 
 QString ShiftText3(double fi)
 {
-    // fi/360 of the period 0.02 s.
-    return sig::NumberToText(static_cast<sig::Extended>(fi) / 18000);
+    return sig::ShiftText(fi, kFrequency);
 }
 
 QString PartOne::periodText() const

@@ -7,8 +7,8 @@
 #include "signal/harmonics.h"
 #include "stands/common/twoplots.h"
 #include "toolkit/canvas.h"
-#include "toolkit/export.h"
 #include "toolkit/plotarea.h"
+#include "toolkit/plotdata.h"
 
 #include <QPoint>
 #include <QPointF>

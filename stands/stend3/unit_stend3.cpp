@@ -177,21 +177,7 @@ void TForm_stend3::BitBtn_ExitClick()
     close();
 }
 
-void TForm_stend3::FollowTimers3()
-{
-    Timer_Mig->setEnabled(m_partOne.highlightRuns());
-    Timer_D1->setEnabled(m_partOne.demonstrationTicks());
-    Timer_Wait2->setEnabled(m_partTwo.waitRuns());
-    // A new interval restarts a running timer: it only changes while the
-    // highlight is stopped.
-    if (!m_partTwo.highlightRuns())
-        Timer_Mig2->setEnabled(false);
-    if (Timer_Mig2->interval() != m_partTwo.highlightIntervalMs())
-        Timer_Mig2->setInterval(m_partTwo.highlightIntervalMs());
-    Timer_Mig2->setEnabled(m_partTwo.highlightRuns());
-}
-
-void TForm_stend3::applyMode()
+void TForm_stend3::applyState()
 {
     using stend3::PartOneMode;
     using stend3::PartTwoMode;
@@ -222,48 +208,60 @@ void TForm_stend3::applyMode()
         f->SpeedButton1_D_Pause->setEnabled(true);
         f->BitBtn1_D_exit->setEnabled(true);
         starts();
-        return;
+        break;
     case PartOneMode::Check:
         starts();
         f->GroupBox3->show();
-        return;
+        break;
     case PartOneMode::Build:
+        switch (m_partTwo.mode()) {
+        case PartTwoMode::Idle:
+            // The checks' group boxes are hidden by the reset before it
+            // rewrites the fields: the focus they hand on must not select a
+            // new text.
+            starts();
+            f->BitBtn1_D_exit->setEnabled(false);
+            f->SpeedButton1_D_Pause->setEnabled(false);
+            f->BitBtn2_D_Exit->setEnabled(false);
+            f->BitBtn2_reset->setEnabled(false);
+            f->SpeedButton2_D_Pause->setEnabled(false);
+            f->BitBtn2_Next->setEnabled(false);
+            break;
+        case PartTwoMode::Calculation:
+            starts();
+            // The step button waits while its step is played.
+            f->BitBtn2_Next->setEnabled(!m_partTwo.stepRuns());
+            f->BitBtn2_reset->setEnabled(true);
+            break;
+        case PartTwoMode::Demonstration:
+            starts();
+            f->BitBtn2_D_Exit->setEnabled(true);
+            f->SpeedButton2_D_Pause->setEnabled(true);
+            break;
+        case PartTwoMode::Check:
+            starts();
+            f->GroupBox4->show();
+            break;
+        }
         break;
     }
-    switch (m_partTwo.mode()) {
-    case PartTwoMode::Idle:
-        // The checks' group boxes are hidden by the reset before it rewrites
-        // the fields: the focus they hand on must not select a new text.
-        starts();
-        f->BitBtn1_D_exit->setEnabled(false);
-        f->SpeedButton1_D_Pause->setEnabled(false);
-        f->BitBtn2_D_Exit->setEnabled(false);
-        f->BitBtn2_reset->setEnabled(false);
-        f->SpeedButton2_D_Pause->setEnabled(false);
-        f->BitBtn2_Next->setEnabled(false);
-        break;
-    case PartTwoMode::Calculation:
-        starts();
-        // The step button waits while its step is played.
-        f->BitBtn2_Next->setEnabled(!m_partTwo.stepRuns());
-        f->BitBtn2_reset->setEnabled(true);
-        break;
-    case PartTwoMode::Demonstration:
-        starts();
-        f->BitBtn2_D_Exit->setEnabled(true);
-        f->SpeedButton2_D_Pause->setEnabled(true);
-        break;
-    case PartTwoMode::Check:
-        starts();
-        f->GroupBox4->show();
-        break;
-    }
+
+    Timer_Mig->setEnabled(m_partOne.highlightRuns());
+    Timer_D1->setEnabled(m_partOne.demonstrationTicks());
+    Timer_Wait2->setEnabled(m_partTwo.waitRuns());
+    // A new interval restarts a running timer: it only changes while the
+    // highlight is stopped.
+    if (!m_partTwo.highlightRuns())
+        Timer_Mig2->setEnabled(false);
+    if (Timer_Mig2->interval() != m_partTwo.highlightIntervalMs())
+        Timer_Mig2->setInterval(m_partTwo.highlightIntervalMs());
+    Timer_Mig2->setEnabled(m_partTwo.highlightRuns());
 }
 
 void TForm_stend3::EndPartOneHighlight()
 {
     m_partOne.endHighlight();
-    FollowTimers3();
+    applyState();
     for (QLineEdit *e : { ui->Edit1_Um1_L, ui->Edit1_Um1_R, ui->Edit1_fi1_L, ui->Edit1_fi2_L, ui->Edit1_fi1_R,
              ui->Edit1_fi2_R, ui->Edit1_Um2_L, ui->Edit1_Um2_R })
         stend3::SetFieldColor(e, stend3::kWhite);
@@ -274,16 +272,18 @@ void TForm_stend3::ResetStand3()
     using namespace stend3;
     Ui::Form_stend3 *f = ui.get();
 
-    showExercise({ });
+    showExercise({});
     tk::cursorsOf(f->Image).clearMarkers();
     DrawVectorAxes3();
     DrawTimeAxes3(8.0);
     m_signalsDescription.clear();
     DescribeSurface3();
 
+    // The timers follow the reset state with the controls, at the end: no
+    // tick can come in between, and should anything fail, the handler's
+    // boundary still applies it.
     m_partOne.reset();
     m_partTwo.reset();
-    FollowTimers3();
 
     f->GroupBox3->hide();
     f->GroupBox4->hide();
@@ -318,7 +318,7 @@ void TForm_stend3::ResetStand3()
     f->ComboBox_fi1->setCurrentIndex(4);
     f->ComboBox_fi2->setCurrentIndex(6);
 
-    applyMode();
+    applyState();
     f->SpeedButton1_D_Pause->setChecked(false);
     f->SpeedButton2_D_Pause->setChecked(false);
 }

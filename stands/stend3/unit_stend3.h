@@ -98,23 +98,25 @@ public:
     stend3::PartOne &partOne() { return m_partOne; }
     stend3::PartTwo &partTwo() { return m_partTwo; }
 
-    // The timers, switched as the parts' models say (FollowTimers3).
+    // The timers, switched as the parts' models say (applyState).
     tk::Timer *Timer_Mig = nullptr; // part one's highlight, 250 ms
     tk::Timer *Timer_D1 = nullptr; // part one's demonstration step, 1000 ms
     tk::Timer *Timer_Mig2 = nullptr; // part two's highlight
     tk::Timer *Timer_Wait2 = nullptr; // part two's wait between two examples
+
+    // The parts' modes as enabled and visible controls (one part's run keeps
+    // the other part's starts disabled, and each run has its own buttons),
+    // and each timer running exactly when its part's model says it is due:
+    // the one place that switches them. Called right after each model call
+    // that changes them, before any box opens, and once more after every
+    // handler (toolkit/handler.h).
+    void applyState();
 
 protected:
     // The part in use, or both while neither runs.
     QList<QWidget *> reportedFrames() const override;
 
 private:
-    // Each timer runs exactly when its part's model says it is due; called
-    // after every call that can change that, before any box opens.
-    void FollowTimers3();
-    // The parts' modes as enabled and visible controls: one part's run keeps
-    // the other part's starts disabled, and each run has its own buttons.
-    void applyMode();
     // Part two takes the surface over from part one's build: the highlight
     // still under way ends, and no field of part one stays coloured.
     void EndPartOneHighlight();

@@ -46,7 +46,7 @@ void TForm_stend3::MarkBothRows()
 void TForm_stend3::BitBtn1_Build1Click()
 {
     const std::optional<QString> refusal = m_partOne.build1(ReadPartOne());
-    FollowTimers3();
+    applyState();
     if (tk::warnRefused(this, refusal))
         return;
     // In the knowledge check the student's signal 1 in blue beside the
@@ -63,7 +63,7 @@ void TForm_stend3::BitBtn1_Build1Click()
 void TForm_stend3::BitBtn1_Build2Click()
 {
     const std::optional<QString> refusal = m_partOne.build2(ReadPartOne());
-    FollowTimers3();
+    applyState();
     if (tk::warnRefused(this, refusal))
         return;
     DrawBothSignals();
@@ -73,7 +73,7 @@ void TForm_stend3::BitBtn1_Build2Click()
 void TForm_stend3::Timer_MigTimer()
 {
     const stend3::Highlight1 h = m_partOne.highlightTick();
-    FollowTimers3();
+    applyState();
     QLineEdit *const right[] = { ui->Edit1_Um1_R, ui->Edit1_fi1_R, ui->Edit1_Um2_R, ui->Edit1_fi2_R };
     QLineEdit *const left[] = { ui->Edit1_Um1_L, ui->Edit1_fi1_L, ui->Edit1_Um2_L, ui->Edit1_fi2_L };
     // The copies take the texts as they are now, not the numbers read at the
@@ -93,10 +93,9 @@ void TForm_stend3::Timer_MigTimer()
 void TForm_stend3::BitBtn1_DemonstrationClick()
 {
     const std::optional<QString> refusal = m_partOne.startDemonstration(ReadPartOne());
-    FollowTimers3();
+    applyState();
     if (tk::warnRefused(this, refusal))
         return;
-    applyMode();
     DrawBothSignals();
     MarkBothRows();
 }
@@ -108,7 +107,7 @@ void TForm_stend3::Timer_D1Timer()
     const bool goesOn = m_partOne.demonstrationStep(
         { sig::TextToNumber(ui->ComboBox_Um1->currentText()), sig::TextToNumber(ui->ComboBox_fi1->currentText()),
             sig::TextToNumber(ui->ComboBox_Um2->currentText()), sig::TextToNumber(ui->ComboBox_fi2->currentText()) });
-    FollowTimers3();
+    applyState();
 
     tk::setFieldText(ui->Edit1_fi1_R, sig::NumberToText(m_partOne.fi1()));
     tk::setFieldText(ui->Edit1_fi2_R, sig::NumberToText(m_partOne.fi2()));
@@ -127,7 +126,7 @@ void TForm_stend3::Timer_D1Timer()
 void TForm_stend3::SpeedButton1_D_PauseClick()
 {
     m_partOne.pause(ui->SpeedButton1_D_Pause->isChecked());
-    FollowTimers3();
+    applyState();
 }
 
 void TForm_stend3::BitBtn1_D_exitClick()
@@ -139,7 +138,7 @@ void TForm_stend3::BitBtn1_examinationClick()
 {
     ResetStand3();
     m_partOne.showCheck();
-    applyMode();
+    applyState();
     services().informationOk(this, tk::examStartMessage());
     // The student's first entry is the amplitude of signal 1.
     ui->Edit1_Um1_R->setFocus(Qt::OtherFocusReason);

@@ -71,7 +71,7 @@ void TForm_stend3::StartDirection(stend3::CalcMode2 direction)
 {
     EndPartOneHighlight();
     m_partTwo.startDirection(direction);
-    applyMode();
+    applyState();
 
     const bool fromExponential = direction == stend3::CalcMode2::FromExponential;
     const std::array<QLineEdit *, 2> exponential { ui->Edit2_4fi, ui->Edit2_4Um };
@@ -86,7 +86,7 @@ void TForm_stend3::StartDirection(stend3::CalcMode2 direction)
 
     services().informationOk(this, stend3::PromptMessage2());
     m_partTwo.directionPrompted();
-    FollowTimers3();
+    applyState();
 }
 
 void TForm_stend3::BitBtn2_Build1Click()
@@ -103,7 +103,7 @@ void TForm_stend3::BitBtn2_NextClick()
 {
     const stend3::NextStep2 step = m_partTwo.next(
         { ui->Edit2_4Um->text(), ui->Edit2_4fi->text(), ui->Edit2_1Uma->text(), ui->Edit2_1Ump->text() });
-    FollowTimers3();
+    applyState();
     if (!step.message.isEmpty()) {
         services().warningYes(this, step.message);
         return;
@@ -118,7 +118,6 @@ void TForm_stend3::BitBtn2_NextClick()
         else
             DrawVectors3(1, m_partTwo.signals3());
     }
-    applyMode();
 }
 
 void TForm_stend3::BitBtn2_resetClick()
@@ -150,7 +149,7 @@ void TForm_stend3::DrawPlot2(stend3::Plot2 plot)
 void TForm_stend3::Timer_Mig2Timer()
 {
     const stend3::Tick2 tick = m_partTwo.highlightTick();
-    FollowTimers3();
+    applyState();
     const stend3::State2 *state = tick.state;
     if (!state)
         return;
@@ -172,9 +171,7 @@ void TForm_stend3::Timer_Mig2Timer()
     switch (tick.next.action) {
     case stend3::Action2::Continue:
     case stend3::Action2::Halt:
-        break;
-    case stend3::Action2::Stop:
-        applyMode();
+    case stend3::Action2::Stop: // the step button is usable again (applyState above)
         break;
     case stend3::Action2::Finish:
         services().informationOk(this, stend3::CalcDoneMessage2());
@@ -196,15 +193,14 @@ void TForm_stend3::BitBtn2_DemonstrationClick()
 {
     ResetStand3();
     m_partTwo.startDemonstration();
-    FollowTimers3();
-    applyMode();
+    applyState();
     RunDemo2Step();
 }
 
 void TForm_stend3::RunDemo2Step()
 {
     const stend3::DemoAction2 action = m_partTwo.RunDemo2Step(ui->SpeedButton2_D_Pause->isChecked());
-    FollowTimers3();
+    applyState();
     switch (action) {
     case stend3::DemoAction2::Nothing:
     case stend3::DemoAction2::Wait:
@@ -247,13 +243,13 @@ void TForm_stend3::CompletePhase()
         }
     }
     m_partTwo.phaseCompleted();
-    FollowTimers3();
+    applyState();
 }
 
 void TForm_stend3::Timer_Wait2Timer()
 {
     const bool waited = m_partTwo.waitOver();
-    FollowTimers3();
+    applyState();
     if (waited)
         CompletePhase();
 }
@@ -261,7 +257,7 @@ void TForm_stend3::Timer_Wait2Timer()
 void TForm_stend3::SpeedButton2_D_PauseClick()
 {
     m_partTwo.pause(ui->SpeedButton2_D_Pause->isChecked());
-    FollowTimers3();
+    applyState();
 }
 
 void TForm_stend3::BitBtn2_D_ExitClick()
@@ -275,7 +271,7 @@ void TForm_stend3::BitBtn2_ExaminationClick()
     m_partTwo.showCheck();
     tk::setFieldText(ui->Edit3_Uma, QString());
     tk::setFieldText(ui->Edit3_Ump, QString());
-    applyMode();
+    applyState();
     services().informationOk(this, tk::examStartMessage());
 
     const tk::Exercise exercise = services().startExercise(tk::Check::Stand3PartTwo);
