@@ -1,6 +1,7 @@
 #pragma once
 
-// Value of a harmonic voltage, the step between labelled axis divisions and
+// A harmonic voltage: its value, its step in a demonstration and the texts
+// of its period and time shift; the step between labelled axis divisions and
 // the rounding of values to pixels. Stateless; shared by every stand.
 
 #include <QString>
@@ -16,17 +17,19 @@ struct Harmonic {
     double F = 0;
     double fi = 0;
 };
-// One step of each of its values, as the demonstrations' step lists give them.
+
+// Um * sin(2*pi*F*t + fi*pi/180), computed at extended precision.
+double HarmonicValue(double t, double Um, double F, double fi);
+
+// One step of each of its values, as the demonstrations' step lists give
+// them, and each value plus its step, in the order Um, F, fi (Stepped,
+// signal/range.h).
 struct HarmonicSteps {
     double dUm = 0;
     double dF = 0;
     double dfi = 0;
 };
-// Each value plus its step, in the order Um, F, fi (Stepped, signal/range.h).
 Harmonic Stepped(const Harmonic &h, const HarmonicSteps &steps);
-
-// Um * sin(2*pi*F*t + fi*pi/180), computed at extended precision.
-double HarmonicValue(double t, double Um, double F, double fi);
 
 // The period T = 1 / F and the time shift ΔT = fi / (360 · F) that the
 // knowledge checks show, in seconds: the extended quotients, written without

@@ -34,6 +34,12 @@ StandWindow::StandWindow(Services &services, QWidget *parent)
     connect(report, &QShortcut::activated, this, handler(this, &StandWindow::BitBtn_ReportClick));
 }
 
+void StandWindow::enableControls(bool on, std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *control : controls)
+        control->setEnabled(on);
+}
+
 void StandWindow::setReportButton(QPushButton *button)
 {
     m_reportButton = button;

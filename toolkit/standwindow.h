@@ -17,6 +17,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <initializer_list>
+
 class QMenu;
 class QPushButton;
 
@@ -63,6 +65,10 @@ public:
 
 protected:
     void setFirstControl(QWidget *control, FirstFocus when);
+    // Switches controls on or off one after the other, in the order given: a
+    // control that loses the keyboard focus hands it on to the next one
+    // usable at that moment.
+    static void enableControls(bool on, std::initializer_list<QWidget *> controls);
     // The window's report button (its handler is BitBtn_ReportClick).
     void setReportButton(QPushButton *button);
     // The frames whose fields the report lists, in this order; by default

@@ -115,29 +115,19 @@ void TForm_stend1::applyState()
     Ui::Form_stend1 *f = ui.get();
     // Each mode switches its controls in one order: a control that loses
     // the keyboard hands it on to the next usable one of that moment.
-    QWidget *const demonstrationControls[] = { f->ComboBox_demo_Hz, f->Edit_D_Um, f->Edit_D_F, f->Edit_D_fi,
-        f->ComboBox_D_dUm, f->ComboBox_D_dF, f->ComboBox_D_dfi };
+    const std::initializer_list<QWidget *> demonstrationControls = { f->ComboBox_demo_Hz, f->Edit_D_Um, f->Edit_D_F,
+        f->Edit_D_fi, f->ComboBox_D_dUm, f->ComboBox_D_dF, f->ComboBox_D_dfi };
     switch (m_model.mode()) {
     case Mode1::Build:
-        f->ComboBox_Build_Hz->setEnabled(true);
-        f->BitBtn_BuildDiagram->setEnabled(true);
-        for (QWidget *w : demonstrationControls)
-            w->setEnabled(false);
-        f->BitBtn_D_Go->setEnabled(false);
-        f->SpeedButton_D_Pause->setEnabled(false);
-        f->BitBtn_D_exit->setEnabled(false);
-        f->BitBtn_Ex_exit->setEnabled(false);
-        f->BitBtn_demonstration->setEnabled(true);
-        f->BitBtn_examination->setEnabled(true);
+        enableControls(true, { f->ComboBox_Build_Hz, f->BitBtn_BuildDiagram });
+        enableControls(false, demonstrationControls);
+        enableControls(false, { f->BitBtn_D_Go, f->SpeedButton_D_Pause, f->BitBtn_D_exit, f->BitBtn_Ex_exit });
+        enableControls(true, { f->BitBtn_demonstration, f->BitBtn_examination });
         break;
     case Mode1::DemonstrationSetUp:
-        for (QWidget *w : demonstrationControls)
-            w->setEnabled(true);
-        f->BitBtn_D_Go->setEnabled(true);
-        f->BitBtn_D_exit->setEnabled(true);
-        f->BitBtn_demonstration->setEnabled(false);
-        f->BitBtn_BuildDiagram->setEnabled(false);
-        f->BitBtn_examination->setEnabled(false);
+        enableControls(true, demonstrationControls);
+        enableControls(true, { f->BitBtn_D_Go, f->BitBtn_D_exit });
+        enableControls(false, { f->BitBtn_demonstration, f->BitBtn_BuildDiagram, f->BitBtn_examination });
         break;
     case Mode1::DemonstrationRuns:
     case Mode1::DemonstrationPaused:
@@ -148,8 +138,7 @@ void TForm_stend1::applyState()
     case Mode1::Check:
         f->BitBtn_demonstration->setEnabled(false);
         f->BitBtn_Ex_exit->setEnabled(true);
-        f->ComboBox_Build_Hz->setEnabled(false);
-        f->BitBtn_examination->setEnabled(false);
+        enableControls(false, { f->ComboBox_Build_Hz, f->BitBtn_examination });
         break;
     }
     Timer_demonstration->setEnabled(m_model.demonstrationTicks());

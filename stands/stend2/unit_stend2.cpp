@@ -235,48 +235,34 @@ void TForm_stend2::applyState()
     Ui::Form_stend2 *f = ui.get();
     // Each mode switches its controls in one order: a control that loses
     // the keyboard hands it on to the next usable one of that moment.
-    QWidget *const lists[]
+    const std::initializer_list<QWidget *> lists
         = { f->ComboBox_dUm1, f->ComboBox_dF1, f->ComboBox_dfi1, f->ComboBox_dUm2, f->ComboBox_dF2, f->ComboBox_dfi2 };
     switch (m_model.mode()) {
     case Mode2::Build:
-        f->BitBtn_Build_G1->setEnabled(true);
-        f->BitBtn_Build_G2->setEnabled(true);
-        for (QWidget *list : lists)
-            list->setEnabled(false);
-        f->BitBtn_D_Go->setEnabled(false);
-        f->SpeedButton_D_Pause->setEnabled(false);
-        f->BitBtn_D_Stop->setEnabled(false);
-        f->BitBtn_D_Next->setEnabled(false);
-        f->RadioButton_1->setEnabled(false);
-        f->RadioButton_2->setEnabled(false);
-        f->BitBtn_Ex_Exit->setEnabled(false);
-        f->BitBtn_Demonstration->setEnabled(true);
-        f->BitBtn_examination->setEnabled(true);
+        enableControls(true, { f->BitBtn_Build_G1, f->BitBtn_Build_G2 });
+        enableControls(false, lists);
+        enableControls(false,
+            { f->BitBtn_D_Go, f->SpeedButton_D_Pause, f->BitBtn_D_Stop, f->BitBtn_D_Next, f->RadioButton_1,
+                f->RadioButton_2, f->BitBtn_Ex_Exit });
+        enableControls(true, { f->BitBtn_Demonstration, f->BitBtn_examination });
         break;
     case Mode2::DemonstrationSetUp:
-        f->BitBtn_Build_G1->setEnabled(false);
-        f->BitBtn_Build_G2->setEnabled(false);
-        for (QWidget *list : lists)
-            list->setEnabled(true);
-        f->BitBtn_D_Go->setEnabled(true);
-        f->BitBtn_D_Stop->setEnabled(true);
-        f->BitBtn_Demonstration->setEnabled(false);
-        f->BitBtn_examination->setEnabled(false);
-        f->RadioButton_1->setEnabled(true);
-        f->RadioButton_2->setEnabled(true);
+        enableControls(false, { f->BitBtn_Build_G1, f->BitBtn_Build_G2 });
+        enableControls(true, lists);
+        enableControls(true, { f->BitBtn_D_Go, f->BitBtn_D_Stop });
+        enableControls(false, { f->BitBtn_Demonstration, f->BitBtn_examination });
+        enableControls(true, { f->RadioButton_1, f->RadioButton_2 });
         break;
     case Mode2::DemonstrationRuns:
         f->BitBtn_D_Go->setEnabled(false);
         f->BitBtn_D_Next->setEnabled(true);
-        f->RadioButton_1->setEnabled(false);
-        f->RadioButton_2->setEnabled(false);
+        enableControls(false, { f->RadioButton_1, f->RadioButton_2 });
         f->SpeedButton_D_Pause->setEnabled(true);
         break;
     case Mode2::Check:
         f->BitBtn_Build_G2->setEnabled(false);
         f->BitBtn_Ex_Exit->setEnabled(true);
-        f->BitBtn_Demonstration->setEnabled(false);
-        f->BitBtn_examination->setEnabled(false);
+        enableControls(false, { f->BitBtn_Demonstration, f->BitBtn_examination });
         break;
     }
 

@@ -196,8 +196,8 @@ void TForm_stend3::applyState()
         f->BitBtn1_Build2->setEnabled(!twoRuns && !oneChecks);
         f->BitBtn1_Demonstration->setEnabled(!twoRuns && !oneRuns);
         f->BitBtn1_examination->setEnabled(!twoRuns && !oneChecks);
-        for (QWidget *b : { f->BitBtn2_Build1, f->BitBtn2_Build2, f->BitBtn2_Demonstration, f->BitBtn2_Examination })
-            b->setEnabled(!oneRuns && !twoRuns);
+        enableControls(!oneRuns && !twoRuns,
+            { f->BitBtn2_Build1, f->BitBtn2_Build2, f->BitBtn2_Demonstration, f->BitBtn2_Examination });
     };
 
     // One part runs at a time. Each activity switches its controls in the
@@ -205,8 +205,7 @@ void TForm_stend3::applyState()
     // hands it on to the next one usable at that moment.
     switch (m_partOne.mode()) {
     case PartOneMode::Demonstration:
-        f->SpeedButton1_D_Pause->setEnabled(true);
-        f->BitBtn1_D_exit->setEnabled(true);
+        enableControls(true, { f->SpeedButton1_D_Pause, f->BitBtn1_D_exit });
         starts();
         break;
     case PartOneMode::Check:
@@ -220,12 +219,9 @@ void TForm_stend3::applyState()
             // rewrites the fields: the focus they hand on must not select a
             // new text.
             starts();
-            f->BitBtn1_D_exit->setEnabled(false);
-            f->SpeedButton1_D_Pause->setEnabled(false);
-            f->BitBtn2_D_Exit->setEnabled(false);
-            f->BitBtn2_reset->setEnabled(false);
-            f->SpeedButton2_D_Pause->setEnabled(false);
-            f->BitBtn2_Next->setEnabled(false);
+            enableControls(false,
+                { f->BitBtn1_D_exit, f->SpeedButton1_D_Pause, f->BitBtn2_D_Exit, f->BitBtn2_reset,
+                    f->SpeedButton2_D_Pause, f->BitBtn2_Next });
             break;
         case PartTwoMode::Calculation:
             starts();
@@ -235,8 +231,7 @@ void TForm_stend3::applyState()
             break;
         case PartTwoMode::Demonstration:
             starts();
-            f->BitBtn2_D_Exit->setEnabled(true);
-            f->SpeedButton2_D_Pause->setEnabled(true);
+            enableControls(true, { f->BitBtn2_D_Exit, f->SpeedButton2_D_Pause });
             break;
         case PartTwoMode::Check:
             starts();
