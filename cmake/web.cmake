@@ -1,0 +1,10 @@
+# The browser side of the program's executable (tools/web/build): Qt's own
+# link options make the .js and .wasm pair that the page's loader starts
+# (MODULARIZE, createQtAppInstance); these add what the program needs.
+
+function(hs_web_executable target)
+  # The handlers' error boundary catches the program's errors. Qt's link
+  # options turn exception catching off; a link item comes after them on
+  # emcc's command line, and the last setting counts.
+  target_link_libraries(${target} PRIVATE -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0")
+endfunction()
