@@ -3,8 +3,11 @@
 # (MODULARIZE, createQtAppInstance); these add what the program needs.
 
 function(hs_web_executable target)
-  # The handlers' error boundary catches the program's errors. Qt's link
-  # options turn exception catching off; a link item comes after them on
-  # emcc's command line, and the last setting counts.
-  target_link_libraries(${target} PRIVATE -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0")
+  # The message boxes, the variant dialog and the file dialogs run a nested
+  # event loop (exec()); Qt for WebAssembly has one only where the program is
+  # linked with Asyncify (one level deep: the stands open without one).
+  # The handlers' error boundary catches the program's errors: Qt's link
+  # options turn exception catching off, and a link item comes after them
+  # on emcc's command line, where the last setting counts.
+  target_link_libraries(${target} PRIVATE -sASYNCIFY -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0")
 endfunction()
