@@ -151,8 +151,13 @@ void Translations::installQtTexts(QCoreApplication &app)
 {
     if (!m_qt.isEmpty())
         return;
-    if (m_qt.load(localeOf(m_language), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+#ifdef Q_OS_WASM
+    // The browser has no Qt installation: Qt's texts are compiled in.
+    const QString folder = QStringLiteral(":/i18n");
+#else
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+    if (m_qt.load(localeOf(m_language), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
         app.installTranslator(&m_qt);
 }
 

@@ -55,17 +55,17 @@ TForm1::~TForm1()
 
 void TForm1::BitBtn_stend1Click()
 {
-    stand1()->exec();
+    stand1()->openModal();
 }
 
 void TForm1::BitBtn_stend2Click()
 {
-    stand2()->exec();
+    stand2()->openModal();
 }
 
 void TForm1::BitBtn_stend3Click()
 {
-    stand3()->exec();
+    stand3()->openModal();
 }
 
 TForm_stend1 *TForm1::stand1()

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -39,9 +40,11 @@ double cpuMs()
 // stand once that paint, and the rest of its window's repaint, is done.
 class DrawnWatch : public QObject {
 public:
-    void arm(QElapsedTimer *clock)
+    // closed: the loop that waits for the stand's close.
+    void arm(QElapsedTimer *clock, QEventLoop *closed)
     {
         m_clock = clock;
+        m_closed = closed;
         m_drawnMs = -1;
         m_painted = false;
         m_cpuAtClick = cpuMs();
@@ -63,6 +66,7 @@ protected:
                     m_cpuToDrawn = cpuMs() - m_cpuAtClick;
                     m_clock = nullptr;
                     stand->close();
+                    m_closed->quit();
                 });
             }
         }
@@ -71,6 +75,7 @@ protected:
 
 private:
     QElapsedTimer *m_clock = nullptr;
+    QEventLoop *m_closed = nullptr;
     bool m_painted = false;
     double m_drawnMs = -1;
     double m_cpuAtClick = 0;
@@ -108,9 +113,15 @@ int main(int argc, char *argv[])
         double firstCpuMs = 0;
         for (int i = 0; i < openings + 1; ++i) {
             QElapsedTimer clock;
-            watch.arm(&clock);
+            QEventLoop closed;
+            watch.arm(&clock, &closed);
             clock.start();
-            button->click(); // returns once the stand is closed again
+            // Returns at once, the stand open modal over the menu; the
+            // watch closes it once it is drawn.
+            button->click();
+            QTimer::singleShot(30000, &closed, &QEventLoop::quit);
+            if (QApplication::activeModalWidget())
+                closed.exec();
             if (watch.drawnMs() < 0) {
                 std::fprintf(stderr, "bench_open_stand: stand %d was not drawn\n", n);
                 return 1;

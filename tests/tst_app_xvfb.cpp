@@ -399,6 +399,8 @@ void tst_AppXvfb::inProcessMenuAndStand()
         standExposed = QTest::qWaitForWindowExposed(window1());
         standState = startingStateMismatch();
         QTest::mouseClick(stand1()->BitBtn_exit, Qt::LeftButton);
+        standClosed = !window1()->isVisible();
+        QTest::mouseClick(menu()->findChild<QPushButton *>(QStringLiteral("BitBtn_exit")), Qt::LeftButton);
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);
@@ -410,10 +412,8 @@ void tst_AppXvfb::inProcessMenuAndStand()
 
     QTimer::singleShot(0, this, [&] {
         findStand.start();
-        // Returns when the stand is closed again.
+        // Returns at once, the stand open modal over the menu.
         QTest::mouseClick(menu()->findChild<QPushButton *>(QStringLiteral("BitBtn_stend1")), Qt::LeftButton);
-        standClosed = !window1()->isVisible();
-        QTest::mouseClick(menu()->findChild<QPushButton *>(QStringLiteral("BitBtn_exit")), Qt::LeftButton);
     });
     watchdog.start(15000);
     const int code = QCoreApplication::exec();

@@ -2,7 +2,8 @@
 // the window manager's close request (WM_DELETE_WINDOW) sent at each point
 // of each check's flow, the moments around its message boxes included,
 // must close the stand; only while one of the stand's boxes is open does
-// the request go nowhere. With HS_BUSY_THREADS set, as many busy threads
+// the request go nowhere. The menu's close box does nothing while a stand
+// is open over it. With HS_BUSY_THREADS set, as many busy threads
 // load the machine meanwhile.
 
 #include "app/unit1.h"
@@ -152,6 +153,7 @@ private slots:
 
     void closeDuringCheck_data();
     void closeDuringCheck();
+    void menuCloseBoxHeldWhileStandOpen();
 
 private:
     QWidget *stand(int number) const;
@@ -216,10 +218,9 @@ static const char *startButton(int number)
 
 void tst_CloseBox::openStand(int number)
 {
-    // As the menu opens it (exec()): modal over the whole program.
+    // As the menu opens it: modal over the whole program.
     QWidget *window = stand(number);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
+    qobject_cast<tk::StandWindow *>(window)->openModal();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
@@ -362,6 +363,32 @@ void tst_CloseBox::closeDuringCheck()
         for (const tk::Timer *timer : window->findChildren<tk::Timer *>())
             QVERIFY2(!timer->enabled(), qPrintable(timer->objectName()));
     }
+}
+
+// The stand opened by the menu's button holds the menu: its close box does
+// not end the program, and the stand stays open, modal.
+void tst_CloseBox::menuCloseBoxHeldWhileStandOpen()
+{
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    QTest::mouseClick(button(menu(), "BitBtn_stend2"), Qt::LeftButton);
+    QWidget *window = stand(2);
+    QCOMPARE(QApplication::activeModalWidget(), window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QVERIFY(requestClose(menu()));
+    QCoreApplication::processEvents();
+    QVERIFY(menu()->isVisible());
+    QVERIFY(window->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), window);
+
+    // Closed, the stand gives the menu back; its close box works again.
+    QVERIFY(requestClose(window));
+    QCoreApplication::processEvents();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(menu()->isVisible());
+    menu()->hide();
 }
 
 QTEST_MAIN(tst_CloseBox)

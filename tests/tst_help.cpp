@@ -37,10 +37,10 @@
 #include <QTreeWidgetItemIterator>
 #include <QWindow>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
-#include <cmath>
 #include <optional>
 
 using hstest::menu;
@@ -186,37 +186,6 @@ public:
 
 private:
     std::unique_ptr<app::Translations> m_translations;
-};
-
-// Runs whileOpen once window is the active modal window, then closes it.
-class WhileModal : public QObject {
-public:
-    WhileModal(QWidget *window, std::function<void()> whileOpen)
-        : m_window(window)
-        , m_whileOpen(std::move(whileOpen))
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            if (QApplication::activeModalWidget() == m_window && m_window->isVisible()) {
-                m_poll.stop();
-                seen = true;
-                m_whileOpen();
-                m_window->close();
-            } else if (++m_polls > 2000) {
-                m_poll.stop();
-                if (QWidget *modal = QApplication::activeModalWidget())
-                    modal->close();
-            }
-        });
-        m_poll.start();
-    }
-    bool seen = false;
-
-private:
-    QWidget *m_window;
-    std::function<void()> m_whileOpen;
-    QTimer m_poll;
-    int m_polls = 0;
 };
 
 bool onX11()
@@ -619,7 +588,7 @@ void tst_Help::helpWorksBesideModalStand_data()
     }
 }
 
-// A stand shown with exec() blocks every other window; the help takes
+// A stand opened from the menu blocks every other window; the help takes
 // clicks and keys beside it all the same, and the stand goes on taking them.
 void tst_Help::helpWorksBesideModalStand()
 {
@@ -640,63 +609,49 @@ void tst_Help::helpWorksBesideModalStand()
     menu()->show();
     QVERIFY(QTest::qWaitForWindowExposed(menu()));
 
-    QUrl opened;
-    QUrl afterClick;
-    QString found;
-    bool standStillModal = false;
-    QString typedInStand;
-    WhileModal watch(window, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        if (!control.isEmpty()) {
-            QWidget *c = child(window, qPrintable(control));
-            QVERIFY(c);
-            clickThroughWindow(c, c->rect().center());
-            QTRY_COMPARE(window->focusWidget(), c);
-        }
-        pressF1(window);
-        QTRY_VERIFY(theHelp().window() && theHelp().window()->windowHandle()
-            && theHelp().window()->windowHandle()->isExposed());
-        tk::HelpWindow *help = theHelp().window();
-        opened = help->browser()->source();
-        // A click on another section in the contents.
-        QTreeWidgetItem *item = contentsItem(help, tk::helpUrl(tk::HelpTopic::Program));
-        QVERIFY(item);
-        const QRect cell = help->contents()->visualItemRect(item);
-        clickThroughWindow(help->contents()->viewport(), cell.center());
-        QTRY_COMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Program));
-        afterClick = help->browser()->source();
-        // Keys: Ctrl+F and a word to find.
-        if (onX11()) {
-            QVERIFY(xdotool({ QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId(help) }));
-            QVERIFY(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+f") }));
-            QTRY_VERIFY(help->findField()->hasFocus());
-            QVERIFY(xdotool({ QStringLiteral("type"), QStringLiteral("F1") }));
-            QTRY_COMPARE(help->findField()->text(), QStringLiteral("F1"));
-        } else {
-            QTest::keyClick(help->windowHandle(), Qt::Key_F, Qt::ControlModifier);
-            QVERIFY(help->findField()->hasFocus());
-            typeThroughWindow(help->windowHandle(), "F1");
-            QCOMPARE(help->findField()->text(), QStringLiteral("F1"));
-        }
-        found = help->browser()->textCursor().selectedText();
-        standStillModal = QApplication::activeModalWidget() == window;
-        // The stand takes input as before: its exit button closes it.
-        QPushButton *exit = child<QPushButton>(window, stand == 3 ? "BitBtn_Exit" : "BitBtn_exit");
-        QVERIFY(exit);
-        clickThroughWindow(exit, exit->rect().center());
-        QTRY_VERIFY(!window->isVisible());
-        typedInStand = QStringLiteral("closed");
-    });
+    // The stand opens modal over the whole program; the click returns at once.
     QTest::mouseClick(child<QPushButton>(menu(), buttons[stand - 1]), Qt::LeftButton);
-    QVERIFY(watch.seen);
-    QCOMPARE(opened, tk::helpUrl(topic));
-    QVERIFY(opened.path().startsWith(QStringLiteral("/help/") + language + u'/'));
-    QCOMPARE(afterClick, tk::helpUrl(tk::HelpTopic::Program));
-    QCOMPARE(found, QStringLiteral("F1"));
-    QVERIFY(standStillModal);
-    QCOMPARE(typedInStand, QStringLiteral("closed"));
-    // The help outlives the stand and still takes input.
+    QCOMPARE(QApplication::activeModalWidget(), window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (!control.isEmpty()) {
+        QWidget *c = child(window, qPrintable(control));
+        QVERIFY(c);
+        clickThroughWindow(c, c->rect().center());
+        QTRY_COMPARE(window->focusWidget(), c);
+    }
+    pressF1(window);
+    QTRY_VERIFY(
+        theHelp().window() && theHelp().window()->windowHandle() && theHelp().window()->windowHandle()->isExposed());
     tk::HelpWindow *help = theHelp().window();
+    QCOMPARE(help->browser()->source(), tk::helpUrl(topic));
+    QVERIFY(help->browser()->source().path().startsWith(QStringLiteral("/help/") + language + u'/'));
+    // A click on another section in the contents.
+    QTreeWidgetItem *item = contentsItem(help, tk::helpUrl(tk::HelpTopic::Program));
+    QVERIFY(item);
+    const QRect cell = help->contents()->visualItemRect(item);
+    clickThroughWindow(help->contents()->viewport(), cell.center());
+    QTRY_COMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Program));
+    // Keys: Ctrl+F and a word to find.
+    if (onX11()) {
+        QVERIFY(xdotool({ QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId(help) }));
+        QVERIFY(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+f") }));
+        QTRY_VERIFY(help->findField()->hasFocus());
+        QVERIFY(xdotool({ QStringLiteral("type"), QStringLiteral("F1") }));
+        QTRY_COMPARE(help->findField()->text(), QStringLiteral("F1"));
+    } else {
+        QTest::keyClick(help->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(help->findField()->hasFocus());
+        typeThroughWindow(help->windowHandle(), "F1");
+        QCOMPARE(help->findField()->text(), QStringLiteral("F1"));
+    }
+    QCOMPARE(help->browser()->textCursor().selectedText(), QStringLiteral("F1"));
+    QCOMPARE(QApplication::activeModalWidget(), window);
+    // The stand takes input as before: its exit button closes it.
+    QPushButton *exit = child<QPushButton>(window, stand == 3 ? "BitBtn_Exit" : "BitBtn_exit");
+    QVERIFY(exit);
+    clickThroughWindow(exit, exit->rect().center());
+    QTRY_VERIFY(!window->isVisible());
+    // The help outlives the stand and still takes input.
     QVERIFY(help->isVisible());
     help->browser()->setSource(tk::helpUrl(tk::HelpTopic::Stand2));
     clickThroughWindow(help->findChild<QWidget *>(QStringLiteral("HelpBack")), QPoint(5, 5));
@@ -705,7 +660,7 @@ void tst_Help::helpWorksBesideModalStand()
     menu()->hide();
 }
 
-// The help open beside the menu when a stand is shown with exec(): the
+// The help open beside the menu when a stand opens from the menu: the
 // stand's modality would block it, so it joins the stand.
 void tst_Help::helpOpenedBeforeTheStandStaysUsable()
 {
@@ -718,19 +673,15 @@ void tst_Help::helpOpenedBeforeTheStandStaysUsable()
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Menu));
 
-    QWidget *stand = menu()->stand2();
-    QUrl afterClick;
-    WhileModal watch(stand, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(stand));
-        QTreeWidgetItem *item = contentsItem(help, tk::helpUrl(tk::HelpTopic::Stand3));
-        QVERIFY(item);
-        clickThroughWindow(help->contents()->viewport(), help->contents()->visualItemRect(item).center());
-        QTRY_COMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Stand3));
-        afterClick = help->browser()->source();
-    });
     QTest::mouseClick(child<QPushButton>(menu(), "BitBtn_stend2"), Qt::LeftButton);
-    QVERIFY(watch.seen);
-    QCOMPARE(afterClick, tk::helpUrl(tk::HelpTopic::Stand3));
+    QWidget *stand = menu()->stand2();
+    QCOMPARE(QApplication::activeModalWidget(), stand);
+    QVERIFY(QTest::qWaitForWindowExposed(stand));
+    QTreeWidgetItem *item = contentsItem(help, tk::helpUrl(tk::HelpTopic::Stand3));
+    QVERIFY(item);
+    clickThroughWindow(help->contents()->viewport(), help->contents()->visualItemRect(item).center());
+    QTRY_COMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Stand3));
+    stand->close();
     help->close();
     menu()->hide();
 }
@@ -772,7 +723,8 @@ void tst_Help::f1OverBoxKeepsItsAnswer()
             box->reject();
     });
     watchdog.start(30000);
-    const tk::Answer answer = hstest::services().showBox(tk::BoxKind::Question, stand, QStringLiteral("Вы довольны результатом?"));
+    const tk::Answer answer
+        = hstest::services().showBox(tk::BoxKind::Question, stand, QStringLiteral("Вы довольны результатом?"));
     watchdog.stop();
     QCOMPARE(answer, tk::Answer::No);
     QVERIFY(boxStayed);

@@ -40,38 +40,26 @@ QPushButton *menuButton(const char *name)
     return hstest::control<QPushButton>(menu(), name);
 }
 
-// Presses Return on `button` of the menu and runs `steps` once `stand` is
-// the modal window of the nested loop. The steps leave the stand by keys;
-// should they fail before, the stand is closed so the test can go on.
+// Presses Return on `button` of the menu, which opens `stand` modal over the
+// whole program and returns at once, and runs `steps`. The steps leave the
+// stand by keys; should they fail before, the stand is closed so the test
+// can go on.
 bool openFromMenu(QPushButton *button, QWidget *stand, const std::function<void()> &steps)
 {
-    bool opened = false;
-    int polls = 0;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() == stand && stand->isVisible()) {
-            poll.stop();
-            opened = true;
-            if (activate(stand))
-                steps();
-            else
-                QTest::qFail("the stand did not get the keyboard", __FILE__, __LINE__);
-            if (stand->isVisible()) {
-                QTest::qFail("the scenario did not leave the stand", __FILE__, __LINE__);
-                stand->close();
-            }
-        } else if (++polls > 400) {
-            poll.stop();
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-        }
-    });
-    poll.start();
     if (!tabTo(button))
         return false;
-    press(Qt::Key_Return); // returns when the stand is closed again
-    return opened;
+    press(Qt::Key_Return);
+    if (QApplication::activeModalWidget() != stand || !stand->isVisible())
+        return false;
+    if (activate(stand))
+        steps();
+    else
+        QTest::qFail("the stand did not get the keyboard", __FILE__, __LINE__);
+    if (stand->isVisible()) {
+        QTest::qFail("the scenario did not leave the stand", __FILE__, __LINE__);
+        stand->close();
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -353,9 +341,9 @@ void tst_Keyboard::tabOrder_data()
     // Controls hidden until an activity shows them, shown for the walk.
     QTest::addColumn<QStringList>("reveal");
 
-    QTest::newRow("menu") << static_cast<QWidget *>(
-        menu()) << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit", "ComboBox_Language",
-                                    "BitBtn_variant", "BitBtn_help" }
+    QTest::newRow("menu") << static_cast<QWidget *>(menu())
+                          << QStringList { "BitBtn_stend1", "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit",
+                                 "ComboBox_Language", "BitBtn_variant", "BitBtn_help" }
                           << QStringList();
     // The window's buttons, then the frames: build, demonstration, check.
     QTest::newRow("stand 1") << static_cast<QWidget *>(window1())

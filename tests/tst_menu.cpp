@@ -17,11 +17,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
-#include <QTimer>
 #include <memory>
-
-#include <functional>
 
 using namespace hstest;
 
@@ -32,42 +30,14 @@ QPushButton *menuButton(const char *name)
     return hstest::control<QPushButton>(menu(), name);
 }
 
-// Runs `whileOpen` once `window` is the modal window of a nested loop,
-// then closes it. Gives up (and closes any modal window) after two seconds.
-class ModalWatch : public QObject {
-public:
-    ModalWatch(QWidget *window, std::function<void()> whileOpen)
-        : m_window(window)
-        , m_whileOpen(std::move(whileOpen))
-    {
-        m_poll.setInterval(5);
-        connect(&m_poll, &QTimer::timeout, this, [this] { poll(); });
-        m_poll.start();
-    }
-
-    bool seen = false;
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal == m_window && m_window->isVisible()) {
-            m_poll.stop();
-            seen = true;
-            m_whileOpen();
-            m_window->close();
-        } else if (++m_polls > 400) {
-            m_poll.stop();
-            if (modal)
-                modal->close();
-        }
-    }
-
-    QWidget *m_window;
-    std::function<void()> m_whileOpen;
-    QTimer m_poll;
-    int m_polls = 0;
-};
+// The stand a click on the menu's button opened: the click returns at once,
+// with the stand shown modal over the whole program. Null when none opened.
+QWidget *openedByMenu(const char *button)
+{
+    click(menuButton(button));
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : nullptr;
+}
 
 } // namespace
 
@@ -160,60 +130,61 @@ void tst_Menu::standButtonOpensStandModally()
     QWidget *const stands[] = { window1(), menu()->stand2(), hstest::menu()->stand3() };
     QWidget *const window = stands[stand - 1];
 
-    bool menuVisible = false;
-    ModalWatch watch(window, [&] { menuVisible = menu()->isVisible(); });
-    // The click returns only when the stand is closed again.
-    click(menuButton(qPrintable(button)));
-    QVERIFY(watch.seen);
-    QVERIFY(menuVisible);
+    QCOMPARE(openedByMenu(qPrintable(button)), window);
+    QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(menu()->isVisible());
+
+    window->close();
     QVERIFY(!window->isVisible());
     QVERIFY(menu()->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // The closed stand, shown on its own, blocks nothing.
+    QCOMPARE(window->windowModality(), Qt::NonModal);
 }
 
 void tst_Menu::menuBlockedWhileStandOpen()
 {
-    bool blocked = false;
-    bool secondStandOpened = false;
-    ModalWatch watch(window1(), [&] {
-        // A click on the menu's second stand button, as the window system delivers it.
-        QPushButton *other = menuButton("BitBtn_stend2");
-        const QPoint at = other->mapTo(menu(), other->rect().center());
-        ModalWatch stray(menu()->stand2(), [&] { secondStandOpened = true; });
-        QTest::mouseClick(menu()->windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(openedByMenu("BitBtn_stend1"), static_cast<QWidget *>(window1()));
+    QVERIFY(QTest::qWaitForWindowExposed(window1()));
+
+    // Clicks on the menu's buttons, as the window system delivers them: a
+    // second stand does not open, the menu does not close.
+    QWindow *const menuWindow = menu()->windowHandle();
+    for (const char *name : { "BitBtn_stend2", "BitBtn_stend3", "BitBtn_exit" }) {
+        QPushButton *other = menuButton(name);
+        QTest::mouseClick(menuWindow, Qt::LeftButton, {}, other->mapTo(menu(), other->rect().center()));
         QCoreApplication::processEvents();
-        blocked = QApplication::activeModalWidget() == window1() && !menu()->stand2()->isVisible();
-    });
-    click(menuButton("BitBtn_stend1"));
-    QVERIFY(watch.seen);
-    QVERIFY(blocked);
-    QVERIFY(!secondStandOpened);
+        QVERIFY2(QApplication::activeModalWidget() == window1(), name);
+    }
+    // Its keys are held too (its close box: tst_closebox, on an X server).
+    menuButton("BitBtn_stend2")->setFocus();
+    QTest::keyClick(menuWindow, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QVERIFY(!menu()->stand2()->isVisible());
+    QVERIFY(!menu()->stand3()->isVisible());
+    QVERIFY(menu()->isVisible());
+    QVERIFY(window1()->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(window1()));
+
+    window1()->close();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void tst_Menu::reopenedStandIsTheSameWindowReset()
 {
     ScriptedBoxes boxes(hstest::services());
     TForm_stend1 *const first = window1();
-    QString fieldWhileOpen;
-    ModalWatch change(window1(), [&] {
-        build1(QStringLiteral("7"), QStringLiteral("300"), QStringLiteral("45"), 1);
-        click(stand1()->BitBtn_demonstration);
-        fieldWhileOpen = stand1()->Edit_B_Um->text();
-    });
-    click(menuButton("BitBtn_stend1"));
-    QVERIFY(change.seen);
-    QCOMPARE(fieldWhileOpen, QStringLiteral("7"));
+    QCOMPARE(openedByMenu("BitBtn_stend1"), static_cast<QWidget *>(first));
+    build1(QStringLiteral("7"), QStringLiteral("300"), QStringLiteral("45"), 1);
+    click(stand1()->BitBtn_demonstration);
+    QCOMPARE(stand1()->Edit_B_Um->text(), QStringLiteral("7"));
+    first->close();
 
-    QString stateOnReopen = QStringLiteral("not opened");
-    TForm_stend1 *second = nullptr;
-    ModalWatch reopen(window1(), [&] {
-        second = window1();
-        stateOnReopen = startingStateMismatch();
-    });
-    click(menuButton("BitBtn_stend1"));
-    QVERIFY(reopen.seen);
-    QCOMPARE(second, first);
-    QCOMPARE(stateOnReopen, QString());
+    QCOMPARE(openedByMenu("BitBtn_stend1"), static_cast<QWidget *>(first));
+    QCOMPARE(window1(), first);
+    QCOMPARE(startingStateMismatch(), QString());
+    first->close();
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -274,20 +245,10 @@ void tst_Menu::standMadeAtItsFirstOpening()
     QVERIFY(QTest::qWaitForWindowExposed(menu()));
 
     // The click makes the stand and opens it modally, at once.
-    QWidget *opened = nullptr;
-    QTimer watch;
-    watch.setInterval(5);
-    connect(&watch, &QTimer::timeout, this, [&opened] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            opened = modal;
-            modal->close();
-        }
-    });
-    watch.start();
-    QTest::mouseClick(menuButton("BitBtn_stend2"), Qt::LeftButton);
-    watch.stop();
+    QWidget *opened = openedByMenu("BitBtn_stend2");
     QCOMPARE(opened, static_cast<QWidget *>(menu()->stand2()));
     QCOMPARE(standsMade(), 1);
+    opened->close();
 
     m_windows.reset();
     m_windows = std::make_unique<hstest::AppWindows>();

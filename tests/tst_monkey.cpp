@@ -392,8 +392,8 @@ void Stand1Monkey::clickButton()
 {
     QList<QAbstractButton *> buttons;
     for (QAbstractButton *b : usable<QAbstractButton>(windows() + QList<QWidget *> { hstest::splash() })) {
-        // The menu's stand buttons open a stand with exec(); stands are opened
-        // here by show() instead.
+        // The menu's stand buttons open a stand modally over the menu; here
+        // the stand is shown by show() instead.
         if (b->window() == hstest::menu() && b->objectName().startsWith(QLatin1String("BitBtn_stend")))
             continue;
         // The menu's help opens the help window, a window of its own with its

@@ -120,23 +120,23 @@ private:
     void chooseListItem();
 };
 
-// Each opening goes through the menu's button, whose modal loop runs the
-// actions until one of them closes the stand.
+// Each opening goes through the menu's button, which opens the stand modal
+// over the whole program; the actions run until one of them closes it.
 void Stand2Monkey::play()
 {
     while (!done()) {
-        QTimer::singleShot(0, this, [this] {
-            expectReset();
-            checkAfterAction();
-            playActions([] { return hstest::window2()->isVisible(); });
-            if (hstest::window2()->isVisible())
-                hstest::window2()->close();
-        });
         note(QStringLiteral("open the stand from the menu"));
         count(QStringLiteral("openings"));
         QTest::mouseClick(hstest::menu()->findChild<QPushButton *>(QStringLiteral("BitBtn_stend2")), Qt::LeftButton);
+        if (QApplication::activeModalWidget() != hstest::window2() || !hstest::window2()->isVisible()) {
+            fail(QStringLiteral("the menu's button did not open the stand modally"));
+            return;
+        }
+        expectReset();
+        checkAfterAction();
+        playActions([] { return hstest::window2()->isVisible(); });
         if (hstest::window2()->isVisible())
-            fail(QStringLiteral("the stand is still shown after its modal loop ended"));
+            hstest::window2()->close();
         if (hstest::window2()->Timer_Build->isActive())
             fail(QStringLiteral("Timer_Build runs in the closed window"));
         expectReset();

@@ -132,17 +132,21 @@ void tst_Wayland::standOpensAndBuildDraws_data()
     QTest::addColumn<QStringList>("typed"); // field, text, field, text...
 
     // Stand 1 opens with the graph its default values give: other values.
-    QTest::newRow("stand 1") << "BitBtn_stend1" << "Знакомство с гармоническими колебаниями"
-                             << "BitBtn_BuildDiagram" << "BitBtn_exit"
-                             << QStringList { "Edit_B_Um", "5", "Edit_B_F", "50", "Edit_B_fi", "30" };
-    QTest::newRow("stand 2") << "BitBtn_stend2" << "Векторное представление гармонических колебаний"
-                             << "BitBtn_Build_G1" << "BitBtn_exit" << QStringList();
-    QTest::newRow("stand 3") << "BitBtn_stend3" << "Символическое представление гармонических колебаний"
-                             << "BitBtn1_Build1" << "BitBtn_Exit" << QStringList();
+    QTest::newRow("stand 1") << "BitBtn_stend1"
+                             << "Знакомство с гармоническими колебаниями"
+                             << "BitBtn_BuildDiagram"
+                             << "BitBtn_exit" << QStringList { "Edit_B_Um", "5", "Edit_B_F", "50", "Edit_B_fi", "30" };
+    QTest::newRow("stand 2") << "BitBtn_stend2"
+                             << "Векторное представление гармонических колебаний"
+                             << "BitBtn_Build_G1"
+                             << "BitBtn_exit" << QStringList();
+    QTest::newRow("stand 3") << "BitBtn_stend3"
+                             << "Символическое представление гармонических колебаний"
+                             << "BitBtn1_Build1"
+                             << "BitBtn_Exit" << QStringList();
 }
 
-// The menu opens a stand modally: the checks run inside the stand's own
-// event loop, and the menu's click returns once the stand is closed again.
+// The menu opens a stand modally; the click returns at once.
 void tst_Wayland::standOpensAndBuildDraws()
 {
     QFETCH(QString, menuButton);
@@ -163,44 +167,40 @@ void tst_Wayland::standOpensAndBuildDraws()
     });
     boxWatch.start(100);
 
-    QWidget *stand = nullptr;
-    bool closedByExit = false;
-    QTimer::singleShot(0, this, [&] {
-        const auto check = [&] {
-            stand = QApplication::activeModalWidget();
-            QVERIFY(stand);
-            QVERIFY2(stand->windowTitle().startsWith(title), qPrintable(stand->windowTitle()));
-            QVERIFY(QTest::qWaitForWindowExposed(stand));
-            QCOMPARE(stand->windowHandle()->size(), stand->size());
-
-            auto *surface = control<QWidget>(stand, QStringLiteral("Image"));
-            const QImage before = shown(surface);
-            // Set, not typed: the headless compositor has no seat, and Qt's
-            // Wayland text input crashes on a key event without one.
-            for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
-                control<QLineEdit>(stand, typed[i])->setText(typed[i + 1]);
-            QTest::mouseClick(control<QPushButton>(stand, buildButton), Qt::LeftButton);
-            // Stand 2 traces its curve tick by tick, the others draw at once.
-            QTRY_VERIFY_WITH_TIMEOUT(shown(surface) != before && bluePixels(shown(surface)) > 20, 3000);
-
-            // Stand 3 keeps its exit locked while the values are carried over.
-            auto *exit = control<QPushButton>(stand, exitButton);
-            QTRY_VERIFY_WITH_TIMEOUT(exit->isEnabled(), 5000);
-            QTest::mouseClick(exit, Qt::LeftButton);
-            closedByExit = !stand->isVisible();
-        };
-        check();
-        // A failed check must not leave the menu waiting for the stand.
-        if (stand && stand->isVisible())
-            stand->close();
-    });
+    // The click returns at once, the stand open modal over the menu.
     QTest::mouseClick(control<QPushButton>(menu(), menuButton), Qt::LeftButton);
+    QWidget *stand = QApplication::activeModalWidget();
+    const auto check = [&] {
+        QVERIFY(stand);
+        QVERIFY2(stand->windowTitle().startsWith(title), qPrintable(stand->windowTitle()));
+        QVERIFY(QTest::qWaitForWindowExposed(stand));
+        QCOMPARE(stand->windowHandle()->size(), stand->size());
+
+        auto *surface = control<QWidget>(stand, QStringLiteral("Image"));
+        const QImage before = shown(surface);
+        // Set, not typed: the headless compositor has no seat, and Qt's
+        // Wayland text input crashes on a key event without one.
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+            control<QLineEdit>(stand, typed[i])->setText(typed[i + 1]);
+        QTest::mouseClick(control<QPushButton>(stand, buildButton), Qt::LeftButton);
+        // Stand 2 traces its curve tick by tick, the others draw at once.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(surface) != before && bluePixels(shown(surface)) > 20, 3000);
+
+        // Stand 3 keeps its exit locked while the values are carried over.
+        auto *exit = control<QPushButton>(stand, exitButton);
+        QTRY_VERIFY_WITH_TIMEOUT(exit->isEnabled(), 5000);
+        QTest::mouseClick(exit, Qt::LeftButton);
+        QVERIFY(!stand->isVisible());
+    };
+    check();
+    // A failed check must not leave the stand blocking the menu.
+    if (stand && stand->isVisible())
+        stand->close();
     boxWatch.stop();
     QVERIFY2(unexpectedBox.isEmpty(), qPrintable(QStringLiteral("a box said: ") + unexpectedBox));
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(stand);
-    QVERIFY(closedByExit);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(menu()->isVisible());
 }
 

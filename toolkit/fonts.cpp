@@ -1,6 +1,6 @@
 #include "toolkit/fonts.h"
 
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -10,7 +10,22 @@
 
 namespace tk {
 
-#ifndef Q_OS_WIN
+#if defined(Q_OS_WASM)
+
+bool useOwnFontConfiguration()
+{
+    return false;
+}
+
+void useShippedFonts()
+{
+    const QDir folder(QStringLiteral(":/liberation"));
+    const QStringList files = folder.entryList({ QStringLiteral("*.ttf") }, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        QFontDatabase::addApplicationFont(folder.filePath(file));
+}
+
+#elif !defined(Q_OS_WIN)
 
 namespace {
 

@@ -13,14 +13,17 @@ namespace tk {
 //
 // Windows has no fontconfig: there it chooses Qt's FreeType font engine
 // (the one that draws the Linux glyphs) for the windows platform, unless
-// QT_QPA_PLATFORM is set; false when it is.
+// QT_QPA_PLATFORM is set; false when it is. In the browser Qt draws with
+// FreeType anyway: nothing to do, false.
 bool useOwnFontConfiguration();
 
-#ifdef Q_OS_WIN
-// Registers the Liberation fonts shipped in the fonts folder beside the
-// program as application fonts (a Windows machine has none of them) and
-// takes back the platform choice of useOwnFontConfiguration(), so that no
-// program started from here inherits it. Needs the application object.
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+// Registers the Liberation fonts shipped with the program as application
+// fonts (a Windows machine has none of them, a browser gives Qt no fonts):
+// on Windows those of the fonts folder beside the program, in the browser
+// those compiled in. On Windows it also takes back the platform choice of
+// useOwnFontConfiguration(), so that no program started from here inherits
+// it. Needs the application object.
 void useShippedFonts();
 #endif
 

@@ -5,7 +5,7 @@
 // :/help/en), shown in a window of its own. F1 in any window opens it at the
 // section of that window; a window or menu may also offer it by a command.
 //
-// The help window works beside a stand shown with exec(): whenever a modal
+// The help window works beside a stand opened from the menu: whenever a modal
 // window would block it, it makes itself a transient of that window, which
 // Qt's modality lets through. It only reads its pages: nothing a stand does
 // depends on it, and a key it takes (F1) never reaches the stand.

@@ -117,7 +117,7 @@ void setUpApplicationLook(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("harmonic-stands"));
     app.setStyle(new ListStyle);
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     useShippedFonts();
 #endif
     app.setFont(windowFont());

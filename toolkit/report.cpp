@@ -9,8 +9,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#ifndef HS_NO_PRINTING
 #include <QPrintDialog>
 #include <QPrinter>
+#endif
 #include <QTextLayout>
 
 #include <algorithm>
@@ -333,6 +335,7 @@ QByteArray reportPdf(const Report &report, ReportLayout *layout, int resolution)
     return bytes;
 }
 
+#ifndef HS_NO_PRINTING
 bool printReport(QPrinter &printer, const Report &report)
 {
     printer.setFullPage(true);
@@ -342,6 +345,7 @@ bool printReport(QPrinter &printer, const Report &report)
     paintReport(painter, report);
     return painter.end();
 }
+#endif
 
 PrintAsker Services::setPrintAsker(PrintAsker asker)
 {
@@ -350,6 +354,11 @@ PrintAsker Services::setPrintAsker(PrintAsker asker)
 
 void Services::printReport(QWidget *parent, const Report &report)
 {
+#ifdef HS_NO_PRINTING
+    // No printers here (the browser): the report's PDF, which the reader
+    // prints.
+    saveReportAs(parent, report);
+#else
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -369,6 +378,7 @@ void Services::printReport(QWidget *parent, const Report &report)
         return;
     if (!tk::printReport(printer, report))
         errorBox(parent, QCoreApplication::translate("tk::Report", "Не удалось напечатать отчёт: принтер недоступен"));
+#endif
 }
 
 } // namespace tk

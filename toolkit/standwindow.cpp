@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +39,13 @@ void StandWindow::enableControls(bool on, std::initializer_list<QWidget *> contr
 {
     for (QWidget *control : controls)
         control->setEnabled(on);
+}
+
+void StandWindow::openModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    m_openedModal = true;
+    show();
 }
 
 void StandWindow::setReportButton(QPushButton *button)
@@ -201,6 +209,17 @@ void StandWindow::showEvent(QShowEvent *event)
     if (m_firstControl
         && (m_firstFocus == FirstFocus::EveryOpening || (m_firstFocus == FirstFocus::FirstOpening && first)))
         m_firstControl->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void StandWindow::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // Hidden by the program (closed), not minimised: a later plain show()
+    // is not modal.
+    if (!event->spontaneous() && m_openedModal) {
+        m_openedModal = false;
+        setWindowModality(Qt::NonModal);
+    }
 }
 
 void StandWindow::closeEvent(QCloseEvent *event)

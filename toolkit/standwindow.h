@@ -39,6 +39,14 @@ public:
 
     explicit StandWindow(Services &services, QWidget *parent = nullptr);
 
+    // Opens the window as the menu opens a stand: modal over the whole
+    // program, so every other window is blocked until it closes. Returns at
+    // once; the window runs in the program's own event loop, not in one of
+    // its own (in the browser Qt nests event loops only one level deep, and
+    // that level belongs to the message boxes). Closed again, the window is
+    // no longer modal.
+    void openModal();
+
     Services &services() const { return m_services; }
 
     // The exercise of the knowledge check that runs, shown after the title
@@ -76,6 +84,7 @@ protected:
     virtual QList<QWidget *> reportedFrames() const;
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -84,6 +93,7 @@ private:
     QWidget *m_firstControl = nullptr;
     FirstFocus m_firstFocus = FirstFocus::Untouched;
     bool m_openedBefore = false;
+    bool m_openedModal = false;
     Exercise m_exercise;
     QString m_plainTitle;
     QPushButton *m_reportButton = nullptr;

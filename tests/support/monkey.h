@@ -92,7 +92,7 @@ protected:
     // Runs while the box is open, before it is answered (a timer may tick).
     virtual void whileBoxOpen(tk::BoxKind, const QString &) { }
     // The whole run of actions; by default playActions() once. A test whose
-    // window runs modally starts the actions from inside its modal loop.
+    // window opens from the menu opens it before the actions.
     virtual void play() { playActions(); }
 
     // --- What the engine gives a test ---
