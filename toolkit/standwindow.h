@@ -15,6 +15,7 @@
 #include "toolkit/report.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 
 class QMenu;
@@ -47,7 +48,8 @@ public:
     // The lab report of what the window shows now: its title, the lab work
     // of the run, every plot of a surface with measuring cursors, and the
     // fields of reportedFrames() that are shown, usable and not empty, under
-    // the titles of their frames.
+    // the titles of their frames, with the unit list of each such field
+    // (reportUnitsOf) usable or not.
     Report report() const;
     // «Сохранить PDF…» and «Печать…» (object names "ReportPdf",
     // "ReportPrint"); the button, Ctrl+R and the surfaces' menus offer them.
@@ -65,6 +67,10 @@ protected:
     void setFirstControl(QWidget *control, FirstFocus when);
     // The window's report button (its handler is BitBtn_ReportClick).
     void setReportButton(QPushButton *button);
+    // units is the list of the unit that field's value is read in: the
+    // report names the unit whenever it lists the field, even while the list
+    // itself is disabled (as in a knowledge check).
+    void reportUnitsOf(QWidget *field, QWidget *units);
     // The frames whose fields the report lists, in this order; by default
     // every frame of the window.
     virtual QList<QWidget *> reportedFrames() const;
@@ -80,7 +86,13 @@ private:
     bool m_openedBefore = false;
     Exercise m_exercise;
     QString m_plainTitle;
+    // Whether the report lists control: shown, usable (or evenDisabled)
+    // and not empty.
+    bool reported(const QWidget *control, bool evenDisabled = false) const;
+
     QPushButton *m_reportButton = nullptr;
+    // Each unit list with the field it belongs to.
+    QHash<const QWidget *, const QWidget *> m_unitsOf;
     QMenu *m_reportMenu = nullptr;
 };
 

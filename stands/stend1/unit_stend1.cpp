@@ -6,11 +6,11 @@
 #include "signal/numbertext.h"
 #include "toolkit/access.h"
 #include "toolkit/cursors.h"
-#include "toolkit/services.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
+#include "toolkit/services.h"
 #include "toolkit/texts.h"
 #include "toolkit/timer.h"
 
@@ -53,6 +53,10 @@ TForm_stend1::TForm_stend1(tk::Services &services, QWidget *parent)
     Timer_demonstration->setObjectName(QStringLiteral("Timer_demonstration"));
 
     setReportButton(ui->BitBtn_Report);
+    // A check and a running demonstration disable the unit list, yet the
+    // frequency is still read in its unit.
+    reportUnitsOf(ui->Edit_B_F, ui->ComboBox_Build_Hz);
+    reportUnitsOf(ui->Edit_D_F, ui->ComboBox_demo_Hz);
     connect(ui->BitBtn_exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend1::BitBtn_exitClick));
     connect(ui->BitBtn_BuildDiagram, &QPushButton::clicked, this,
         tk::handler(this, &TForm_stend1::BitBtn_BuildDiagramClick));
@@ -90,7 +94,7 @@ void TForm_stend1::BitBtn_exitClick()
 void TForm_stend1::ResetStand1()
 {
     Ui::Form_stend1 *f = ui.get();
-    showExercise({ });
+    showExercise({});
     tk::cursorsOf(f->Image).clearMarkers();
     m_model.reset();
     tk::setFieldText(f->Edit_B_Um, QStringLiteral("1"));
