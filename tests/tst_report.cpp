@@ -15,6 +15,7 @@
 #include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/cursors.h"
 #include "toolkit/export.h"
+#include "toolkit/fonts.h"
 #include "toolkit/report.h"
 #include "toolkit/services.h"
 #include "toolkit/standwindow.h"
@@ -22,12 +23,16 @@
 #include "toolkit/timer.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QMenu>
+#include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -36,6 +41,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cmath>
 #include <functional>
@@ -271,6 +277,8 @@ private slots:
     void longNames_data();
     void longNames();
     void pageFullOfValues();
+    void everyCharacterDrawn_data();
+    void everyCharacterDrawn();
     void longestValuesWhole_data();
     void longestValuesWhole();
     void frequencyUnitInEveryMode_data();
@@ -660,6 +668,70 @@ void tst_Report::pageFullOfValues()
     QVERIFY(text.contains(squeezed(QStringLiteral("не уместившихся на странице: %1").arg(layout.valuesLeftOut))));
     QVERIFY(text.contains(QStringLiteral("Величина0:0")));
     QVERIFY(text.contains(QStringLiteral("Оценкапреподавателя:")));
+}
+
+void tst_Report::everyCharacterDrawn_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::newRow("woman scientist") << QStringLiteral("ЭТ-21 👩‍🔬");
+    QTest::newRow("test tube") << QStringLiteral("🧪 химики");
+    QTest::newRow("grinning face") << QStringLiteral("😀");
+    QTest::newRow("Arabic") << QStringLiteral("مجموعة");
+    QTest::newRow("Hebrew") << QStringLiteral("קבוצה");
+    QTest::newRow("Greek") << QStringLiteral("Ομάδα");
+}
+
+void tst_Report::everyCharacterDrawn()
+{
+    // A character the page's font lacks comes from a fallback font that has
+    // it as an outline: never the empty box of a missing glyph, nor a colour
+    // bitmap, which the PDF does not show.
+    QFETCH(QString, group);
+
+    QBuffer unused;
+    QPdfWriter device(&unused);
+    const QFont font = tk::reportFont(10, true);
+    for (const char32_t c : group.toUcs4()) {
+        // Joiners and spaces have no outline.
+        if (QChar::category(c) == QChar::Other_Format || QChar::isSpace(c))
+            continue;
+        QTextLayout layout(QString::fromUcs4(&c, 1), font, &device);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun &run : runs) {
+            for (const quint32 glyph : run.glyphIndexes()) {
+                const QString what
+                    = QStringLiteral("U+%1 in %2").arg(quint32(c), 4, 16).arg(run.rawFont().familyName());
+                QVERIFY2(glyph != 0, qPrintable(what + QStringLiteral(": no glyph")));
+                QVERIFY2(
+                    !run.rawFont().pathForGlyph(glyph).isEmpty(), qPrintable(what + QStringLiteral(": no outline")));
+            }
+        }
+    }
+
+    // And the page prints them: it differs from the page with the box of a
+    // missing glyph (that of U+10FFFD, which no font has) for each of them.
+    QString boxes;
+    for (const char32_t c : group.toUcs4()) {
+        const bool keep = c < 0x80 || QChar::category(c) == QChar::Other_Format || QChar::isSpace(c);
+        boxes += keep ? QString::fromUcs4(&c, 1) : QStringLiteral("\U0010FFFD");
+    }
+    tk::Report report;
+    report.stand = QStringLiteral("Стенд");
+    report.made = QDateTime(QDate(2026, 9, 1), QTime(9, 0));
+    const auto page = [&](const QString &name, const QString &file) {
+        report.group = name;
+        if (!writeFile(file, tk::reportPdf(report)))
+            return QImage();
+        return pdfPlot(file, 100, QRect(0, 0, 827, 1169));
+    };
+    const QImage drawn = page(group, path(QStringLiteral("группа.pdf")));
+    const QImage missing = page(boxes, path(QStringLiteral("квадраты.pdf")));
+    QVERIFY(!drawn.isNull() && !missing.isNull());
+    QVERIFY(drawn != missing);
 }
 
 void tst_Report::longestValuesWhole_data()
@@ -1064,5 +1136,15 @@ void tst_Report::english()
     services().setSavePathAsker(nullptr);
 }
 
-QTEST_MAIN(tst_Report)
+// As main() does it: the program's own font configuration, whose fallbacks
+// draw what Liberation Sans has no glyph for.
+int main(int argc, char *argv[])
+{
+    tk::useOwnFontConfiguration();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    tst_Report test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_report.moc"

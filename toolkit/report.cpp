@@ -34,15 +34,6 @@ constexpr int kValueLines = 3;
 constexpr int kReadoutLines = 3;
 const QString kBlank = QStringLiteral("______________________________");
 
-QFont reportFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // Draws on one page; y runs down as the blocks are placed.
 class Page {
 public:
@@ -173,9 +164,9 @@ double placeFrames(Page &page, const std::vector<ReportFrame> &frames, double po
     const QFont valueFont = reportFont(points, true);
     const QFontMetricsF nameMetrics(nameFont, page.painter().device());
     const QFontMetricsF valueMetrics(valueFont, page.painter().device());
-    // Close enough for a reader (and a program reading the PDF) to take name
-    // and value as one line.
-    const double gap = page.mm(1.5);
+    // A space, as between words: a reader, and a program reading the PDF,
+    // take name and value as one line (a wider gap reads as two columns).
+    const double gap = nameMetrics.horizontalAdvance(QLatin1Char(' '));
     // The same columns in every frame.
     double names = 0;
     double values = 0;
@@ -230,6 +221,15 @@ double placeFrames(Page &page, const std::vector<ReportFrame> &frames, double po
 }
 
 } // namespace
+
+QFont reportFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
 
 QImage blockScaled(const QImage &image)
 {
