@@ -22,9 +22,9 @@ bool useOwnFontConfiguration();
 #ifdef Q_OS_WIN
 // Registers the fonts shipped in the fonts folder beside the program
 // (Liberation, Unifont Upper) as application fonts (a Windows machine has
-// none of them) and
-// takes back the platform choice of useOwnFontConfiguration(), so that no
-// program started from here inherits it. Needs the application object.
+// none of them) and takes back the platform choice of
+// useOwnFontConfiguration(), so that no program started from here inherits
+// it. Needs the application object.
 void useShippedFonts();
 #endif
 
