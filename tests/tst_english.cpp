@@ -234,6 +234,7 @@ private:
         void updateState(const QPaintEngineState &) override { }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawPath(const QPainterPath &) override { }
         void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { }
         void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts << item.text(); }
         Type type() const override { return User; }
