@@ -2,9 +2,10 @@
 # writes harmonic-stands_<version>_<arch>.deb from the install rules.
 #
 # The program finds everything else through the system: Qt's own Russian
-# translation through QLibraryInfo (qt6-translations-l10n) and the Liberation
-# fonts through fontconfig's system folders (fonts-liberation), so neither is
-# shipped here; the package depends on both.
+# translation through QLibraryInfo (qt6-translations-l10n), the Liberation
+# fonts and the fallback for the characters they lack (emoji on the lab
+# report's page, fonts-unifont) through fontconfig's system folders, so none
+# is shipped here; the package depends on them.
 
 include(GNUInstallDirs)
 
@@ -54,7 +55,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kortiwan.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Looked up at run time, so dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-unifont, qt6-translations-l10n")
 # Qt's Wayland plugin, also looked up at run time: in a Wayland session the
 # program then runs natively rather than through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

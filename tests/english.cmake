@@ -2,6 +2,9 @@
 # from the menu, the numbers with the point, the translated windows' texts
 # measured against their controls and stand 2 worked through its controls.
 hs_add_test(tst_english SOURCES tst_english.cpp support/stend2_fixture.h LIBS hs_app)
+# No Russian word in any window, box or report of the English program, on
+# the X server too, where the help and the dialogs show without a warning.
+hs_add_x_run(tst_english_x11 tst_english noRussianInAnyWindow)
 
 # Every text of the translated sources has a finished English translation:
 # lupdate over the sources, into a copy of the kept translation file.

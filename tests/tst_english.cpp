@@ -6,6 +6,7 @@
 #include "app/banner.h"
 #include "app/language.h"
 #include "app/unit1.h"
+#include "app/variantdialog.h"
 #include "signal/numbertext.h"
 #include "signal/readout.h"
 #include "stands/common/twoplots.h"
@@ -18,25 +19,39 @@
 #include "toolkit/cursors.h"
 #include "toolkit/export.h"
 #include "toolkit/fields.h"
+#include "toolkit/help.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/platform.h"
+#include "toolkit/report.h"
+#include "toolkit/standwindow.h"
+#include "toolkit/surface.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextItem>
 #include <QTextLayout>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QtMath>
 
 #include <memory>
@@ -169,6 +184,191 @@ QImage resourcePicture(const char *path, const QLabel *label)
     return tk::loadPicture(QLatin1String(path), label->size()).convertToFormat(QImage::Format_RGB32);
 }
 
+// A page that keeps the texts painted on it: what the lab report prints.
+class TextRecorder : public QPaintDevice {
+public:
+    const QStringList &texts() const { return m_texts; }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    // An A4 page at 1200 dots per inch, as the report's PDF.
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 9921;
+        case PdmHeight:
+            return 14031;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 1200;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList &texts)
+            : QPaintEngine(AllFeatures)
+            , m_texts(texts)
+        {
+        }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override { }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawPath(const QPainterPath &) override { }
+        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { }
+        void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList &m_texts;
+    };
+
+    QStringList m_texts;
+    mutable Engine m_engine { m_texts };
+};
+
+const QRegularExpression &cyrillic()
+{
+    static const QRegularExpression letter(QStringLiteral("[\\x{0400}-\\x{052F}]"));
+    return letter;
+}
+
+// Collects the texts that hold a Cyrillic letter, each with where it is.
+class RussianFinder {
+public:
+    void text(const QString &where, QString text)
+    {
+        // The language list names Russian in Russian, and the help names
+        // that item of the list.
+        if (where.contains(QLatin1String("ComboBox_Language")) || where.contains(QLatin1String("help page")))
+            text.remove(QStringLiteral("Русский"));
+        if (text.contains(cyrillic()))
+            m_found << QStringLiteral("%1: «%2»").arg(where, text);
+    }
+
+    void action(const QString &where, const QAction *action)
+    {
+        const QString here
+            = where + QLatin1Char('/') + (action->objectName().isEmpty() ? action->text() : action->objectName());
+        text(here, action->text());
+        text(here + QStringLiteral(" tooltip"), action->toolTip());
+        text(here + QStringLiteral(" status tip"), action->statusTip());
+        if (action->menu())
+            menu(here, action->menu());
+    }
+
+    void menu(const QString &where, const QMenu *menu)
+    {
+        text(where + QStringLiteral(" title"), menu->title());
+        for (const QAction *a : menu->actions())
+            action(where, a);
+    }
+
+    void widget(const QString &window, QWidget *w)
+    {
+        const QString where = window + QLatin1Char('/') + w->objectName() + QLatin1Char('(')
+            + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')');
+        if (w->isWindow())
+            text(where + QStringLiteral(" title"), w->windowTitle());
+        text(where + QStringLiteral(" tooltip"), w->toolTip());
+        text(where + QStringLiteral(" status tip"), w->statusTip());
+        text(where + QStringLiteral(" what's this"), w->whatsThis());
+        text(where + QStringLiteral(" accessible name"), w->accessibleName());
+        text(where + QStringLiteral(" accessible description"), w->accessibleDescription());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text(where, label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text(where, button->text());
+        if (auto *field = qobject_cast<QLineEdit *>(w)) {
+            text(where, field->text());
+            text(where + QStringLiteral(" placeholder"), field->placeholderText());
+        }
+        if (auto *list = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                text(where + QStringLiteral(" item"), list->itemText(i));
+        }
+        if (auto *frame = qobject_cast<QGroupBox *>(w))
+            text(where, frame->title());
+        if (auto *page = qobject_cast<QTextBrowser *>(w)) {
+            text(where + QStringLiteral(" help page ") + page->source().toString(), page->toPlainText());
+            text(where + QStringLiteral(" help page title"), page->documentTitle());
+        }
+        if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    text(where + QStringLiteral(" item"), (*it)->text(c));
+            }
+        }
+        if (auto *menu = qobject_cast<QMenu *>(w))
+            this->menu(where, menu);
+        for (const QAction *a : w->actions())
+            action(where, a);
+        if (auto *surface = qobject_cast<tk::SurfaceWidget *>(w))
+            menu(where + QStringLiteral(" menu"), surface->prepareContextMenu());
+    }
+
+    // The window, every widget in it and every action it owns.
+    void window(QWidget *window)
+    {
+        const QString name = window->objectName();
+        widget(name, window);
+        for (QWidget *w : window->findChildren<QWidget *>())
+            widget(name, w);
+        for (const QAction *a : window->findChildren<QAction *>())
+            action(name, a);
+    }
+
+    // What the window's lab report holds, and every text its page prints.
+    void report(tk::StandWindow *window)
+    {
+        const QString where = window->objectName() + QStringLiteral(" report");
+        const tk::Report report = window->report();
+        text(where + QStringLiteral(" stand"), report.stand);
+        for (const tk::ReportFrame &frame : report.frames) {
+            text(where + QStringLiteral(" frame"), frame.title);
+            for (const tk::ReportValue &value : frame.values)
+                text(where + QStringLiteral(" value"), value.name + QStringLiteral(": ") + value.value);
+        }
+        for (const tk::ReportPlot &plot : report.plots) {
+            text(where + QStringLiteral(" plot"), plot.name);
+            text(where + QStringLiteral(" markers"), plot.markers);
+        }
+        TextRecorder page;
+        QPainter painter(&page);
+        tk::paintReport(painter, report);
+        painter.end();
+        QVERIFY(page.texts().size() > 8);
+        for (const QString &printed : page.texts())
+            text(where + QStringLiteral(" page"), printed);
+        menu(where + QStringLiteral(" menu"), window->reportMenu());
+    }
+
+    const QStringList &found() const { return m_found; }
+
+private:
+    QStringList m_found;
+};
+
 // Writes bytes as the settings file.
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -211,6 +411,8 @@ private slots:
     void stand1Worked();
     void stand3Worked();
     void cursorTexts();
+    void noRussianInAnyWindow_data();
+    void noRussianInAnyWindow();
 
 private:
     std::unique_ptr<hstest::AppWindows> m_windows;
@@ -727,6 +929,206 @@ void tst_English::cursorTexts()
     QCOMPARE(sig::VectorReadout(30, 5), QStringLiteral("φ = 30°   |U| = 5 V"));
     const QList<QAction *> actions = tk::cursorsOf(stand1()->Image).menuActions();
     QCOMPARE(actions.value(0) ? actions.value(0)->text() : QString(), QStringLiteral("Remove markers"));
+}
+
+void tst_English::noRussianInAnyWindow_data()
+{
+    QTest::addColumn<QString>("mode");
+    for (const char *mode : { "opening", "stand 1 built, markers", "stand 1 demonstration", "stand 1 check",
+             "stand 2 built, markers", "stand 2 demonstration", "stand 2 check", "stand 3 part one built, markers",
+             "stand 3 part one demonstration", "stand 3 part one check", "stand 3 part two calculation",
+             "stand 3 part two demonstration", "stand 3 part two check", "boxes" })
+        QTest::newRow(mode) << QString::fromLatin1(mode);
+}
+
+void tst_English::noRussianInAnyWindow()
+{
+    // Every window of the English program in each mode that brings texts of
+    // its own: the texts, tooltips and accessible names and descriptions of
+    // every control and action, the boxes, each stand's lab report and the
+    // lines its page prints. None holds a Cyrillic letter, but for the item
+    // «Русский» of the language list.
+    QFETCH(QString, mode);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
+        QSKIP("the offscreen platform warns at every dialog; this case runs on the X server (tst_english_x11)");
+
+    const auto clickAt = [](tk::SurfaceWidget *surface, std::initializer_list<QPoint> points) {
+        for (const QPoint p : points)
+            QTest::mouseClick(surface, Qt::LeftButton, {}, p);
+    };
+    hstest::splash()->SlideStep = 3;
+    hstest::splash()->Timer1Timer();
+    hstest::menu()->show();
+    window1()->show();
+    window2()->show();
+    window3()->show();
+    hstest::services().setRandomSource([](int range) { return range / 3; });
+    const bool check = mode.endsWith(QLatin1String("check"));
+    // A check under a variant also names its exercise in the title and on the page.
+    if (check)
+        QVERIFY(hstest::services().lab().setVariant(7));
+    auto noVariant = qScopeGuard([] { hstest::services().lab().setVariant(0); });
+    const Controls1 *f1 = stand1();
+    const Controls2 *f2 = stand2();
+    const Controls3 *f3 = stand3();
+    tk::HelpWindow *help = nullptr;
+    std::unique_ptr<TForm_variant> variantDialog;
+
+    if (mode == u"opening") {
+        tk::Help &helpOfProgram = hstest::AppWindows::current()->program().help();
+        for (tk::HelpTopic topic : { tk::HelpTopic::Program, tk::HelpTopic::Splash, tk::HelpTopic::Menu,
+                 tk::HelpTopic::Stand1, tk::HelpTopic::Stand2, tk::HelpTopic::Stand3 }) {
+            helpOfProgram.show(topic);
+            help = helpOfProgram.window();
+            QVERIFY(help);
+            RussianFinder page;
+            page.window(help);
+            QVERIFY2(page.found().isEmpty(), qPrintable(page.found().join(u'\n')));
+        }
+        variantDialog = std::make_unique<TForm_variant>(hstest::services(), hstest::menu());
+        variantDialog->show();
+        // The save dialogs, what the program writes into them: the title,
+        // the file type and the name offered (the folders and Qt's own
+        // texts are the system's). Each is cancelled.
+        for (tk::SaveKind kind : { tk::SaveKind::Png, tk::SaveKind::Csv, tk::SaveKind::Pdf }) {
+            RussianFinder dialogTexts;
+            QTimer poll;
+            poll.setInterval(10);
+            connect(&poll, &QTimer::timeout, &poll, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                poll.stop();
+                dialogTexts.text(QStringLiteral("save dialog title"), dialog->windowTitle());
+                for (const QString &filter : dialog->nameFilters())
+                    dialogTexts.text(QStringLiteral("save dialog file type"), filter);
+                const auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                dialogTexts.text(QStringLiteral("save dialog name"), name->text());
+                QVERIFY(!name->text().isEmpty());
+                dialog->reject();
+            });
+            poll.start();
+            if (kind == tk::SaveKind::Png)
+                hstest::services().saveImageAs(window1(), f1->Image->canvas().image());
+            else if (kind == tk::SaveKind::Csv)
+                hstest::services().saveDataAs(window1(), { { 0 }, { { QStringLiteral("U"), { 1 } } } });
+            else
+                window1()->saveReport();
+            QVERIFY(!poll.isActive());
+            QVERIFY2(dialogTexts.found().isEmpty(), qPrintable(dialogTexts.found().join(u'\n')));
+        }
+    } else if (mode == u"stand 1 built, markers") {
+        build1(QStringLiteral("0.5"), QStringLiteral("2.5"), QStringLiteral("30"), 1);
+        clickAt(f1->Image, { { 250, 100 }, { 400, 180 } });
+    } else if (mode == u"stand 1 demonstration") {
+        click(f1->BitBtn_demonstration);
+        click(f1->BitBtn_D_Go);
+        window1()->Timer_demonstrationTimer();
+        click(f1->SpeedButton_D_Pause);
+    } else if (mode == u"stand 1 check") {
+        f1->ComboBox_Build_Hz->setCurrentIndex(1);
+        click(f1->BitBtn_examination);
+        m_boxes->queue(tk::Answer::No);
+        build1(QStringLiteral("1"), QStringLiteral("0.4"), QStringLiteral("90"), 1);
+    } else if (mode == u"stand 2 built, markers") {
+        typeSignals2({ "0.5", "0.25", "30" }, { "2", "0.125", "-45" });
+        click2(f2->BitBtn_Build_G2);
+        runWhileTimerOn2();
+        clickAt(f2->Image, { { 100, 100 }, { 150, 60 }, { 400, 100 }, { 600, 150 } });
+    } else if (mode == u"stand 2 demonstration") {
+        click2(f2->BitBtn_Demonstration);
+        click2(f2->BitBtn_D_Go);
+        tick2();
+        click2(f2->BitBtn_D_Next);
+    } else if (mode == u"stand 2 check") {
+        click2(f2->BitBtn_examination);
+        runWhileTimerOn2();
+        m_boxes->queue(tk::Answer::No);
+        typeSignals2({ "3", "0.3", "90" });
+        click2(f2->BitBtn_Build_G1);
+        runWhileTimerOn2();
+    } else if (mode == u"stand 3 part one built, markers") {
+        typePartOne(QStringLiteral("5"), QStringLiteral("-30"), QStringLiteral("7.5"), QStringLiteral("120"));
+        click(f3->BitBtn1_Build2);
+        while (tickMig()) { }
+        clickAt(f3->Image, { { 100, 100 }, { 150, 60 }, { 400, 100 }, { 600, 150 } });
+    } else if (mode == u"stand 3 part one demonstration") {
+        click(f3->BitBtn1_Demonstration);
+        for (int i = 0; i < 3; ++i) {
+            tickD1();
+            while (tickMig()) { }
+        }
+    } else if (mode == u"stand 3 part one check") {
+        click(f3->BitBtn1_examination);
+        while (tickMig()) { }
+    } else if (mode == u"stand 3 part two calculation") {
+        click(f3->BitBtn2_Build1);
+        runHighlight();
+        typeInto(f3->Edit2_4Um, QStringLiteral("5"));
+        typeInto(f3->Edit2_4fi, QStringLiteral("30"));
+        for (int step = 0; step < 3; ++step) {
+            click(f3->BitBtn2_Next);
+            runHighlight();
+        }
+    } else if (mode == u"stand 3 part two demonstration") {
+        click(f3->BitBtn2_Demonstration);
+        for (int i = 0; i < 20; ++i) {
+            tickWait();
+            tickMig();
+        }
+    } else if (mode == u"stand 3 part two check") {
+        click(f3->BitBtn2_Examination);
+        runHighlight();
+    } else if (mode == u"boxes") {
+        // Each quantity's range message, in every stand, and the variant's.
+        build1(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"));
+        build1(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"));
+        build1(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("-1001"));
+        for (const QStringList &u :
+            { QStringList { "0", "0.1", "0" }, QStringList { "1", "1", "0" }, QStringList { "1", "0.1", "1001" } }) {
+            typeSignals2(u);
+            click2(f2->BitBtn_Build_G1);
+            typeSignals2({ "1", "0.1", "0" }, u);
+            click2(f2->BitBtn_Build_G2);
+        }
+        typePartOne(QStringLiteral("0"), QStringLiteral("0"));
+        click(f3->BitBtn1_Build1);
+        typePartOne(QStringLiteral("1"), QStringLiteral("1001"));
+        click(f3->BitBtn1_Build1);
+        click(f3->BitBtn2_Build1);
+        runHighlight();
+        typeInto(f3->Edit2_4Um, QStringLiteral("0"));
+        click(f3->BitBtn2_Next);
+        variantDialog = std::make_unique<TForm_variant>(hstest::services(), hstest::menu());
+        variantDialog->show();
+        variantDialog->findChild<QLineEdit *>(QStringLiteral("Edit_variant"))->setText(QStringLiteral("100"));
+        variantDialog->BitBtn_OKClick();
+        // The language list's box.
+        auto *language = hstest::menu()->findChild<QComboBox *>(QStringLiteral("ComboBox_Language"));
+        QTest::keyClick(language, Qt::Key_Up);
+        QTest::keyClick(language, Qt::Key_Down);
+        QCOMPARE(language->currentText(), QStringLiteral("English"));
+        QCOMPARE(m_boxes->count(), 15);
+    }
+    QVERIFY(m_boxes->count() > 0 || mode.contains(QLatin1String("built"))
+        || mode.contains(QLatin1String("demonstration")) || mode == u"opening");
+
+    RussianFinder finder;
+    for (const QString &box : m_boxes->texts())
+        finder.text(QStringLiteral("box"), box);
+    QList<QWidget *> windows { hstest::splash(), hstest::menu(), window1(), window2(), window3() };
+    if (variantDialog)
+        windows << variantDialog.get();
+    for (QWidget *window : std::as_const(windows))
+        finder.window(window);
+    for (tk::StandWindow *stand : { static_cast<tk::StandWindow *>(window1()),
+             static_cast<tk::StandWindow *>(window2()), static_cast<tk::StandWindow *>(window3()) })
+        finder.report(stand);
+    QVERIFY2(finder.found().isEmpty(), qPrintable(finder.found().join(u'\n')));
+    if (help)
+        help->close();
+    hstest::menu()->hide();
 }
 
 QTEST_MAIN(tst_English)

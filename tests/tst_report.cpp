@@ -7,12 +7,15 @@
 // check under a variant and the English page.
 
 #include "app/unit1.h"
+#include "signal/numbertext.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/stend1_fixture.h"
 #include "tests/support/stend2_fixture.h"
 #include "tests/support/stend3_part2_fixture.h"
 #include "toolkit/cursors.h"
+#include "toolkit/export.h"
+#include "toolkit/fonts.h"
 #include "toolkit/report.h"
 #include "toolkit/services.h"
 #include "toolkit/standwindow.h"
@@ -20,11 +23,16 @@
 #include "toolkit/timer.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QMenu>
+#include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -33,6 +41,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cmath>
 #include <functional>
@@ -85,6 +94,63 @@ QImage pdfPlot(const QString &path, double dpi, const QRect &crop)
     if (!run.waitForFinished(120000) || run.exitCode() != 0)
         return {};
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Answers the next real save dialog from inside its own event loop: notes
+// the folder it opened in, then saves to path (typed whole into its name
+// field, so the dialog never shows the path's folder) or, for an empty path,
+// cancels. Whatever the dialog asks then is answered no, and the dialog
+// cancelled. Lives on the test's stack around the call that opens it.
+class RealSaveDialog {
+public:
+    explicit RealSaveDialog(const QString &path)
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this, path] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                m_asked << box->text();
+                box->reject();
+                return;
+            }
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return;
+            if (!m_openedIn.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            m_openedIn = dialog->directory().absolutePath();
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (path.isEmpty() || !name) {
+                dialog->reject();
+                return;
+            }
+            name->setText(path);
+            // Pressed from the event loop, so that this timer ticks again
+            // for a box the dialog opens.
+            QMetaObject::invokeMethod(
+                dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); }, Qt::QueuedConnection);
+        });
+        m_poll.start();
+    }
+    RealSaveDialog(const RealSaveDialog &) = delete;
+    RealSaveDialog &operator=(const RealSaveDialog &) = delete;
+
+    // Empty until the dialog came.
+    QString openedIn() const { return m_openedIn; }
+    // The questions of the dialog's own boxes.
+    QStringList asked() const { return m_asked; }
+
+private:
+    QTimer m_poll;
+    QString m_openedIn;
+    QStringList m_asked;
+};
+
+QString canonical(const QString &folder)
+{
+    return QFileInfo(folder).canonicalFilePath();
 }
 
 tk::StandWindow *standWindow(int stand)
@@ -190,6 +256,7 @@ StandState stateOf(tk::StandWindow *window)
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
+Q_DECLARE_METATYPE(tk::SaveKind)
 
 class tst_Report : public QObject {
     Q_OBJECT
@@ -210,11 +277,19 @@ private slots:
     void longNames_data();
     void longNames();
     void pageFullOfValues();
+    void everyCharacterDrawn_data();
+    void everyCharacterDrawn();
+    void longestValuesWhole_data();
+    void longestValuesWhole();
+    void frequencyUnitInEveryMode_data();
+    void frequencyUnitInEveryMode();
     void unwritableTarget_data();
     void unwritableTarget();
     void fullDisk();
     void existingFileIsAskedFor();
     void cancelledDialogs();
+    void folderRememberedAfterSuccessOnly_data();
+    void folderRememberedAfterSuccessOnly();
     void printing();
     void dialogHoldsTheDemonstration();
     void commandsOfEachStand_data();
@@ -595,6 +670,168 @@ void tst_Report::pageFullOfValues()
     QVERIFY(text.contains(QStringLiteral("Оценкапреподавателя:")));
 }
 
+void tst_Report::everyCharacterDrawn_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::newRow("woman scientist") << QStringLiteral("ЭТ-21 👩‍🔬");
+    QTest::newRow("test tube") << QStringLiteral("🧪 химики");
+    QTest::newRow("grinning face") << QStringLiteral("😀");
+    QTest::newRow("Arabic") << QStringLiteral("مجموعة");
+    QTest::newRow("Hebrew") << QStringLiteral("קבוצה");
+    QTest::newRow("Greek") << QStringLiteral("Ομάδα");
+}
+
+void tst_Report::everyCharacterDrawn()
+{
+    // A character the page's font lacks comes from a fallback font that has
+    // it as an outline: never the empty box of a missing glyph, nor a colour
+    // bitmap, which the PDF does not show.
+    QFETCH(QString, group);
+
+    QBuffer unused;
+    QPdfWriter device(&unused);
+    const QFont font = tk::reportFont(10, true);
+    for (const char32_t c : group.toUcs4()) {
+        // Joiners and spaces have no outline.
+        if (QChar::category(c) == QChar::Other_Format || QChar::isSpace(c))
+            continue;
+        QTextLayout layout(QString::fromUcs4(&c, 1), font, &device);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun &run : runs) {
+            for (const quint32 glyph : run.glyphIndexes()) {
+                const QString what
+                    = QStringLiteral("U+%1 in %2").arg(quint32(c), 4, 16).arg(run.rawFont().familyName());
+                QVERIFY2(glyph != 0, qPrintable(what + QStringLiteral(": no glyph")));
+                QVERIFY2(
+                    !run.rawFont().pathForGlyph(glyph).isEmpty(), qPrintable(what + QStringLiteral(": no outline")));
+            }
+        }
+    }
+
+    // And the page prints them: it differs from the page with the box of a
+    // missing glyph (that of U+10FFFD, which no font has) for each of them.
+    QString boxes;
+    for (const char32_t c : group.toUcs4()) {
+        const bool keep = c < 0x80 || QChar::category(c) == QChar::Other_Format || QChar::isSpace(c);
+        boxes += keep ? QString::fromUcs4(&c, 1) : QStringLiteral("\U0010FFFD");
+    }
+    tk::Report report;
+    report.stand = QStringLiteral("Стенд");
+    report.made = QDateTime(QDate(2026, 9, 1), QTime(9, 0));
+    const auto page = [&](const QString &name, const QString &file) {
+        report.group = name;
+        if (!writeFile(file, tk::reportPdf(report)))
+            return QImage();
+        return pdfPlot(file, 100, QRect(0, 0, 827, 1169));
+    };
+    const QImage drawn = page(group, path(QStringLiteral("группа.pdf")));
+    const QImage missing = page(boxes, path(QStringLiteral("квадраты.pdf")));
+    QVERIFY(!drawn.isNull() && !missing.isNull());
+    QVERIFY(drawn != missing);
+}
+
+void tst_Report::longestValuesWhole_data()
+{
+    QTest::addColumn<int>("stand");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArrayList>("fields");
+
+    QTest::newRow("stand 1") << 1 << QByteArray("BitBtn_examination") << QByteArrayList { "Edit_E_T", "Edit_E_dT" };
+    QTest::newRow("stand 2") << 2 << QByteArray("BitBtn_examination") << QByteArrayList { "Edit_Ex_T", "Edit_Ex_dT" };
+    QTest::newRow("stand 3, part one") << 3 << QByteArray("BitBtn1_examination")
+                                       << QByteArrayList { "Edit_Ex_T", "Edit_Ex_dT" };
+    QTest::newRow("stand 3, part two") << 3 << QByteArray("BitBtn2_Examination")
+                                       << QByteArrayList { "Edit3_Um", "Edit3_fi", "Edit3_Uma", "Edit3_Ump" };
+}
+
+void tst_Report::longestValuesWhole()
+{
+    // The longest texts a check's field can show, 15 significant digits
+    // with a sign, leading zeros or an exponent: each on one line of the
+    // page, beside its name.
+    QFETCH(int, stand);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArrayList, fields);
+
+    showStand(stand);
+    click(control<QPushButton>(m_shown, start.constData()));
+    if (stand == 2)
+        runWhileTimerOn2();
+    const QString longest[] = { sig::NumberToText(-0.000107758620689655L), sig::NumberToText(-1.07758620689655e-300L),
+        sig::NumberToText(-123456789012345.0L), sig::NumberToText(-9.99999999999999e299L) };
+    QCOMPARE(longest[0], QStringLiteral("-0,000107758620689655"));
+    QCOMPARE(longest[1], QStringLiteral("-1,07758620689655E-300"));
+    QStringList wanted;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        auto *field = control<QLineEdit>(m_shown, fields[i].constData());
+        field->setText(longest[i % std::size(longest)]);
+        wanted << field->accessibleName() + QStringLiteral(": ") + field->text();
+    }
+    const QString file = path(QStringLiteral("проверка.pdf"));
+    save(m_shown, file);
+    const QString text = pdfText(file);
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        lines << line.simplified();
+    for (const QString &want : std::as_const(wanted))
+        QVERIFY2(lines.contains(want), qPrintable(QStringLiteral("no line «%1» in:\n%2").arg(want, text)));
+}
+
+void tst_Report::frequencyUnitInEveryMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("unitText");
+
+    QTest::newRow("built in kilohertz") << "build" << 1 << "килогерц";
+    // The check disables the list; the answer is still read in its unit.
+    QTest::newRow("check begun in kilohertz") << "check" << 1 << "килогерц";
+    QTest::newRow("check begun in megahertz") << "check" << 2 << "мегагерц";
+    // A running demonstration disables it too, showing the demonstration's.
+    QTest::newRow("demonstration in megahertz") << "demonstration" << 2 << "мегагерц";
+}
+
+void tst_Report::frequencyUnitInEveryMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, unit);
+    QFETCH(QString, unitText);
+
+    showStand(1);
+    const Controls1 *f = stand1();
+    if (mode == u"build") {
+        build1(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("10"), unit);
+    } else if (mode == u"check") {
+        f->ComboBox_Build_Hz->setCurrentIndex(unit);
+        click(f->BitBtn_examination);
+        typeInto(f->Edit_B_F, QStringLiteral("0,4"));
+    } else {
+        click(f->BitBtn_demonstration);
+        f->ComboBox_demo_Hz->setCurrentIndex(unit);
+        click(f->BitBtn_D_Go);
+    }
+    QCOMPARE(f->ComboBox_Build_Hz->currentText(), unitText);
+    QCOMPARE(f->ComboBox_Build_Hz->isEnabled(), mode == u"build");
+
+    // The frequency, then its unit, as the window shows them.
+    QStringList shown;
+    for (const tk::ReportFrame &frame : m_shown->report().frames) {
+        for (const tk::ReportValue &value : frame.values)
+            shown << value.name + QStringLiteral(": ") + value.value;
+    }
+    const QString frequency = f->Edit_B_F->accessibleName() + QStringLiteral(": ") + f->Edit_B_F->text();
+    const QString units = f->ComboBox_Build_Hz->accessibleName() + QStringLiteral(": ") + unitText;
+    QVERIFY2(shown.contains(frequency), qPrintable(shown.join(u'\n')));
+    QVERIFY2(shown.indexOf(units) > shown.indexOf(frequency), qPrintable(shown.join(u'\n')));
+    const QString file = path(QStringLiteral("единицы.pdf"));
+    save(m_shown, file);
+    QVERIFY2(squeezed(pdfText(file)).contains(squeezed(units)), qPrintable(pdfText(file)));
+}
+
 void tst_Report::unwritableTarget_data()
 {
     QTest::addColumn<QString>("target");
@@ -700,6 +937,70 @@ void tst_Report::cancelledDialogs()
     QCOMPARE(m_boxes->count(), 0);
     QVERIFY(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     QCOMPARE(stateOf(m_shown), before);
+}
+
+void tst_Report::folderRememberedAfterSuccessOnly_data()
+{
+    QTest::addColumn<tk::SaveKind>("kind");
+    QTest::addColumn<QString>("refusing");
+
+    // Not even root may create a file in /proc/self; and in /proc the file
+    // dialog itself can hang, reading /proc/kmsg.
+    QTest::newRow("PDF into /proc/self") << tk::SaveKind::Pdf << "/proc/self/второй.pdf";
+    QTest::newRow("PNG into a missing folder") << tk::SaveKind::Png << "нет/второй.png";
+    QTest::newRow("CSV into /proc/self") << tk::SaveKind::Csv << "/proc/self/второй.csv";
+}
+
+void tst_Report::folderRememberedAfterSuccessOnly()
+{
+    // The real save dialog, which every save (PNG, CSV, PDF) opens in the
+    // folder of the last file saved: a folder where saving failed is never
+    // that folder.
+    QFETCH(tk::SaveKind, kind);
+    QFETCH(QString, refusing);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
+        QSKIP("the offscreen platform warns at every dialog; this case runs on the X server (tst_report_x11)");
+
+    showStand(1);
+    play(Scene::Stand1Built);
+    services().setSavePathAsker(nullptr);
+    const auto saveThrough = [&](const QString &target) {
+        RealSaveDialog dialog(target);
+        const auto noQuestion = qScopeGuard([&] { QCOMPARE(dialog.asked(), QStringList()); });
+        switch (kind) {
+        case tk::SaveKind::Pdf:
+            m_shown->saveReport();
+            break;
+        case tk::SaveKind::Png:
+            services().saveImageAs(m_shown, plotSurface(m_shown)->canvas().image());
+            break;
+        case tk::SaveKind::Csv:
+            services().saveDataAs(m_shown, { { 0, 0.5 }, { { QStringLiteral("U, В"), { 1, 2 } } } });
+            break;
+        }
+        return dialog.openedIn();
+    };
+    // Not the name the dialog offers, which would be chosen in its list.
+    const QString saved = path(QStringLiteral("сюда/первый.") + QFileInfo(refusing).suffix());
+    const QString good = QFileInfo(saved).path();
+    QVERIFY(QDir().mkdir(good));
+    const QString refused = refusing.startsWith(u'/') ? refusing : path(refusing);
+
+    QVERIFY(!saveThrough(saved).isEmpty());
+    QVERIFY(QFileInfo::exists(saved));
+    QCOMPARE(canonical(services().saveFolder()), canonical(good));
+    QCOMPARE(m_boxes->count(), 0);
+
+    QCOMPARE(canonical(saveThrough(refused)), canonical(good));
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->shown()[0].kind, tk::BoxKind::Error);
+    QVERIFY(!QFileInfo::exists(refused));
+
+    // The next dialog opens where the last save succeeded; cancelled, it
+    // changes nothing.
+    QCOMPARE(canonical(saveThrough(QString())), canonical(good));
+    QCOMPARE(canonical(services().saveFolder()), canonical(good));
+    QCOMPARE(m_boxes->count(), 1);
 }
 
 void tst_Report::printing()
@@ -835,5 +1136,15 @@ void tst_Report::english()
     services().setSavePathAsker(nullptr);
 }
 
-QTEST_MAIN(tst_Report)
+// As main() does it: the program's own font configuration, whose fallbacks
+// draw what Liberation Sans has no glyph for.
+int main(int argc, char *argv[])
+{
+    tk::useOwnFontConfiguration();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    tst_Report test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_report.moc"

@@ -20,7 +20,7 @@ namespace tk {
 
 namespace {
 
-QString realSaveDialog(QWidget *parent, SaveKind kind, QString &lastFolder)
+QString realSaveDialog(QWidget *parent, SaveKind kind, const QString &folder)
 {
     const bool png = kind == SaveKind::Png;
     QFileDialog dialog(parent,
@@ -31,7 +31,7 @@ QString realSaveDialog(QWidget *parent, SaveKind kind, QString &lastFolder)
     dialog.setNameFilter(png ? QCoreApplication::translate("tk::Export", "Изображения PNG (*.png)")
                              : QCoreApplication::translate("tk::Export", "Таблицы CSV (*.csv)"));
     dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("csv"));
-    dialog.setDirectory(lastFolder.isEmpty() ? QDir::homePath() : lastFolder);
+    dialog.setDirectory(folder);
     dialog.selectFile(png ? QCoreApplication::translate("tk::Export", "график.png")
                           : QCoreApplication::translate("tk::Export", "график.csv"));
     if (kind == SaveKind::Pdf) {
@@ -42,9 +42,7 @@ QString realSaveDialog(QWidget *parent, SaveKind kind, QString &lastFolder)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = dialog.selectedFiles().constFirst();
-    lastFolder = QFileInfo(path).absolutePath();
-    return path;
+    return dialog.selectedFiles().constFirst();
 }
 
 // Russian spreadsheets read semicolons between the fields, since the comma is
@@ -168,7 +166,25 @@ QString Services::askSavePath(QWidget *parent, SaveKind kind)
         SavePathAsker asker = m_savePathAsker;
         return asker(parent, kind);
     }
-    return realSaveDialog(parent, kind, m_lastFolder);
+    return realSaveDialog(parent, kind, saveFolder());
+}
+
+QString Services::saveFolder() const
+{
+    return m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+}
+
+bool Services::saveFile(QWidget *parent, const QString &path, const QByteArray &bytes)
+{
+    QString reason;
+    if (!writeWholeFile(path, bytes, &reason)) {
+        reportFailure(*this, parent, path, reason);
+        return false;
+    }
+    // Only now: a folder that refused (or where the file dialog itself
+    // hangs, as in /proc) is never offered again.
+    m_lastFolder = QFileInfo(path).absolutePath();
+    return true;
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
@@ -209,9 +225,7 @@ void Services::saveImageAs(QWidget *parent, const QImage &image)
     const QString path = askSavePath(parent, SaveKind::Png);
     if (path.isEmpty())
         return;
-    QString reason;
-    if (!writeWholeFile(path, pngBytes(image), &reason))
-        reportFailure(*this, parent, path, reason);
+    saveFile(parent, path, pngBytes(image));
 }
 
 void Services::saveReportAs(QWidget *parent, const Report &report)
@@ -229,9 +243,7 @@ void Services::saveReportAs(QWidget *parent, const Report &report)
             QCoreApplication::translate("tk::Export", "Файл «%1» уже существует. Заменить его?")
                 .arg(QDir::toNativeSeparators(path))))
         return;
-    QString reason;
-    if (!writeWholeFile(path, reportPdf(report), &reason))
-        reportFailure(*this, parent, path, reason);
+    saveFile(parent, path, reportPdf(report));
 }
 
 void Services::saveDataAs(QWidget *parent, const PlotData &data)
@@ -239,9 +251,7 @@ void Services::saveDataAs(QWidget *parent, const PlotData &data)
     const QString path = askSavePath(parent, SaveKind::Csv);
     if (path.isEmpty())
         return;
-    QString reason;
-    if (!writeWholeFile(path, plotCsv(data), &reason))
-        reportFailure(*this, parent, path, reason);
+    saveFile(parent, path, plotCsv(data));
 }
 
 } // namespace tk

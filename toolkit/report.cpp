@@ -36,15 +36,6 @@ constexpr int kValueLines = 3;
 constexpr int kReadoutLines = 3;
 const QString kBlank = QStringLiteral("______________________________");
 
-QFont reportFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // Draws on one page; y runs down as the blocks are placed.
 class Page {
 public:
@@ -111,6 +102,17 @@ public:
         return double(lines.size()) * metrics.lineSpacing();
     }
 
+    // Draws lines from top, each ending at right.
+    void drawLinesEndingAt(double right, double top, const QStringList &lines, const QFont &font)
+    {
+        const QFontMetricsF metrics(font, m_device);
+        m_painter.setFont(font);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            m_painter.drawText(QPointF(right - metrics.horizontalAdvance(lines[i]),
+                                   top + metrics.ascent() + double(i) * metrics.lineSpacing()),
+                lines[i]);
+    }
+
     // A bold label, then the value wrapped in the width that is left.
     double drawLabelled(double x, double top, double width, const QString &label, const QString &value,
         const QFont &labelFont, const QFont &valueFont, int maxLines, bool draw = true)
@@ -149,61 +151,69 @@ QString orBlank(const QString &text)
     return text.trimmed().isEmpty() ? kBlank : text;
 }
 
-// The frames' values from top, each frame's in two columns; returns where
-// they end and how many did not fit above bottom (nothing is painted unless
-// draw).
+// The frames' values from top as a table over the page's width, one value a
+// row: the names in a column at the left, each flush against its value, the
+// values beside them. The value column is as wide as the widest value needs,
+// so a number is never broken over lines; a name that does not fit its
+// column is wrapped between words.
+// Returns where the table ends and how many values did not fit above bottom
+// (nothing is painted unless draw).
 double placeFrames(Page &page, const std::vector<ReportFrame> &frames, double points, double top, double bottom,
     bool draw, int *leftOut)
 {
     const QFont titleFont = reportFont(points + 1, true);
     const QFont nameFont = reportFont(points);
     const QFont valueFont = reportFont(points, true);
-    const double gap = page.mm(4);
-    const double column = (page.width() - gap) / 2;
-    double y = top;
+    const QFontMetricsF nameMetrics(nameFont, page.painter().device());
+    const QFontMetricsF valueMetrics(valueFont, page.painter().device());
+    // A space, as between words: a reader, and a program reading the PDF,
+    // take name and value as one line (a wider gap reads as two columns).
+    const double gap = nameMetrics.horizontalAdvance(QLatin1Char(' '));
+    // The same columns in every frame.
+    double names = 0;
+    double values = 0;
     int total = 0;
-    for (const ReportFrame &frame : frames)
+    for (const ReportFrame &frame : frames) {
+        for (const ReportValue &v : frame.values) {
+            names = std::max(names, nameMetrics.horizontalAdvance(v.name + QLatin1Char(':')));
+            values = std::max(values, valueMetrics.horizontalAdvance(v.value));
+        }
         total += int(frame.values.size());
+    }
+    // The values take what they need (a little more, for rounding), but
+    // leave the names a third of the page; only a value longer than a
+    // number can be is wrapped then.
+    const double valueNeed = values + page.mm(1);
+    const double nameColumn = std::max(std::min(names, page.width() - gap - valueNeed), (page.width() - gap) / 3);
+    const double valueLeft = page.left() + nameColumn + gap;
+    const double valueColumn = page.left() + page.width() - valueLeft;
+
+    double y = top;
     int placed = 0;
     bool full = false;
     for (const ReportFrame &frame : frames) {
         if (full)
             break;
         const double titleHeight = page.lineHeight(titleFont) + page.mm(0.8);
-        if (y + titleHeight + page.lineHeight(nameFont) > bottom) {
-            full = true;
+        if (y + titleHeight + page.lineHeight(nameFont) > bottom)
             break;
-        }
         if (draw)
             page.drawLines(page.left(), y, { frame.title }, titleFont);
         y += titleHeight;
-        // Down the left column, then down the right one.
-        const size_t rows = (frame.values.size() + 1) / 2;
-        for (size_t i = 0; i < rows; ++i) {
-            const size_t cells[] = { i, i + rows };
-            double rowHeight = 0;
-            for (size_t k : cells) {
-                if (k >= frame.values.size())
-                    continue;
-                const ReportValue &v = frame.values[k];
-                rowHeight = std::max(rowHeight,
-                    page.drawLabelled(
-                        0, 0, column, v.name + QLatin1Char(':'), v.value, nameFont, valueFont, kValueLines, false));
-            }
+        for (const ReportValue &v : frame.values) {
+            const QStringList nameLines = page.wrap(v.name + QLatin1Char(':'), nameFont, nameColumn, kNameLines);
+            const QStringList valueLines = page.wrap(v.value, valueFont, valueColumn, kValueLines);
+            const double rowHeight = std::max(
+                page.drawLines(0, 0, nameLines, nameFont, false), page.drawLines(0, 0, valueLines, valueFont, false));
             if (y + rowHeight > bottom) {
                 full = true;
                 break;
             }
-            for (size_t c = 0; c < 2; ++c) {
-                const size_t k = cells[c];
-                if (k >= frame.values.size())
-                    continue;
-                const ReportValue &v = frame.values[k];
-                if (draw)
-                    page.drawLabelled(page.left() + double(c) * (column + gap), y, column, v.name + QLatin1Char(':'),
-                        v.value, nameFont, valueFont, kValueLines);
-                ++placed;
+            if (draw) {
+                page.drawLinesEndingAt(page.left() + nameColumn, y, nameLines, nameFont);
+                page.drawLines(valueLeft, y, valueLines, valueFont);
             }
+            ++placed;
             y += rowHeight;
         }
         y += page.mm(2);
@@ -213,6 +223,15 @@ double placeFrames(Page &page, const std::vector<ReportFrame> &frames, double po
 }
 
 } // namespace
+
+QFont reportFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
 
 QImage blockScaled(const QImage &image)
 {

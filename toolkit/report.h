@@ -20,6 +20,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFont>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -66,6 +67,11 @@ struct Report {
     std::vector<ReportPlot> plots;
     std::vector<ReportFrame> frames;
 };
+
+// The page's font (Liberation Sans) at points; a character it has no glyph
+// for comes from the fallbacks of the program's font configuration
+// (toolkit/fonts.h).
+QFont reportFont(double points, bool bold = false);
 
 // Each canvas pixel becomes a square of this many image pixels on the page.
 inline constexpr int kPlotBlock = 4;

@@ -10,11 +10,11 @@
 // the toolkit's widgets inside it (the drawing surfaces of the forms, the
 // error boundary of every handler) find them with Services::of().
 
+#include "signal/exercisedraws.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/export.h"
 #include "toolkit/labwork.h"
 #include "toolkit/report.h"
-#include "signal/exercisedraws.h"
 
 #include <QString>
 
@@ -72,6 +72,11 @@ public:
     // Replaces the save dialog (nullptr restores it); returns the one
     // installed before.
     SavePathAsker setSavePathAsker(SavePathAsker asker);
+    // The folder the save dialog opens in: that of the last file saved in
+    // this session (PNG, CSV or PDF alike), so a series of plots for one
+    // report lands together; the home folder before the first. A save that
+    // failed leaves it as it was.
+    QString saveFolder() const;
 
     // The lab report (toolkit/report.h), saved as PDF where the save dialog
     // says or printed where the print dialog says. While either dialog is
@@ -117,12 +122,14 @@ public:
 private:
     // Where to save; empty when the student cancelled.
     QString askSavePath(QWidget *parent, SaveKind kind);
+    // Writes the file, or shows why it could not; remembers its folder
+    // only when it was written.
+    bool saveFile(QWidget *parent, const QString &path, const QByteArray &bytes);
 
     BoxHandler m_boxHandler;
     int m_openBoxes = 0;
     SavePathAsker m_savePathAsker;
-    // The folder of the last save, so a series of plots for one report lands
-    // together; kept for the session only.
+    // The folder of the last save that succeeded; kept for the session only.
     QString m_lastFolder;
     PrintAsker m_printAsker;
     WebOpener m_webOpener;

@@ -65,6 +65,16 @@ QList<QWidget *> StandWindow::reportedFrames() const
 
 namespace {
 
+// The text a field or list shows; empty for any other control.
+QString shownText(const QWidget *control)
+{
+    if (auto *field = qobject_cast<const QLineEdit *>(control))
+        return field->text();
+    if (auto *list = qobject_cast<const QComboBox *>(control))
+        return list->currentText();
+    return {};
+}
+
 // The frame a control belongs to: its nearest group box, or the window.
 const QWidget *frameOf(const QWidget *control)
 {
@@ -118,22 +128,27 @@ Report StandWindow::report() const
             return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
         });
         for (QWidget *control : std::as_const(controls)) {
-            if (frameOf(control) != frame || !control->isVisibleTo(this) || !control->isEnabled())
+            if (frameOf(control) != frame)
                 continue;
-            QString text;
-            if (auto *field = qobject_cast<QLineEdit *>(control))
-                text = field->text();
-            else if (auto *list = qobject_cast<QComboBox *>(control))
-                text = list->currentText();
-            else
-                continue;
-            if (!text.trimmed().isEmpty())
-                shown.values.push_back({ control->accessibleName(), text });
+            const QWidget *field = m_unitsOf.value(control);
+            if (reported(control, field && reported(field)))
+                shown.values.push_back({ control->accessibleName(), shownText(control) });
         }
         if (!shown.values.empty())
             report.frames.push_back(std::move(shown));
     }
     return report;
+}
+
+bool StandWindow::reported(const QWidget *control, bool evenDisabled) const
+{
+    return control->isVisibleTo(this) && (evenDisabled || control->isEnabled())
+        && !shownText(control).trimmed().isEmpty();
+}
+
+void StandWindow::reportUnitsOf(QWidget *field, QWidget *units)
+{
+    m_unitsOf.insert(units, field);
 }
 
 QMenu *StandWindow::reportMenu()

@@ -15,6 +15,7 @@
 #include "toolkit/report.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 
 #include <initializer_list>
@@ -57,7 +58,8 @@ public:
     // The lab report of what the window shows now: its title, the lab work
     // of the run, every plot of a surface with measuring cursors, and the
     // fields of reportedFrames() that are shown, usable and not empty, under
-    // the titles of their frames.
+    // the titles of their frames, with the unit list of each such field
+    // (reportUnitsOf) usable or not.
     Report report() const;
     // «Сохранить PDF…» and «Печать…» (object names "ReportPdf",
     // "ReportPrint"); the button, Ctrl+R and the surfaces' menus offer them.
@@ -79,6 +81,10 @@ protected:
     static void enableControls(bool on, std::initializer_list<QWidget *> controls);
     // The window's report button (its handler is BitBtn_ReportClick).
     void setReportButton(QPushButton *button);
+    // units is the list of the unit that field's value is read in: the
+    // report names the unit whenever it lists the field, even while the list
+    // itself is disabled (as in a knowledge check).
+    void reportUnitsOf(QWidget *field, QWidget *units);
     // The frames whose fields the report lists, in this order; by default
     // every frame of the window.
     virtual QList<QWidget *> reportedFrames() const;
@@ -96,7 +102,13 @@ private:
     bool m_openedModal = false;
     Exercise m_exercise;
     QString m_plainTitle;
+    // Whether the report lists control: shown, usable (or evenDisabled)
+    // and not empty.
+    bool reported(const QWidget *control, bool evenDisabled = false) const;
+
     QPushButton *m_reportButton = nullptr;
+    // Each unit list with the field it belongs to.
+    QHash<const QWidget *, const QWidget *> m_unitsOf;
     QMenu *m_reportMenu = nullptr;
 };
 

@@ -1064,6 +1064,14 @@
         <source>Пустые графики: слева векторная диаграмма, справа напряжение от времени, %1 В на деление</source>
         <translation>Empty plots: the vector diagram on the left, voltage against time on the right, %1 V per division</translation>
     </message>
+    <message>
+        <source>векторная диаграмма</source>
+        <translation>vector diagram</translation>
+    </message>
+    <message>
+        <source>график напряжений</source>
+        <translation>voltage graph</translation>
+    </message>
 </context>
 <context>
     <name>stend3</name>

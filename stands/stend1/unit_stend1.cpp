@@ -53,6 +53,10 @@ TForm_stend1::TForm_stend1(tk::Services &services, QWidget *parent)
     Timer_demonstration->setObjectName(QStringLiteral("Timer_demonstration"));
 
     setReportButton(ui->BitBtn_Report);
+    // A check and a running demonstration disable the unit list, yet the
+    // frequency is still read in its unit.
+    reportUnitsOf(ui->Edit_B_F, ui->ComboBox_Build_Hz);
+    reportUnitsOf(ui->Edit_D_F, ui->ComboBox_demo_Hz);
     connect(ui->BitBtn_exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend1::BitBtn_exitClick));
     connect(ui->BitBtn_BuildDiagram, &QPushButton::clicked, this,
         tk::handler(this, &TForm_stend1::BitBtn_BuildDiagramClick));

@@ -58,14 +58,14 @@ std::vector<tk::PlotArea> CursorAreas2(double voltStep)
     tk::PlotArea vectors;
     vectors.kind = tk::PlotArea::Kind::Vector;
     vectors.rect = kVectorArea;
-    vectors.name = QStringLiteral("векторная диаграмма");
+    vectors.name = Texts2::tr("векторная диаграмма");
     vectors.valueAt = [voltStep](QPoint p) { return twoplots::VectorAt(p, voltStep); };
     vectors.pixelOf = [voltStep](QPointF v) { return twoplots::VectorPixelOf(v.x(), v.y(), voltStep); };
 
     tk::PlotArea time;
     time.kind = tk::PlotArea::Kind::Time;
     time.rect = kTimeArea;
-    time.name = QStringLiteral("график напряжений");
+    time.name = Texts2::tr("график напряжений");
     time.timeUnitCode = 0;
     time.valueAt = [voltStep](QPoint p) { return QPointF(TimeAt2(p.x()), twoplots::VoltAt(p.y(), voltStep)); };
     time.pixelOf = [voltStep](QPointF v) { return TimePlotPixelOf2(v.x(), v.y(), voltStep); };

@@ -79,7 +79,7 @@ done
 # Computed library dependencies plus the two looked up at run time.
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for dep in fonts-liberation qt6-translations-l10n libqt6widgets6 libjpeg62-turbo; do
+for dep in fonts-liberation fonts-unifont qt6-translations-l10n libqt6widgets6 libjpeg62-turbo; do
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends does not name $dep"
 done
 
