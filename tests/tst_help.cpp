@@ -678,13 +678,13 @@ void tst_Help::helpPlace_data()
                                        << QRect(3306, 164, 534, 720);
     // No room beside: the least of the stand covered, at the screen's edge.
     QTest::newRow("1280 x 1024, stand 2: the narrowest help, at the right edge")
-        << QRect(0, 0, 1280, 1024) << QRect(213, 136, 853, 752) << QRect(800, 136, 480, 720);
+        << QRect(0, 0, 1280, 1024) << QRect(213, 136, 853, 752) << QRect(880, 136, 400, 720);
     QTest::newRow("a screen smaller than the help")
-        << QRect(0, 0, 1024, 600) << QRect(85, 0, 853, 752) << QRect(544, 0, 480, 600);
+        << QRect(0, 0, 1024, 600) << QRect(85, 0, 853, 752) << QRect(624, 0, 400, 600);
     // The projector's factor 1.45 on 1920 x 1080: the desktop's pixels are
     // scaled ones, and so is the frame (11 x 27).
     QTest::newRow("projector, 1920 x 1080")
-        << QRect(0, 0, 1324, 745) << QRect(238, 3, 848, 739) << QRect(844, 3, 480, 707);
+        << QRect(0, 0, 1324, 745) << QRect(238, 3, 848, 739) << QRect(924, 3, 400, 707);
 }
 
 void tst_Help::helpPlace()

@@ -64,7 +64,7 @@ const QWidget *explainedWindow(const QWidget *widget);
 // beside that window where a side has room (narrowed or made lower to the
 // room, down to kSmallestHelp), else where it covers the least of it; sides
 // in the order right, left, below, above. Always on the free area.
-inline constexpr QSize kSmallestHelp(480, 480);
+inline constexpr QSize kSmallestHelp(400, 480);
 QRect helpPlace(const QRect &available, const QRect &explained, QSize help);
 
 // The window: a contents list, the page, back and forward, find in the page
