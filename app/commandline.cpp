@@ -13,6 +13,9 @@
 #include <vector>
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX // std::max, not the macro
+#endif
 #include <windows.h>
 #endif
 

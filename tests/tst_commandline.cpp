@@ -263,6 +263,15 @@ void tst_CommandLine::answersWithoutDisplay()
     QFETCH(QString, out);
     QFETCH(QString, errors);
     QVERIFY2(QFile::exists(hstest::programBinary()), "HS_APP_BINARY names the program");
+#ifdef Q_OS_WIN
+    // There the desktop's language is Windows' own and the settings are in
+    // the user's application data, whatever the environment says.
+    const qsizetype lang = arguments.indexOf(QStringLiteral("--lang"));
+    const bool languageGiven = arguments.contains(QStringLiteral("--version"))
+        || (lang >= 0 && app::languageFromCode(arguments.value(lang + 1)));
+    if (!languageGiven)
+        QSKIP("the language comes from Windows here");
+#endif
 
     const Run run = runProgram(arguments, locale, settings);
     QCOMPARE(run.status, status);
