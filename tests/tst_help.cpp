@@ -697,6 +697,10 @@ void tst_Help::helpPlace()
     QCOMPARE(got, place);
     QVERIFY(available.contains(got));
     QVERIFY(got.width() >= std::min(tk::kSmallestHelp.width(), available.width()));
+    // The window's layout allows the narrowest and lowest help.
+    const tk::HelpWindow help;
+    QVERIFY(help.minimumSizeHint().width() <= tk::kSmallestHelp.width() - tk::kFrameAllowance.width());
+    QVERIFY(help.minimumSizeHint().height() <= tk::kSmallestHelp.height() - tk::kFrameAllowance.height());
 }
 
 void tst_Help::topicOfEachWindow_data()

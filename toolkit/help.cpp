@@ -490,9 +490,12 @@ void HelpWindow::placeBeside(const QWidget *window)
         place = QRect(QPoint(), wanted.boundedTo(available.size()));
         place.moveCenter(available.center());
     }
+    // The layout's smallest size first, so that the size kept below is the
+    // one the window will have.
+    layout()->activate();
     resize(place.size() - frame);
     move(place.topLeft());
-    m_ourPlace = QRect(place.topLeft(), place.size() - frame);
+    m_ourPlace = QRect(place.topLeft(), size());
     const int contents = std::min(kContentsWidth, m_ourPlace.width() / 3);
     m_splitter->setSizes({ contents, m_ourPlace.width() - contents });
 }
