@@ -357,6 +357,14 @@ QTreeWidgetItem *contentsItem(tk::HelpWindow *help, const QUrl &url)
     return nullptr;
 }
 
+// A test's table of the two languages.
+void addLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ru") << "ru";
+    QTest::newRow("en") << "en";
+}
+
 template<typename T = QWidget> T *child(QWidget *window, const char *name)
 {
     return window->findChild<T *>(QLatin1String(name));
@@ -520,9 +528,7 @@ void tst_Help::bothLanguagesMarkTheSameNumbers()
 
 void tst_Help::plotMenuAsTheHelpLists_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("ru") << "ru";
-    QTest::newRow("en") << "en";
+    addLanguages();
 }
 
 // The help's list of a plot's menu is the menu of every plot of every
@@ -555,9 +561,7 @@ void tst_Help::plotMenuAsTheHelpLists()
 
 void tst_Help::keyboardTableNamesEveryShortcut_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("ru") << "ru";
-    QTest::newRow("en") << "en";
+    addLanguages();
 }
 
 // Every key a window of the program takes as a shortcut is in the help's
@@ -624,9 +628,7 @@ void tst_Help::keyboardTableNamesEveryShortcut()
 
 void tst_Help::commandLineOptionsHaveHelp_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("ru") << "ru";
-    QTest::newRow("en") << "en";
+    addLanguages();
 }
 
 // Every option that --help prints has its line in the help's section on
