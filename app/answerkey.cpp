@@ -1,6 +1,6 @@
 #include "app/answerkey.h"
 
-#include "app/language.h"
+#include "app/commandline.h"
 #include "signal/numbertext.h"
 #include "stands/stend1/model1.h"
 #include "stands/stend2/model2.h"
@@ -15,18 +15,12 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 
 namespace app {
 
@@ -96,120 +90,6 @@ KeyExercise drawExercise(tk::Services &services, tk::Check check)
     }
     }
     return e;
-}
-
-void complain(const QString &message)
-{
-    std::fprintf(stderr, "harmonic-stands: %s\n", message.toUtf8().constData());
-}
-
-struct Range {
-    int first = 0;
-    int last = 0;
-};
-
-// "7" or "1-30" (a dash or an en dash), within the variants.
-std::optional<Range> readRange(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,3})\\s*(?:[-\u2013]\\s*(\\d{1,3}))?\\s*$"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    Range r;
-    r.first = m.captured(1).toInt();
-    r.last = m.hasCaptured(2) ? m.captured(2).toInt() : r.first;
-    if (r.first < tk::LabWork::kFirstVariant || r.last > tk::LabWork::kLastVariant || r.first > r.last)
-        return std::nullopt;
-    return r;
-}
-
-struct KeyRequest {
-    Range range;
-    int exercises = kDefaultKeyExercises;
-    QString output;
-    bool force = false;
-};
-
-// The request, or the complaint about the command line.
-std::optional<KeyRequest> readRequest(const QStringList &arguments, QString *complaint)
-{
-    KeyRequest request;
-    bool haveRange = false;
-    // --name value or --name=value.
-    auto valueOf = [&](qsizetype &i, const QString &name, QString *value) {
-        const QString &argument = arguments[i];
-        if (argument.startsWith(name + u'=')) {
-            *value = argument.mid(name.size() + 1);
-            return true;
-        }
-        if (argument != name)
-            return false;
-        if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1String("--"))) {
-            *complaint = Key::tr("после %1 нужно значение").arg(name);
-            *value = QString();
-            return true;
-        }
-        *value = arguments[++i];
-        return true;
-    };
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString value;
-        if (valueOf(i, QStringLiteral("--answer-key"), &value)) {
-            if (!complaint->isEmpty())
-                return std::nullopt;
-            const std::optional<Range> range = readRange(value);
-            if (!range) {
-                *complaint = Key::tr("неверный диапазон вариантов «%1» для --answer-key: нужен номер N или диапазон "
-                                     "N-M, где %2 ≤ N ≤ M ≤ %3")
-                                 .arg(value)
-                                 .arg(tk::LabWork::kFirstVariant)
-                                 .arg(tk::LabWork::kLastVariant);
-                return std::nullopt;
-            }
-            request.range = *range;
-            haveRange = true;
-        } else if (valueOf(i, QStringLiteral("--exercises"), &value)) {
-            if (!complaint->isEmpty())
-                return std::nullopt;
-            bool ok = false;
-            const int n = value.trimmed().toInt(&ok);
-            if (!ok || n < 1 || n > kMostKeyExercises) {
-                *complaint = Key::tr("неверное число заданий «%1» для --exercises: нужно целое число от 1 до %2")
-                                 .arg(value)
-                                 .arg(kMostKeyExercises);
-                return std::nullopt;
-            }
-            request.exercises = n;
-        } else if (valueOf(i, QStringLiteral("--output"), &value)) {
-            if (!complaint->isEmpty())
-                return std::nullopt;
-            request.output = value;
-        } else if (arguments[i] == QLatin1String("--force")) {
-            request.force = true;
-        } else if (valueOf(i, QStringLiteral("--lang"), &value)) {
-            // Read by chooseLanguage(); a missing value is its complaint.
-            complaint->clear();
-        } else {
-            *complaint = Key::tr("неизвестный параметр «%1» для ключа ответов; допустимы --answer-key N-M, "
-                                 "--exercises N, --output файл.pdf|файл.csv, --force, --lang en|ru")
-                             .arg(arguments[i]);
-            return std::nullopt;
-        }
-    }
-    if (!haveRange) {
-        *complaint = Key::tr("после --answer-key нужен диапазон вариантов, например 1-30");
-        return std::nullopt;
-    }
-    if (request.output.isEmpty()) {
-        *complaint = Key::tr("нужен файл ключа ответов: --output ключ.pdf или --output ключ.csv");
-        return std::nullopt;
-    }
-    const QString suffix = QFileInfo(request.output).suffix().toLower();
-    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("csv")) {
-        *complaint = Key::tr("файл ключа ответов «%1» должен оканчиваться на .pdf или .csv").arg(request.output);
-        return std::nullopt;
-    }
-    return request;
 }
 
 // The table of the PDF: column widths from the texts, scaled to the page.
@@ -406,47 +286,27 @@ QByteArray AnswerKeyPdf(const std::vector<KeyExercise> &key, int first, int last
     return bytes;
 }
 
-bool WantsAnswerKey(int argc, char *argv[])
+int RunAnswerKey(const KeyRequest &request)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "--answer-key" || argument.startsWith("--answer-key="))
-            return true;
-    }
-    return false;
-}
-
-int RunAnswerKey(QGuiApplication &app)
-{
-    LanguageSettings languageSettings;
-    const StartLanguage start = chooseLanguage(app.arguments(), languageSettings, QLocale::system());
-    if (!start.complaint.isEmpty())
-        std::fprintf(stderr, "%s\n", start.complaint.toUtf8().constData());
-    Translations translations(start.language);
-    translations.installOwn(app);
-
-    QString complaint;
-    const std::optional<KeyRequest> request = readRequest(app.arguments(), &complaint);
-    if (!request) {
-        complain(complaint);
-        return 2;
-    }
-    const QFileInfo output(request->output);
+    auto complain = [](const QString &message) {
+        writeToConsole(Console::Errors, QStringLiteral("harmonic-stands: %1\n").arg(message));
+    };
+    const QFileInfo output(request.output);
     if (output.isDir()) {
-        complain(Key::tr("«%1» — это папка, а не файл").arg(request->output));
+        complain(Key::tr("«%1» — это папка, а не файл").arg(request.output));
         return 1;
     }
-    if (output.exists() && !request->force) {
-        complain(Key::tr("файл «%1» уже есть; чтобы заменить его, добавьте --force").arg(request->output));
+    if (output.exists() && !request.force) {
+        complain(Key::tr("файл «%1» уже есть; чтобы заменить его, добавьте --force").arg(request.output));
         return 1;
     }
 
-    const std::vector<KeyExercise> key = AnswerKey(request->range.first, request->range.last, request->exercises);
+    const std::vector<KeyExercise> key = AnswerKey(request.first, request.last, request.exercises);
     const bool pdf = output.suffix().toLower() == QLatin1String("pdf");
-    const QByteArray bytes = pdf ? AnswerKeyPdf(key, request->range.first, request->range.last) : AnswerKeyCsv(key);
+    const QByteArray bytes = pdf ? AnswerKeyPdf(key, request.first, request.last) : AnswerKeyCsv(key);
     QString reason;
-    if (!tk::writeWholeFile(request->output, bytes, &reason)) {
-        complain(Key::tr("не удалось записать «%1»: %2").arg(request->output, reason));
+    if (!tk::writeWholeFile(request.output, bytes, &reason)) {
+        complain(Key::tr("не удалось записать «%1»: %2").arg(request.output, reason));
         return 1;
     }
     return 0;

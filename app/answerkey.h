@@ -16,8 +16,6 @@
 
 #include <vector>
 
-class QGuiApplication;
-
 namespace app {
 
 struct KeyExercise {
@@ -59,12 +57,18 @@ QByteArray AnswerKeyCsv(const std::vector<KeyExercise> &key);
 // QGuiApplication (the fonts).
 QByteArray AnswerKeyPdf(const std::vector<KeyExercise> &key, int first, int last);
 
-// Whether the command line asks for the key; main() then makes a headless
-// QGuiApplication instead of the windows.
-bool WantsAnswerKey(int argc, char *argv[]);
-// The --answer-key run on app.arguments(): 0 when the file was written, 1
-// when it could not be (exists without --force, folder not writable), 2 for
-// a command line that cannot be followed. Messages go to the error output.
-int RunAnswerKey(QGuiApplication &app);
+// What the command line asks of the key (app/commandline.h reads it).
+struct KeyRequest {
+    int first = 0;
+    int last = 0;
+    int exercises = kDefaultKeyExercises;
+    QString output; // ending in .pdf or .csv
+    bool force = false;
+};
+
+// The --answer-key run, in a QGuiApplication (main() makes a headless one):
+// 0 when the file was written, 1 when it could not be (exists without
+// --force, folder not writable), with the reason on the error output.
+int RunAnswerKey(const KeyRequest &request);
 
 } // namespace app

@@ -19,11 +19,6 @@ QLocale localeOf(Language language)
                                          : QLocale(QLocale::Russian, QLocale::Russia);
 }
 
-QString complaintAbout(const QString &given)
-{
-    return QStringLiteral("harmonic-stands: unknown language \"%1\" for --lang; accepted values: en, ru").arg(given);
-}
-
 } // namespace
 
 QString languageCode(Language language)
@@ -91,35 +86,13 @@ bool LanguageSettings::remember(Language language)
     return settings.status() == QSettings::NoError;
 }
 
-StartLanguage chooseLanguage(const QStringList &arguments, const LanguageSettings &settings, const QLocale &desktop)
+Language chooseLanguage(std::optional<Language> asked, const LanguageSettings &settings, const QLocale &desktop)
 {
-    StartLanguage start;
-    std::optional<Language> given;
-    // The first argument is the program.
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        QString value;
-        if (argument == u"--lang") {
-            if (i + 1 >= arguments.size()) {
-                start.complaint = complaintAbout(QString());
-                break;
-            }
-            value = arguments[++i];
-        } else if (argument.startsWith(u"--lang=")) {
-            value = argument.mid(7);
-        } else {
-            continue;
-        }
-        given = languageFromCode(value);
-        start.complaint = given ? QString() : complaintAbout(value);
-    }
-    if (given)
-        start.language = *given;
-    else if (const auto remembered = settings.remembered())
-        start.language = *remembered;
-    else
-        start.language = desktopLanguage(desktop);
-    return start;
+    if (asked)
+        return *asked;
+    if (const auto remembered = settings.remembered())
+        return *remembered;
+    return desktopLanguage(desktop);
 }
 
 Translations::Translations(Language language)

@@ -6,7 +6,6 @@
 // order; a choice made in the menu takes effect at the next start.
 
 #include <QString>
-#include <QStringList>
 #include <QTranslator>
 
 #include <optional>
@@ -43,14 +42,10 @@ private:
     QString m_path;
 };
 
-// The language of this run. An unknown or missing --lang value is not used:
-// the program says which values it accepts (complaint) and goes on as if
-// the option were not given.
-struct StartLanguage {
-    Language language = Language::Russian;
-    QString complaint;
-};
-StartLanguage chooseLanguage(const QStringList &arguments, const LanguageSettings &settings, const QLocale &desktop);
+// The language of this run: the one asked for on the command line
+// (app/commandline.h), else the choice remembered in settings, else the
+// desktop's.
+Language chooseLanguage(std::optional<Language> asked, const LanguageSettings &settings, const QLocale &desktop);
 
 // The translations of a language, installed in the application while this
 // object lives (main owns it). Russian, the language of the program's own

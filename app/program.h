@@ -10,8 +10,6 @@
 #include "toolkit/help.h"
 #include "toolkit/services.h"
 
-#include <QStringList>
-
 #include <memory>
 
 class QApplication;
@@ -55,10 +53,5 @@ private:
     std::unique_ptr<TForm2> m_splash;
     std::unique_ptr<TForm1> m_menu;
 };
-
-// --variant N (or --variant=N) sets the variant of this run, 1..99. A value
-// that is not one is refused: false, the complaint, and the lab unchanged.
-// True without the option.
-bool setVariantFromArguments(const QStringList &arguments, tk::LabWork &lab, QString *complaint);
 
 } // namespace app

@@ -1,8 +1,11 @@
-// The program's entry: choose the language, make the program as start-up
-// does (app/program.h) and run the message loop; or, with --answer-key, write
-// the teacher's answer key without any window (app/answerkey.h).
+// The program's entry: read the command line (app/commandline.h), which
+// answers --help, --version and a command line it cannot follow without any
+// window system; then make the program as start-up does (app/program.h) and
+// run the message loop, or, with --answer-key, write the teacher's answer key
+// without any window (app/answerkey.h).
 
 #include "app/answerkey.h"
+#include "app/commandline.h"
 #include "app/language.h"
 #include "app/program.h"
 #include "app/projector.h"
@@ -10,14 +13,17 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLocale>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     tk::useOwnFontConfiguration();
-    if (app::WantsAnswerKey(argc, argv)) {
+    app::LanguageSettings languageSettings;
+    const app::Start start = app::readStart(argc, argv, languageSettings);
+    if (start.exitCode)
+        return *start.exitCode;
+    const app::CommandLine &line = start.line;
+
+    if (line.action == app::CommandLine::Action::WriteAnswerKey) {
         // No window, and no display needed: a teacher may run it over ssh.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication keyApp(argc, argv);
@@ -25,20 +31,17 @@ int main(int argc, char *argv[])
         // The PDF's Liberation fonts ship beside the program there.
         tk::useShippedFonts();
 #endif
-        return app::RunAnswerKey(keyApp);
+        app::Translations translations(start.language);
+        translations.installOwn(keyApp);
+        return app::RunAnswerKey(line.key);
     }
-    app::chooseProjectorScale(argc, argv);
+
+    if (line.projector)
+        app::chooseProjectorScale(argc, argv);
     QApplication app(argc, argv);
-    app::LanguageSettings languageSettings;
-    const app::StartLanguage start = app::chooseLanguage(app.arguments(), languageSettings, QLocale::system());
-    if (!start.complaint.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(start.complaint));
     app::Program program(app, start.language, &languageSettings);
-    QString variantComplaint;
-    if (!app::setVariantFromArguments(app.arguments(), program.services().lab(), &variantComplaint)) {
-        std::fprintf(stderr, "harmonic-stands: %s\n", variantComplaint.toUtf8().constData());
-        return 2;
-    }
+    if (line.variant > 0)
+        program.services().lab().setVariant(line.variant);
     program.start();
     return app.exec();
 }

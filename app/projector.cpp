@@ -5,32 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace app {
 
 namespace {
 
-const char *const kOption = "--projector";
 const char *const kScaleVariable = "QT_SCALE_FACTOR";
 
 } // namespace
-
-bool projectorWanted(const QStringList &arguments)
-{
-    // The first argument is the program.
-    return arguments.indexOf(QLatin1String(kOption), 1) > 0;
-}
-
-bool projectorWanted(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], kOption) == 0)
-            return true;
-    }
-    return false;
-}
 
 double projectorFactor(const QRect &available, QSize window)
 {
@@ -46,8 +29,6 @@ double projectorFactor(const QRect &available, QSize window)
 
 double chooseProjectorScale(int &argc, char **argv)
 {
-    if (!projectorWanted(argc, argv))
-        return 1.0;
     if (qEnvironmentVariableIsSet(kScaleVariable)) {
         bool ok = false;
         const double given = qEnvironmentVariable(kScaleVariable).toDouble(&ok);

@@ -11,7 +11,6 @@
 
 #include <QRect>
 #include <QSize>
-#include <QStringList>
 
 namespace app {
 
@@ -21,17 +20,13 @@ inline constexpr double kLargestFactor = 2.0;
 // Factors go in steps of a twentieth: 1,45 rather than 1,4607.
 inline constexpr int kFactorSteps = 20;
 
-// True when the arguments ask for the projector mode.
-bool projectorWanted(const QStringList &arguments);
-bool projectorWanted(int argc, char **argv);
-
 // The largest factor, at most 2 and at least 1, at which a window of
 // `window` with its frame fits `available`.
 double projectorFactor(const QRect &available, QSize window = kLargestWindow);
 
-// For main, before the application is made: with --projector and no
-// QT_SCALE_FACTOR of the user's, sets QT_SCALE_FACTOR to the factor of the
-// primary screen. Returns the factor in effect (1 without the option).
+// For main, before the application is made, when the command line asks for
+// the projector mode: unless the user gave a QT_SCALE_FACTOR, sets it to the
+// factor of the primary screen. Returns the factor in effect.
 double chooseProjectorScale(int &argc, char **argv);
 
 } // namespace app

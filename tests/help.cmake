@@ -8,3 +8,5 @@ hs_add_x_run(tst_help_x11 tst_help f1OpensTheOneWindowAtTheSection helpWorksBesi
   helpOpenedBeforeTheStandStaysUsable
   f1OverBoxKeepsItsAnswer f1DuringDemonstrationChangesNothing findZoomAndHistory menuAndPlotOfferHelp
   screenReadersReadTheHelp)
+# The help beside a stand, on a screen where both fit side by side.
+hs_add_run(tst_help_x11_1080p tst_help XCB ARGS helpOpensBesideTheStand ENVIRONMENT HS_XVFB_SCREEN=1920x1080x24)

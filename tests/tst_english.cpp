@@ -4,6 +4,7 @@
 // control, and each stand worked through its real controls.
 
 #include "app/banner.h"
+#include "app/commandline.h"
 #include "app/language.h"
 #include "app/unit1.h"
 #include "app/variantdialog.h"
@@ -479,8 +480,8 @@ void tst_English::startLanguage_data()
         << QStringList { "--lang", "EN" } << rememberedEn << "C" << en << true;
     QTest::newRow("empty value") << QStringList { "--lang=" } << QByteArray() << "en_US" << en << true;
     QTest::newRow("no value") << QStringList { "--lang" } << QByteArray() << "C" << ru << true;
-    QTest::newRow("other arguments pass")
-        << QStringList { "-style", "fusion", "--lang", "en", "file" } << QByteArray() << "C" << en << false;
+    QTest::newRow("Qt's own options pass")
+        << QStringList { "-style", "fusion", "--lang", "en" } << QByteArray() << "C" << en << false;
 }
 
 void tst_English::startLanguage()
@@ -497,12 +498,13 @@ void tst_English::startLanguage()
     if (!settingsFile.isEmpty())
         writeFile(path, settingsFile);
     const app::LanguageSettings settings(path);
-    const app::StartLanguage start
-        = app::chooseLanguage(QStringList { "harmonic-stands" } + arguments, settings, QLocale(desktop));
-    QCOMPARE(int(start.language), expected);
-    QCOMPARE(!start.complaint.isEmpty(), complaint);
+    // A wrong --lang is refused; the refusal speaks the language chosen
+    // without it.
+    const app::CommandLine line = app::readCommandLine(QStringList { "harmonic-stands" } + arguments);
+    QCOMPARE(int(app::chooseLanguage(line.language, settings, QLocale(desktop))), expected);
+    QCOMPARE(line.action == app::CommandLine::Action::Refuse, complaint);
     if (complaint)
-        QVERIFY2(start.complaint.contains(QLatin1String("accepted values: en, ru")), qPrintable(start.complaint));
+        QVERIFY2(line.complaint().contains(QLatin1String("--lang")), qPrintable(line.complaint()));
 }
 
 void tst_English::damagedSettingsAreIgnored_data()
@@ -535,10 +537,7 @@ void tst_English::damagedSettingsAreIgnored()
     app::LanguageSettings settings(path);
     QCOMPARE(settings.remembered(), remembered);
     // Nothing remembered: the desktop decides, and the program starts.
-    const app::StartLanguage start
-        = app::chooseLanguage(QStringList { "harmonic-stands" }, settings, QLocale(QLocale::C));
-    QCOMPARE(start.language, remembered.value_or(Language::Russian));
-    QVERIFY(start.complaint.isEmpty());
+    QCOMPARE(app::chooseLanguage(std::nullopt, settings, QLocale(QLocale::C)), remembered.value_or(Language::Russian));
     // A folder cannot take a choice; a damaged file is written afresh.
     QCOMPARE(settings.remember(Language::English), !folder);
 }
@@ -561,10 +560,8 @@ void tst_English::menuChoiceIsRemembered()
     QCOMPARE(settings.remembered(), std::optional(Language::English));
 
     // The next start.
-    const QStringList program { "harmonic-stands" };
-    QCOMPARE(app::chooseLanguage(program, settings, QLocale(QLocale::C)).language, Language::English);
-    QCOMPARE(app::chooseLanguage(program + QStringList { "--lang", "ru" }, settings, QLocale(QLocale::C)).language,
-        Language::Russian);
+    QCOMPARE(app::chooseLanguage(std::nullopt, settings, QLocale(QLocale::C)), Language::English);
+    QCOMPARE(app::chooseLanguage(Language::Russian, settings, QLocale(QLocale::C)), Language::Russian);
 
     // Back to the language of the run: remembered, and nothing to announce.
     QTest::keyClick(list, Qt::Key_Up);

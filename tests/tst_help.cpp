@@ -4,7 +4,10 @@
 // message box. On an X server (the x11 run) the keys and clicks come from
 // xdotool through the X server, as a user's do.
 
+#include "app/commandline.h"
 #include "app/language.h"
+#include "app/projector.h"
+#include "app/variantdialog.h"
 #include "signal/numbertext.h"
 #include "stands/stend1/model1.h"
 #include "stands/stend1/unit_stend1.h"
@@ -16,8 +19,11 @@
 #include "tests/support/appwindows.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/help.h"
+#include "toolkit/labwork.h"
+#include "toolkit/platform.h"
 #include "toolkit/surface.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
@@ -29,9 +35,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -75,6 +84,51 @@ QStringList anchorsOf(const QString &html)
     for (auto it = id.globalMatch(html); it.hasNext();)
         result << it.next().captured(1);
     return result;
+}
+
+// A section of a page: from its heading to the next one.
+QString sectionOf(const QString &html, const QString &anchor)
+{
+    const qsizetype start = html.indexOf(QStringLiteral("<h2 id=\"%1\"").arg(anchor));
+    if (start < 0)
+        return {};
+    const qsizetype end = html.indexOf(QStringLiteral("<h2"), start + 1);
+    return html.mid(start, end < 0 ? -1 : end - start);
+}
+
+// The texts of the elements <span class="kind">…</span> of some HTML, in
+// order, as a reader sees them.
+QStringList spansOf(const QString &html, const QString &kind)
+{
+    const QRegularExpression span(QStringLiteral("<span class=\"%1\">(.*?)</span>").arg(kind));
+    QStringList result;
+    for (auto it = span.globalMatch(html); it.hasNext();)
+        result << QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText();
+    return result;
+}
+
+// A key as the help writes it ("Ctrl+−", "Alt+←", "Пробел") as Qt names it.
+QKeySequence keyOfHelp(QString text)
+{
+    text.replace(QChar(0x2212), u'-');
+    text.replace(QChar(0x2190), QStringLiteral("Left"));
+    text.replace(QChar(0x2192), QStringLiteral("Right"));
+    text.replace(QStringLiteral("Пробел"), QStringLiteral("Space"));
+    return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
+// A menu's commands as a reader meets them: a submenu's title, then its own.
+QStringList commandsOf(const QMenu *menu)
+{
+    QStringList commands;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        commands << QString(action->text()).remove(u'&');
+        if (action->menu())
+            commands << commandsOf(action->menu());
+    }
+    return commands;
 }
 
 // What the program writes for a check: "name(arg;arg)", the arguments in C
@@ -127,6 +181,18 @@ QString programText(const QString &check)
         return stend3::PeriodText3();
     if (name == QLatin1String("dT3") && args.size() == 1)
         return stend3::ShiftText3(number(0));
+    // What the program knows of itself: the variants, the largest window,
+    // the projector's factor for a screen.
+    if (name == QLatin1String("firstVariant") && args.isEmpty())
+        return QString::number(tk::LabWork::kFirstVariant);
+    if (name == QLatin1String("lastVariant") && args.isEmpty())
+        return QString::number(tk::LabWork::kLastVariant);
+    if (name == QLatin1String("largestWidth") && args.isEmpty())
+        return QString::number(app::kLargestWindow.width());
+    if (name == QLatin1String("largestHeight") && args.isEmpty())
+        return QString::number(app::kLargestWindow.height());
+    if (name == QLatin1String("factor") && args.size() == 2)
+        return sig::NumberToText(app::projectorFactor(QRect(0, 0, args[0].toInt(), args[1].toInt())));
     // The student's own arithmetic, written as the program writes numbers.
     if (name == QLatin1String("F") && args.size() == 1)
         return sig::NumberToText(1.0L / number(0));
@@ -260,6 +326,14 @@ QTreeWidgetItem *contentsItem(tk::HelpWindow *help, const QUrl &url)
     return nullptr;
 }
 
+// A test's table of the two languages.
+void addLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ru") << "ru";
+    QTest::newRow("en") << "en";
+}
+
 template<typename T = QWidget> T *child(QWidget *window, const char *name)
 {
     return window->findChild<T *>(QLatin1String(name));
@@ -280,6 +354,15 @@ private slots:
     void workedExamples();
     void bothLanguagesMarkTheSameNumbers();
 
+    void plotMenuAsTheHelpLists_data();
+    void plotMenuAsTheHelpLists();
+    void keyboardTableNamesEveryShortcut_data();
+    void keyboardTableNamesEveryShortcut();
+    void commandLineOptionsHaveHelp_data();
+    void commandLineOptionsHaveHelp();
+    void helpPlace_data();
+    void helpPlace();
+
     void topicOfEachWindow_data();
     void topicOfEachWindow();
     void f1OpensTheOneWindowAtTheSection_data();
@@ -292,6 +375,7 @@ private slots:
     void findZoomAndHistory();
     void menuAndPlotOfferHelp();
     void screenReadersReadTheHelp();
+    void helpOpensBesideTheStand();
 
 private:
     std::unique_ptr<hstest::AppWindows> m_windows;
@@ -330,9 +414,9 @@ void tst_Help::pagesComplete()
     LanguageScope scope(language);
     QCOMPARE(tk::helpFolder(), QStringLiteral(":/help/") + language);
     const QStringList anchors = anchorsOf(html);
-    for (const tk::HelpTopic topic :
-        { tk::HelpTopic::Program, tk::HelpTopic::Splash, tk::HelpTopic::Menu, tk::HelpTopic::Stand1,
-            tk::HelpTopic::Stand2, tk::HelpTopic::Stand3, tk::HelpTopic::Stand3Part1, tk::HelpTopic::Stand3Part2 }) {
+    for (const tk::HelpTopic topic : { tk::HelpTopic::Program, tk::HelpTopic::Splash, tk::HelpTopic::Menu,
+             tk::HelpTopic::LabWork, tk::HelpTopic::Stand1, tk::HelpTopic::Stand2, tk::HelpTopic::Stand3,
+             tk::HelpTopic::Stand3Part1, tk::HelpTopic::Stand3Part2 }) {
         const QUrl url = tk::helpUrl(topic);
         QCOMPARE(url.scheme(), QStringLiteral("qrc"));
         QVERIFY2(QFile::exists(u':' + url.path()), qPrintable(url.toString()));
@@ -409,6 +493,185 @@ void tst_Help::bothLanguagesMarkTheSameNumbers()
         const QRegularExpressionMatch left = russian.match(english);
         QVERIFY2(!left.hasMatch(), qPrintable(page + QStringLiteral(": ") + left.captured()));
     }
+}
+
+void tst_Help::plotMenuAsTheHelpLists_data()
+{
+    addLanguages();
+}
+
+// The help's list of a plot's menu is the menu of every plot of every
+// stand, command for command.
+void tst_Help::plotMenuAsTheHelpLists()
+{
+    QFETCH(QString, language);
+    m_windows.reset();
+    LanguageScope scope(language);
+    m_windows = std::make_unique<hstest::AppWindows>(hstest::AppWindows::Stands::Created,
+        language == QLatin1String("en") ? app::Language::English : app::Language::Russian);
+    const QStringList listed = spansOf(
+        sectionOf(pageText(language, QStringLiteral("program")), QStringLiteral("plots")), QStringLiteral("cmd"));
+    QVERIFY(listed.size() >= 6);
+    int plots = 0;
+    for (QWidget *stand : { static_cast<QWidget *>(menu()->stand1()), static_cast<QWidget *>(menu()->stand2()),
+             static_cast<QWidget *>(menu()->stand3()) }) {
+        for (tk::SurfaceWidget *surface : stand->findChildren<tk::SurfaceWidget *>()) {
+            // A plot has scales to measure (stand 2's colour key has none).
+            if (!surface->overlay())
+                continue;
+            ++plots;
+            QVERIFY2(commandsOf(surface->prepareContextMenu()) == listed,
+                qPrintable(stand->objectName() + u' ' + surface->objectName() + QStringLiteral(": ")
+                    + commandsOf(surface->prepareContextMenu()).join(QStringLiteral(" | "))));
+        }
+    }
+    QVERIFY(plots >= 3);
+}
+
+void tst_Help::keyboardTableNamesEveryShortcut_data()
+{
+    addLanguages();
+}
+
+// Every key a window of the program takes as a shortcut is in the help's
+// keyboard section: the windows' shortcuts, the buttons' and the menus'
+// (a button's Alt+letter of its text aside), the help window's own; and
+// where a field is reached by Alt with a letter, the section says so.
+void tst_Help::keyboardTableNamesEveryShortcut()
+{
+    QFETCH(QString, language);
+    m_windows.reset();
+    LanguageScope scope(language);
+    m_windows = std::make_unique<hstest::AppWindows>(hstest::AppWindows::Stands::Created,
+        language == QLatin1String("en") ? app::Language::English : app::Language::Russian);
+    TForm_variant variantDialog(hstest::services(), menu());
+    tk::HelpWindow help;
+    QList<QWidget *> windows
+        = { splash(), menu(), menu()->stand1(), menu()->stand2(), menu()->stand3(), &variantDialog, &help };
+    for (QWidget *window : windows) {
+        for (tk::SurfaceWidget *surface : window->findChildren<tk::SurfaceWidget *>())
+            surface->prepareContextMenu();
+    }
+
+    const QStringList keys = spansOf(
+        sectionOf(pageText(language, QStringLiteral("program")), QStringLiteral("keyboard")), QStringLiteral("key"));
+    QList<QKeySequence> named;
+    for (const QString &key : keys)
+        named << keyOfHelp(key);
+    auto check = [&](const QKeySequence &key, QObject *owner) {
+        if (key.isEmpty())
+            return;
+        QVERIFY2(named.contains(key),
+            qPrintable(QStringLiteral("%1 (%2 in %3) is not in the help's keyboard section")
+                           .arg(key.toString(QKeySequence::NativeText), owner->objectName(),
+                               owner->parent() ? owner->parent()->objectName() : QString())));
+    };
+    int shortcuts = 0;
+    bool fieldsByLetter = false;
+    for (QWidget *window : windows) {
+        for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+            for (const QKeySequence &key : shortcut->keys()) {
+                check(key, shortcut);
+                ++shortcuts;
+            }
+        }
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->shortcut() != QKeySequence::mnemonic(button->text())) {
+                check(button->shortcut(), button);
+                ++shortcuts;
+            }
+        }
+        for (QAction *action : window->findChildren<QAction *>()) {
+            for (const QKeySequence &key : action->shortcuts()) {
+                check(key, action);
+                ++shortcuts;
+            }
+        }
+        for (QLabel *label : window->findChildren<QLabel *>())
+            fieldsByLetter = fieldsByLetter || (label->buddy() && !QKeySequence::mnemonic(label->text()).isEmpty());
+    }
+    QVERIFY(shortcuts >= 10);
+    QVERIFY(fieldsByLetter);
+    QVERIFY2(keys.contains(QStringLiteral("Alt")), "Alt with a field's letter");
+}
+
+void tst_Help::commandLineOptionsHaveHelp_data()
+{
+    addLanguages();
+}
+
+// Every option that --help prints has its line in the help's section on
+// the command line.
+void tst_Help::commandLineOptionsHaveHelp()
+{
+    QFETCH(QString, language);
+    LanguageScope scope(language);
+    const QString usage = app::usageText();
+    QStringList given;
+    for (const QString &key :
+        spansOf(sectionOf(pageText(language, QStringLiteral("program")), QStringLiteral("commandline")),
+            QStringLiteral("key")))
+        given << key.section(u' ', 0, 0);
+    static const QRegularExpression optionLine(
+        QStringLiteral("^  (-[^ ,]+(?:, -[^ ,]+)*)"), QRegularExpression::MultilineOption);
+    int options = 0;
+    for (auto it = optionLine.globalMatch(usage); it.hasNext();) {
+        for (const QString &name : it.next().captured(1).split(QStringLiteral(", "))) {
+            QVERIFY2(given.contains(name), qPrintable(name + QStringLiteral(" has no line in the help")));
+            ++options;
+        }
+    }
+    QVERIFY2(options >= 11, qPrintable(usage));
+}
+
+void tst_Help::helpPlace_data()
+{
+    QTest::addColumn<QRect>("available"); // the screen's free area
+    QTest::addColumn<QRect>("explained"); // the frame of the window explained
+    QTest::addColumn<QRect>("place"); // the help's frame
+
+    // The help's frame: 1000 x 680 with the usual frame of 16 x 40.
+    // Stand 2's frame is 853 x 752, stand 1's 645 x 672, the menu's 373 x 284,
+    // each centred as the program opens them.
+    QTest::newRow("1920 x 1080, stand 2: beside it, as wide as the room")
+        << QRect(0, 0, 1920, 1080) << QRect(533, 164, 853, 752) << QRect(1386, 164, 534, 720);
+    QTest::newRow("1920 x 1080, the menu: beside it, as low as the screen lets it")
+        << QRect(0, 0, 1920, 1080) << QRect(773, 398, 373, 284) << QRect(1146, 360, 774, 720);
+    QTest::newRow("3840 x 2160, stand 1: beside it, whole")
+        << QRect(0, 0, 3840, 2160) << QRect(1597, 744, 645, 672) << QRect(2242, 744, 1016, 720);
+    QTest::newRow("a stand moved to the right: on its left")
+        << QRect(0, 0, 1920, 1080) << QRect(1275, 100, 645, 672) << QRect(259, 100, 1016, 720);
+    QTest::newRow("a stand at the top: below it")
+        << QRect(0, 0, 1280, 1024) << QRect(317, 0, 645, 200) << QRect(264, 200, 1016, 720);
+    QTest::newRow("below a panel") << QRect(0, 32, 1920, 1048) << QRect(637, 220, 645, 672)
+                                   << QRect(1282, 220, 638, 720);
+    QTest::newRow("the second screen") << QRect(1920, 0, 1920, 1080) << QRect(2453, 164, 853, 752)
+                                       << QRect(3306, 164, 534, 720);
+    // No room beside: the least of the stand covered, at the screen's edge.
+    QTest::newRow("1280 x 1024, stand 2: the narrowest help, at the right edge")
+        << QRect(0, 0, 1280, 1024) << QRect(213, 136, 853, 752) << QRect(880, 136, 400, 720);
+    QTest::newRow("a screen smaller than the help")
+        << QRect(0, 0, 1024, 600) << QRect(85, 0, 853, 752) << QRect(624, 0, 400, 600);
+    // The projector's factor 1.45 on 1920 x 1080: the desktop's pixels are
+    // scaled ones, and so is the frame (11 x 27).
+    QTest::newRow("projector, 1920 x 1080")
+        << QRect(0, 0, 1324, 745) << QRect(238, 3, 848, 739) << QRect(924, 3, 400, 707);
+}
+
+void tst_Help::helpPlace()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, explained);
+    QFETCH(QRect, place);
+    const QSize frame = available.width() == 1324 ? QSize(11, 27) : tk::kFrameAllowance;
+    const QRect got = tk::helpPlace(available, explained, QSize(1000, 680) + frame);
+    QCOMPARE(got, place);
+    QVERIFY(available.contains(got));
+    QVERIFY(got.width() >= std::min(tk::kSmallestHelp.width(), available.width()));
+    // The window's layout allows the narrowest and lowest help.
+    const tk::HelpWindow help;
+    QVERIFY(help.minimumSizeHint().width() <= tk::kSmallestHelp.width() - tk::kFrameAllowance.width());
+    QVERIFY(help.minimumSizeHint().height() <= tk::kSmallestHelp.height() - tk::kFrameAllowance.height());
 }
 
 void tst_Help::topicOfEachWindow_data()
@@ -505,11 +768,17 @@ void tst_Help::topicOfEachWindow()
     QCOMPARE(tk::helpTopicFor(w), topic);
     for (QWidget *inside : w->findChildren<QWidget *>())
         QCOMPARE(tk::helpTopicFor(inside), topic);
-    // A box over the window counts as the window.
+    // A box over the window counts as the window, and the help stands
+    // beside the window, not the box.
     QMessageBox box(w);
     QCOMPARE(tk::helpTopicFor(&box), topic);
+    QCOMPARE(tk::explainedWindow(&box), w);
     QCOMPARE(tk::helpTopicFor(nullptr), tk::HelpTopic::Program);
     w->hide();
+    // The menu's dialog of the lab work has its own section.
+    TForm_variant dialog(hstest::services(), menu());
+    QCOMPARE(tk::helpTopicFor(&dialog), tk::HelpTopic::LabWork);
+    QCOMPARE(tk::explainedWindow(&dialog), &dialog);
 }
 
 void tst_Help::f1OpensTheOneWindowAtTheSection_data()
@@ -628,6 +897,7 @@ void tst_Help::helpWorksBesideModalStand()
     // A click on another section in the contents.
     QTreeWidgetItem *item = contentsItem(help, tk::helpUrl(tk::HelpTopic::Program));
     QVERIFY(item);
+    help->contents()->scrollToItem(item);
     const QRect cell = help->contents()->visualItemRect(item);
     clickThroughWindow(help->contents()->viewport(), cell.center());
     QTRY_COMPARE(help->browser()->source(), tk::helpUrl(tk::HelpTopic::Program));
@@ -876,6 +1146,59 @@ void tst_Help::screenReadersReadTheHelp()
     QCOMPARE(
         QAccessible::queryAccessibleInterface(help->contents())->text(QAccessible::Name), QStringLiteral("Содержание"));
     help->close();
+}
+
+// F1 in a stand on a screen where the stand and the help fit side by side:
+// the help opens beside it, covering none of it. Moved by the user, it
+// opens where the user put it from then on.
+void tst_Help::helpOpensBesideTheStand()
+{
+    requireX11();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (available.width() < 1920)
+        QSKIP("needs a screen 1920 pixels wide (tst_help_x11_1080p)");
+    menu()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    QWidget *stand = menu()->stand1();
+    // The stand opens modal over the whole program; the click returns at once.
+    QTest::mouseClick(child<QPushButton>(menu(), "BitBtn_stend1"), Qt::LeftButton);
+    QCOMPARE(QApplication::activeModalWidget(), stand);
+    QVERIFY(QTest::qWaitForWindowExposed(stand));
+    pressF1(stand);
+    QTRY_VERIFY(
+        theHelp().window() && theHelp().window()->windowHandle() && theHelp().window()->windowHandle()->isExposed());
+    tk::HelpWindow *help = theHelp().window();
+    const QRect standFrame = stand->frameGeometry();
+    const QRect helpFrame = help->frameGeometry();
+    QVERIFY(!help->placedByUser());
+
+    // The user drags it elsewhere (with no window manager here, xdotool
+    // moves it as one would), closes it and asks again.
+    QVERIFY(xdotool({ QStringLiteral("windowmove"), QStringLiteral("--sync"), windowId(help), QStringLiteral("60"),
+        QStringLiteral("40") }));
+    QTRY_COMPARE(help->pos(), QPoint(60, 40));
+    QVERIFY(xdotool({ QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId(help) }));
+    QVERIFY(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    QTRY_VERIFY(!help->isVisible());
+    pressF1(stand);
+    QTRY_VERIFY(help->isVisible() && help->windowHandle()->isExposed());
+    const QRect reopened = help->frameGeometry();
+    QVERIFY(help->placedByUser());
+    stand->close();
+    QTRY_VERIFY(!stand->isVisible());
+    const auto shown = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(
+        !helpFrame.intersects(standFrame), qPrintable(shown(helpFrame) + QStringLiteral(" over ") + shown(standFrame)));
+    QVERIFY2(available.contains(helpFrame), qPrintable(shown(helpFrame)));
+    QVERIFY(helpFrame.width() >= tk::kSmallestHelp.width() - tk::kFrameAllowance.width());
+    // At the stand's right, level with its top.
+    QCOMPARE(helpFrame.topLeft(), QPoint(standFrame.right() + 1, standFrame.top()));
+    QCOMPARE(reopened.topLeft(), QPoint(60, 40));
+    QCOMPARE(reopened.size(), helpFrame.size());
+    theHelp().window()->close();
+    menu()->hide();
 }
 
 QTEST_MAIN(tst_Help)

@@ -20,8 +20,6 @@ class tst_Projector : public QObject {
 private slots:
     void factorFitsTheScreen_data();
     void factorFitsTheScreen();
-    void option_data();
-    void option();
     void largestWindowIsTheLargest();
     void windowStaysOnTheScreen_data();
     void windowStaysOnTheScreen();
@@ -57,31 +55,6 @@ void tst_Projector::factorFitsTheScreen()
     }
     const QSize framed = app::kLargestWindow * chosen + tk::kFrameAllowance;
     QVERIFY(chosen == 1 || (framed.width() <= available.width() && framed.height() <= available.height()));
-}
-
-void tst_Projector::option_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("wanted");
-    QTest::newRow("none") << QStringList { "harmonic-stands" } << false;
-    QTest::newRow("alone") << QStringList { "harmonic-stands", "--projector" } << true;
-    QTest::newRow("with the language") << QStringList { "harmonic-stands", "--lang", "en", "--projector" } << true;
-    QTest::newRow("the program's own name") << QStringList { "--projector" } << false;
-    QTest::newRow("a value is not the option") << QStringList { "harmonic-stands", "--projector=2" } << false;
-}
-
-void tst_Projector::option()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, wanted);
-    QCOMPARE(app::projectorWanted(arguments), wanted);
-    std::vector<QByteArray> bytes;
-    std::vector<char *> argv;
-    for (const QString &a : arguments)
-        bytes.push_back(a.toLocal8Bit());
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    QCOMPARE(app::projectorWanted(int(argv.size()), argv.data()), wanted);
 }
 
 // The factor is chosen for the largest window: no window of the program

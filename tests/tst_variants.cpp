@@ -4,7 +4,7 @@
 // --variant, and the answer key's rows.
 
 #include "app/answerkey.h"
-#include "app/program.h"
+#include "app/commandline.h"
 #include "signal/exercisedraws.h"
 #include "toolkit/labwork.h"
 #include "toolkit/services.h"
@@ -267,12 +267,14 @@ void tst_Variants::variantOption()
 
     tk::LabWork lab;
     lab.setVariant(5);
-    QString complaint;
-    QCOMPARE(app::setVariantFromArguments(QStringList { "harmonic-stands" } + arguments, lab, &complaint), accepted);
+    const app::CommandLine line = app::readCommandLine(QStringList { "harmonic-stands" } + arguments);
+    QCOMPARE(line.action == app::CommandLine::Action::RunProgram, accepted);
+    // As main() sets it.
+    if (accepted && line.variant > 0)
+        lab.setVariant(line.variant);
     QCOMPARE(lab.variant(), variant);
-    QCOMPARE(complaint.isEmpty(), accepted);
     if (!accepted)
-        QVERIFY2(complaint.contains(QStringLiteral("от 1 до 99")), qPrintable(complaint));
+        QVERIFY2(line.complaint().contains(QStringLiteral("--variant")), qPrintable(line.complaint()));
 }
 
 void tst_Variants::keyMatchesTheModels()

@@ -1,5 +1,6 @@
 #include "toolkit/help.h"
 
+#include "toolkit/platform.h"
 #include "toolkit/services.h"
 
 #include <QAction>
@@ -49,6 +50,8 @@ Place placeOf(HelpTopic topic)
         return { "program", "splash" };
     case HelpTopic::Menu:
         return { "program", "menu" };
+    case HelpTopic::LabWork:
+        return { "program", "labwork" };
     case HelpTopic::Stand1:
         return { "stand1", "" };
     case HelpTopic::Stand2:
@@ -128,10 +131,27 @@ std::vector<Heading> headingsOf(const QString &html)
     return result;
 }
 
+// The program's window a widget belongs to (a message box or a list's popup
+// belongs to the window under it); null for none.
+const QWidget *programWindow(const QWidget *widget)
+{
+    static const QStringList names = { QStringLiteral("Form2"), QStringLiteral("Form1"), QStringLiteral("Form_variant"),
+        QStringLiteral("Form_stend1"), QStringLiteral("Form_stend2"), QStringLiteral("Form_stend3") };
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->isWindow() && names.contains(w->objectName()))
+            return w;
+    }
+    return nullptr;
+}
+
+// The help's size at its first opening, and the width of its contents list
+// there; narrowed beside a window, the list keeps a third of the width.
+constexpr QSize kHelpSize(1000, 680);
+constexpr int kContentsWidth = 290;
+
 constexpr int kDefaultTextSize = 11; // points
 constexpr int kSmallestTextSize = 7;
 constexpr int kLargestTextSize = 32;
-
 
 } // namespace
 
@@ -154,22 +174,73 @@ QUrl helpUrl(HelpTopic topic)
 
 HelpTopic helpTopicFor(const QWidget *widget)
 {
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (!w->isWindow())
-            continue;
-        const QString name = w->objectName();
-        if (name == QLatin1String("Form2"))
-            return HelpTopic::Splash;
-        if (name == QLatin1String("Form1"))
-            return HelpTopic::Menu;
-        if (name == QLatin1String("Form_stend1"))
-            return HelpTopic::Stand1;
-        if (name == QLatin1String("Form_stend2"))
-            return HelpTopic::Stand2;
-        if (name == QLatin1String("Form_stend3"))
-            return stand3Topic(w);
+    const QWidget *w = programWindow(widget);
+    if (!w)
+        return HelpTopic::Program;
+    const QString name = w->objectName();
+    if (name == QLatin1String("Form2"))
+        return HelpTopic::Splash;
+    if (name == QLatin1String("Form1"))
+        return HelpTopic::Menu;
+    if (name == QLatin1String("Form_variant"))
+        return HelpTopic::LabWork;
+    if (name == QLatin1String("Form_stend1"))
+        return HelpTopic::Stand1;
+    if (name == QLatin1String("Form_stend2"))
+        return HelpTopic::Stand2;
+    return stand3Topic(w);
+}
+
+const QWidget *explainedWindow(const QWidget *widget)
+{
+    if (const QWidget *w = programWindow(widget))
+        return w;
+    return widget ? widget->window() : nullptr;
+}
+
+QRect helpPlace(const QRect &available, const QRect &explained, QSize help)
+{
+    const QSize wanted = help.boundedTo(available.size());
+    const QSize smallest = kSmallestHelp.boundedTo(wanted);
+    // A side with room takes the help beside the window, as wide (or as
+    // high) as the room allows; a side without puts it at the screen's edge.
+    const int top = std::clamp(explained.top(), available.top(), available.bottom() + 1 - wanted.height());
+    const int left = std::clamp(explained.left(), available.left(), available.right() + 1 - wanted.width());
+    std::vector<QRect> sides;
+    {
+        const int room = available.right() - explained.right();
+        const int width = std::clamp(room, smallest.width(), wanted.width());
+        const int x = room >= width ? explained.right() + 1 : available.right() + 1 - width;
+        sides.emplace_back(x, top, width, wanted.height());
     }
-    return HelpTopic::Program;
+    {
+        const int room = explained.left() - available.left();
+        const int width = std::clamp(room, smallest.width(), wanted.width());
+        const int x = room >= width ? explained.left() - width : available.left();
+        sides.emplace_back(x, top, width, wanted.height());
+    }
+    {
+        const int room = available.bottom() - explained.bottom();
+        const int height = std::clamp(room, smallest.height(), wanted.height());
+        const int y = room >= height ? explained.bottom() + 1 : available.bottom() + 1 - height;
+        sides.emplace_back(left, y, wanted.width(), height);
+    }
+    {
+        const int room = explained.top() - available.top();
+        const int height = std::clamp(room, smallest.height(), wanted.height());
+        const int y = room >= height ? explained.top() - height : available.top();
+        sides.emplace_back(left, y, wanted.width(), height);
+    }
+    // The least covered, then the largest help, then the order above.
+    auto area = [](const QRect &r) { return r.isEmpty() ? qint64(0) : qint64(r.width()) * r.height(); };
+    const QRect *best = &sides.front();
+    for (const QRect &side : sides) {
+        const qint64 covered = area(side.intersected(explained));
+        const qint64 bestCovered = area(best->intersected(explained));
+        if (covered < bestCovered || (covered == bestCovered && area(side) > area(*best)))
+            best = &side;
+    }
+    return *best;
 }
 
 HelpWindow::HelpWindow(QWidget *parent)
@@ -258,17 +329,17 @@ HelpWindow::HelpWindow(QWidget *parent)
     tools->addWidget(find);
     tools->addStretch(1);
 
-    auto *splitter = new QSplitter(this);
-    splitter->addWidget(m_contents);
-    splitter->addWidget(m_browser);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 290, 690 });
-    splitter->setChildrenCollapsible(false);
+    m_splitter = new QSplitter(this);
+    m_splitter->addWidget(m_contents);
+    m_splitter->addWidget(m_browser);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({ kContentsWidth, kHelpSize.width() - kContentsWidth - 20 });
+    m_splitter->setChildrenCollapsible(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(tools);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_splitter, 1);
     layout->addWidget(m_findBar);
     setTabOrder(m_contents, m_browser);
 
@@ -335,7 +406,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     shortcut(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { m_browser->forward(); });
 
     fillContents();
-    resize(1000, 680);
+    resize(kHelpSize);
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -373,12 +444,21 @@ void HelpWindow::showInContents(const QUrl &url)
     }
 }
 
-void HelpWindow::open(const QUrl &url)
+void HelpWindow::open(const QUrl &url, const QWidget *beside)
 {
     if (m_browser->source() != url)
         m_browser->setSource(url);
     else if (!url.fragment().isEmpty())
         m_browser->scrollToAnchor(url.fragment());
+    // Moved or resized since it was placed: the user's place from now on.
+    if (isVisible() && movedSincePlaced())
+        m_placedByUser = true;
+    if (m_placedByUser) {
+        if (!isVisible() && m_userPlace.isValid())
+            setGeometry(m_userPlace);
+    } else if (beside || !m_ourPlace.isValid()) {
+        placeBeside(beside);
+    }
     followModalWindow();
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -389,6 +469,40 @@ void HelpWindow::open(const QUrl &url)
     followModalWindow();
     raise();
     activateWindow();
+}
+
+void HelpWindow::placeBeside(const QWidget *window)
+{
+    const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // Before its first showing the frame is not known: room is left for a
+    // usual one, in screen pixels (the desktop's are scaled ones).
+    const QSize allowance = (QSizeF(kFrameAllowance) / screen->devicePixelRatio()).toSize();
+    const QSize frame = (frameGeometry().size() - size()).expandedTo(allowance);
+    const QSize wanted = kHelpSize + frame;
+    QRect place;
+    if (window && window->isVisible()) {
+        place = helpPlace(available, window->frameGeometry(), wanted);
+    } else {
+        // Nothing to stand beside: the middle of the screen.
+        place = QRect(QPoint(), wanted.boundedTo(available.size()));
+        place.moveCenter(available.center());
+    }
+    // The layout's smallest size first, so that the size kept below is the
+    // one the window will have.
+    layout()->activate();
+    resize(place.size() - frame);
+    move(place.topLeft());
+    m_ourPlace = QRect(place.topLeft(), size());
+    const int contents = std::min(kContentsWidth, m_ourPlace.width() / 3);
+    m_splitter->setSizes({ contents, m_ourPlace.width() - contents });
+}
+
+bool HelpWindow::movedSincePlaced() const
+{
+    return m_ourPlace.isValid() && QRect(pos(), size()) != m_ourPlace;
 }
 
 void HelpWindow::startFind()
@@ -474,27 +588,18 @@ bool HelpWindow::event(QEvent *event)
 
 void HelpWindow::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {
-        if (m_place.isValid()) {
-            setGeometry(m_place);
-        } else if (!m_placed) {
-            // First opening: the centre of the screen.
-            if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-                QRect frame(QPoint(), size());
-                frame.moveCenter(screen->availableGeometry().center());
-                move(frame.topLeft());
-            }
-        }
-        m_placed = true;
-    }
     QWidget::showEvent(event);
     followModalWindow();
 }
 
 void HelpWindow::hideEvent(QHideEvent *event)
 {
-    if (!event->spontaneous())
-        m_place = geometry();
+    if (!event->spontaneous()) {
+        if (movedSincePlaced())
+            m_placedByUser = true;
+        if (m_placedByUser)
+            m_userPlace = geometry();
+    }
     QWidget::hideEvent(event);
 }
 
@@ -528,14 +633,14 @@ void Help::showFor(const QWidget *from)
         m_window->open(m_window->browser()->source());
         return;
     }
-    show(helpTopicFor(from));
+    show(helpTopicFor(from), explainedWindow(from));
 }
 
-void Help::show(HelpTopic topic)
+void Help::show(HelpTopic topic, const QWidget *beside)
 {
     if (!m_window)
         m_window = std::make_unique<HelpWindow>();
-    m_window->open(helpUrl(topic));
+    m_window->open(helpUrl(topic), beside);
 }
 
 bool Help::eventFilter(QObject *watched, QEvent *event)

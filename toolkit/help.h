@@ -22,6 +22,7 @@
 class QApplication;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QTextBrowser;
 class QToolButton;
 class QTreeWidget;
@@ -34,6 +35,7 @@ enum class HelpTopic {
     Program,
     Splash,
     Menu,
+    LabWork,
     Stand1,
     Stand2,
     Stand3,
@@ -52,12 +54,26 @@ QUrl helpUrl(HelpTopic topic);
 // in use: a part's running check or demonstration first, then the part
 // holding the keyboard focus.
 HelpTopic helpTopicFor(const QWidget *widget);
+// The window the help explains when asked from a widget: its window, or,
+// for a message box or a list's popup, the program's window under it.
+const QWidget *explainedWindow(const QWidget *widget);
+
+// The help window opens beside the window it explains, so that a stand and
+// the help can be seen together. Given the screen's free area, the frame of
+// the window explained and the help's own frame size, the help's frame:
+// beside that window where a side has room (narrowed or made lower to the
+// room, down to kSmallestHelp), else where it covers the least of it; sides
+// in the order right, left, below, above. Always on the free area.
+inline constexpr QSize kSmallestHelp(400, 480);
+QRect helpPlace(const QRect &available, const QRect &explained, QSize help);
 
 // The window: a contents list, the page, back and forward, find in the page
 // (Ctrl+F, Enter or F3 for the next match, Shift+Enter or Shift+F3 for the
 // previous, Escape closes the search), larger and smaller text (Ctrl++,
-// Ctrl+−), Escape closes the window. Hidden when closed, never destroyed, so
-// it opens again at the size and place it had.
+// Ctrl+−), Escape closes the window. Hidden when closed, never destroyed.
+// It opens beside the window it explains (helpPlace) until the user moves
+// or resizes it; from then on it opens where the user put it, for as long
+// as the program runs.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
@@ -65,8 +81,12 @@ public:
     explicit HelpWindow(QWidget *parent = nullptr);
     ~HelpWindow() override;
 
-    // Shows the window at url, raised and active.
-    void open(const QUrl &url);
+    // Shows the window at url, raised and active; beside the window
+    // `beside` unless the user has placed it (none: where it was, or the
+    // middle of the screen at the first opening).
+    void open(const QUrl &url, const QWidget *beside = nullptr);
+    // Whether the user has moved or resized the window.
+    bool placedByUser() const { return m_placedByUser; }
 
     QTextBrowser *browser() const { return m_browser; }
     QTreeWidget *contents() const { return m_contents; }
@@ -91,16 +111,22 @@ private:
     void showInContents(const QUrl &url);
     void followModalWindow();
     void endFind();
+    void placeBeside(const QWidget *window);
+    // The window is not where open() last put it.
+    bool movedSincePlaced() const;
 
     QTreeWidget *m_contents = nullptr;
     QTextBrowser *m_browser = nullptr;
+    QSplitter *m_splitter = nullptr;
     QToolButton *m_back = nullptr;
     QToolButton *m_forward = nullptr;
     QWidget *m_findBar = nullptr;
     QLineEdit *m_findField = nullptr;
     QLabel *m_findStatus = nullptr;
-    QRect m_place; // where it was when last hidden
-    bool m_placed = false;
+    // Where open() last put it: the frame's top-left corner, and the size.
+    QRect m_ourPlace;
+    bool m_placedByUser = false;
+    QRect m_userPlace; // its geometry, when the user placed it
 };
 
 // The program's one help: made with the program's windows (app/program.h)
@@ -113,9 +139,10 @@ public:
     explicit Help(QApplication *app);
     ~Help() override;
 
-    // The help window at the section of the window `from` belongs to.
+    // The help window at the section of the window `from` belongs to,
+    // beside that window.
     void showFor(const QWidget *from);
-    void show(HelpTopic topic);
+    void show(HelpTopic topic, const QWidget *beside = nullptr);
     // Null until the help is first opened.
     HelpWindow *window() const { return m_window.get(); }
 

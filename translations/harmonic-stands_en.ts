@@ -865,10 +865,6 @@
         <translation>unknown option "%1" for the answer key; accepted: --answer-key N-M, --exercises N, --output file.pdf|file.csv, --force, --lang en|ru</translation>
     </message>
     <message>
-        <source>после --answer-key нужен диапазон вариантов, например 1-30</source>
-        <translation>--answer-key needs a range of variants, for example 1-30</translation>
-    </message>
-    <message>
         <source>нужен файл ключа ответов: --output ключ.pdf или --output ключ.csv</source>
         <translation>the answer key needs a file: --output key.pdf or --output key.csv</translation>
     </message>
@@ -966,6 +962,78 @@
     <message>
         <source>неверный вариант «%1» для --variant: нужно целое число от %2 до %3</source>
         <translation>bad variant "%1" for --variant: give a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>язык программы: en — английский, ru — русский; без него — выбранный в меню, а без выбора — язык рабочего стола</source>
+        <translation>the program&apos;s language: en English, ru Russian; without it the one chosen in the menu or, with no choice made, the desktop&apos;s</translation>
+    </message>
+    <message>
+        <source>крупно, для проектора: окна так велики, как позволяет экран, но не больше чем вдвое</source>
+        <translation>large, for a projector: the windows as large as the screen allows, at most twice their size</translation>
+    </message>
+    <message>
+        <source>вариант лабораторной работы, целое число от %1 до %2</source>
+        <translation>the variant of the lab work, a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>написать ключ ответов к проверкам знаний для вариантов от N до M (или для одного N), не открывая окон</source>
+        <translation>write the answer key of the knowledge checks for the variants N to M (or the one variant N), without a window</translation>
+    </message>
+    <message>
+        <source>заданий каждой проверки в ключе, от 1 до %1; без него — %2</source>
+        <translation>exercises of every check in the key, 1 to %1; without it %2</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>файл ключа ответов: .pdf или .csv</source>
+        <translation>the answer key&apos;s file: .pdf or .csv</translation>
+    </message>
+    <message>
+        <source>заменить файл ключа ответов, если он уже есть</source>
+        <translation>replace the answer key&apos;s file if it exists</translation>
+    </message>
+    <message>
+        <source>показать эту справку и выйти</source>
+        <translation>show this help and end</translation>
+    </message>
+    <message>
+        <source>показать версию программы и выйти</source>
+        <translation>show the program&apos;s version and end</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option "%1"</translation>
+    </message>
+    <message>
+        <source>%1 пишется без значения</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>unexpected argument "%1"</translation>
+    </message>
+    <message>
+        <source>%1 — только для ключа ответов, вместе с --answer-key</source>
+        <translation>%1 belongs to the answer key, with --answer-key</translation>
+    </message>
+    <message>
+        <source>Использование:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>[параметры]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Обучающие стенды по гармоническим колебаниям. Без параметров программа открывает свои окна; с --answer-key пишет ключ ответов к проверкам знаний, не открывая окон.</source>
+        <translation>Training stands on harmonic oscillations. Without options the program opens its windows; with --answer-key it writes the answer key of the knowledge checks without opening a window.</translation>
+    </message>
+    <message>
+        <source>Параметры:</source>
+        <translation>Options:</translation>
     </message>
 </context>
 <context>

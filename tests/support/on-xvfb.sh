@@ -53,7 +53,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# The screen: 1280 x 1024 unless HS_XVFB_SCREEN names another (1920x1080x24).
+Xvfb -displayfd 3 -screen 0 "${HS_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 
 # Xvfb writes the display number once it accepts clients. A loaded machine

@@ -40,7 +40,9 @@ inline bool sendCloseRequest(xcb_window_t window)
     if (event.window == 0 || event.type == XCB_ATOM_NONE || event.data.data32[0] == XCB_ATOM_NONE)
         return false;
     xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
+    // A round trip, not only a flush: when it returns the server has handled
+    // the request, whatever becomes of this connection next.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     return true;
 }
 
