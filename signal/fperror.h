@@ -26,6 +26,13 @@ inline constexpr const char *kOverflow = "Floating point overflow";
 // The arithmetic of the stands runs at extended precision (64-bit mantissa).
 using Extended = long double;
 
+#ifdef Q_OS_WASM
+// The browser's long double has a 113-bit mantissa: x rounded to 64 bits, to
+// nearest with ties to even (signal/extendedwasm.cpp, which rounds every
+// result of the arithmetic so).
+long double RoundToExtended(long double x);
+#endif
+
 // Division that treats x/0 and 0/0 as errors instead of infinities or NaN.
 Extended CheckedDivide(Extended numerator, Extended denominator);
 

@@ -30,7 +30,14 @@ QString ShiftText(double fi, double F)
 
 double HarmonicValue(double t, double Um, double F, double fi)
 {
+#ifdef Q_OS_WASM
+    // The browser's compiler folds the constant at 113 bits, the desktop's
+    // at 64.
+    static const long double kRadiansPerDegree = RoundToExtended(kPi / 180.0L);
+    const long double phase = static_cast<long double>(fi) * kRadiansPerDegree;
+#else
     const long double phase = static_cast<long double>(fi) * (kPi / 180.0L);
+#endif
     const long double omega = 2.0L * kPi * static_cast<long double>(F);
     const long double angle = omega * static_cast<long double>(t) + phase;
     return static_cast<double>(static_cast<long double>(Um) * std::sin(angle));

@@ -8,7 +8,13 @@
 
 namespace sig {
 
+#ifdef Q_OS_WASM
+// π in the x87 extended format the desktop reads the decimal into; the
+// browser's compiler would keep 113 bits of it.
+inline constexpr long double kPi = 0xc.90fdaa22168c235p-2L;
+#else
 inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
+#endif
 
 // A harmonic voltage Um·sin(2·π·F·t + fi): volts, the frequency (hertz, or
 // the unit a stand's list chose), degrees.

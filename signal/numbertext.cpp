@@ -9,10 +9,12 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
 #include <string>
+#include <vector>
 
 namespace sig {
 
@@ -109,6 +111,108 @@ double toDouble(long double value)
         return -DBL_MAX;
     return static_cast<double>(value);
 }
+
+#ifndef __cpp_lib_to_chars
+// The browser's standard library (libc++ 14) has no to_chars of
+// floating-point numbers, and its printf writes a long double as the double
+// nearest to it. value (finite, not zero) written as to_chars writes it in
+// the scientific format with 14 digits after the point, from its exact
+// decimal expansion: the mantissa M of value = M * 2^e as a big integer, times
+// 5^-e where e is negative (then value = M * 5^-e * 10^e).
+std::string exactScientific(long double value)
+{
+    // The bits themselves: the library's frexp and ldexp compute, and their
+    // results are rounded to 64 bits (signal/extendedwasm.cpp).
+    static_assert(LDBL_MANT_DIG == 113, "quadruple precision expected");
+    std::uint64_t words[2];
+    std::memcpy(words, &value, sizeof words);
+    const bool negative = (words[1] >> 63) != 0;
+    const int biased = static_cast<int>((words[1] >> 48) & 0x7fff);
+    std::uint64_t high = words[1] & ((std::uint64_t(1) << 48) - 1);
+    if (biased != 0)
+        high |= std::uint64_t(1) << 48;
+    unsigned __int128 mantissa = (static_cast<unsigned __int128>(high) << 64) | words[0];
+    int exponent = std::max(biased, 1) - 16383 - 112;
+
+    // Little-endian base 2^32.
+    std::vector<std::uint32_t> big;
+    while (mantissa != 0) {
+        big.push_back(static_cast<std::uint32_t>(mantissa));
+        mantissa >>= 32;
+    }
+    const auto multiply = [&big](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t &limb : big) {
+            const std::uint64_t product = std::uint64_t(limb) * factor + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0)
+            big.push_back(static_cast<std::uint32_t>(carry));
+    };
+    int decimalExponent = 0;
+    for (; exponent >= 31; exponent -= 31)
+        multiply(std::uint32_t(1) << 31);
+    if (exponent > 0)
+        multiply(std::uint32_t(1) << exponent);
+    for (; exponent <= -13; exponent += 13, decimalExponent -= 13)
+        multiply(1220703125); // 5^13
+    for (; exponent < 0; ++exponent, --decimalExponent)
+        multiply(5);
+
+    // The decimal digits of the big integer, nine at a time from the lowest.
+    std::string digits;
+    while (!big.empty()) {
+        std::uint64_t remainder = 0;
+        for (size_t k = big.size(); k-- > 0;) {
+            const std::uint64_t part = (remainder << 32) | big[k];
+            big[k] = static_cast<std::uint32_t>(part / 1000000000);
+            remainder = part % 1000000000;
+        }
+        while (!big.empty() && big.back() == 0)
+            big.pop_back();
+        for (int k = 0; k < 9; ++k) {
+            digits.insert(digits.begin(), char('0' + remainder % 10));
+            remainder /= 10;
+        }
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    int scientific = decimalExponent + static_cast<int>(digits.size()) - 1;
+
+    // 15 significant digits, an exact tie to the even digit.
+    constexpr size_t kDigits = 15;
+    if (digits.size() > kDigits) {
+        const std::string rest = digits.substr(kDigits);
+        digits.resize(kDigits);
+        const bool aboveHalf = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+        const bool half = rest[0] == '5' && !aboveHalf;
+        if (aboveHalf || (half && (digits.back() - '0') % 2 == 1)) {
+            size_t k = kDigits;
+            while (k > 0 && digits[k - 1] == '9')
+                digits[--k] = '0';
+            if (k == 0) {
+                digits.insert(digits.begin(), '1');
+                digits.pop_back();
+                ++scientific;
+            } else {
+                ++digits[k - 1];
+            }
+        }
+    }
+    digits.append(kDigits - std::min(kDigits, digits.size()), '0');
+
+    std::string out;
+    if (negative)
+        out += '-';
+    out += digits[0];
+    out += '.';
+    out.append(digits, 1, std::string::npos);
+    out += 'e';
+    out += scientific < 0 ? '-' : '+';
+    out += std::to_string(std::abs(scientific));
+    return out;
+}
+#endif
 
 } // namespace
 
@@ -228,10 +332,16 @@ QString NumberToText(long double value)
     // a double holds takes the double's, which is several times faster.
     char buf[80];
     const double asDouble = static_cast<double>(value);
+#ifdef __cpp_lib_to_chars
     const auto res = asDouble == value
         ? std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific, 14)
         : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     const std::string sci(buf, res.ptr);
+#else
+    Q_UNUSED(buf);
+    Q_UNUSED(asDouble);
+    const std::string sci = exactScientific(value);
+#endif
 
     const bool negative = sci[0] == '-';
     const size_t ePos = sci.find('e');
