@@ -36,36 +36,6 @@ struct HelpTexts {
     Q_DECLARE_TR_FUNCTIONS(tk::Help)
 };
 
-struct Place {
-    const char *page;
-    const char *anchor;
-};
-
-Place placeOf(HelpTopic topic)
-{
-    switch (topic) {
-    case HelpTopic::Program:
-        return { "program", "" };
-    case HelpTopic::Splash:
-        return { "program", "splash" };
-    case HelpTopic::Menu:
-        return { "program", "menu" };
-    case HelpTopic::LabWork:
-        return { "program", "labwork" };
-    case HelpTopic::Stand1:
-        return { "stand1", "" };
-    case HelpTopic::Stand2:
-        return { "stand2", "" };
-    case HelpTopic::Stand3:
-        return { "stand3", "" };
-    case HelpTopic::Stand3Part1:
-        return { "stand3", "part1" };
-    case HelpTopic::Stand3Part2:
-        return { "stand3", "part2" };
-    }
-    return { "program", "" };
-}
-
 QUrl pageUrl(const QString &page, const QString &anchor = QString())
 {
     QUrl url(QStringLiteral("qrc") + helpFolder() + u'/' + page + QStringLiteral(".html"));
@@ -166,10 +136,9 @@ QString helpFolder()
     return QStringLiteral(":/") + HelpTexts::tr("help/ru");
 }
 
-QUrl helpUrl(HelpTopic topic)
+QUrl helpUrl(const HelpTopic &topic)
 {
-    const Place place = placeOf(topic);
-    return pageUrl(QLatin1String(place.page), QLatin1String(place.anchor));
+    return pageUrl(topic.page, topic.anchor);
 }
 
 HelpTopic helpTopicFor(const QWidget *widget)
@@ -636,7 +605,7 @@ void Help::showFor(const QWidget *from)
     show(helpTopicFor(from), explainedWindow(from));
 }
 
-void Help::show(HelpTopic topic, const QWidget *beside)
+void Help::show(const HelpTopic &topic, const QWidget *beside)
 {
     if (!m_window)
         m_window = std::make_unique<HelpWindow>();

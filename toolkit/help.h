@@ -10,6 +10,8 @@
 // Qt's modality lets through. It only reads its pages: nothing a stand does
 // depends on it, and a key it takes (F1) never reaches the stand.
 
+#include "toolkit/helptopic.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -30,25 +32,12 @@ class QTreeWidgetItem;
 
 namespace tk {
 
-// The place of the help that belongs to a window.
-enum class HelpTopic {
-    Program,
-    Splash,
-    Menu,
-    LabWork,
-    Stand1,
-    Stand2,
-    Stand3,
-    Stand3Part1,
-    Stand3Part2,
-};
-
 // The pages, by file name without ".html", in the order of the contents.
 QStringList helpPages();
 // The folder of the pages in the current language (":/help/ru").
 QString helpFolder();
 // A topic's page and anchor as a URL in the current language.
-QUrl helpUrl(HelpTopic topic);
+QUrl helpUrl(const HelpTopic &topic);
 // The topic of the window a widget belongs to (a message box or a list's
 // popup counts as the window under it). Stand 3 is read by which part is
 // in use: a part's running check or demonstration first, then the part
@@ -142,7 +131,7 @@ public:
     // The help window at the section of the window `from` belongs to,
     // beside that window.
     void showFor(const QWidget *from);
-    void show(HelpTopic topic, const QWidget *beside = nullptr);
+    void show(const HelpTopic &topic, const QWidget *beside = nullptr);
     // Null until the help is first opened.
     HelpWindow *window() const { return m_window.get(); }
 

@@ -1,5 +1,7 @@
 #include "toolkit/labwork.h"
 
+#include "toolkit/checks.h"
+
 #include <QCoreApplication>
 
 namespace tk {
@@ -7,7 +9,7 @@ namespace tk {
 QString exerciseText(const Exercise &exercise)
 {
     if (!exercise.underVariant())
-        return { };
+        return {};
     return QCoreApplication::translate("tk::LabWork", "вариант %1, задание %2")
         .arg(exercise.variant)
         .arg(exercise.number);
@@ -19,8 +21,7 @@ bool LabWork::setVariant(int variant)
         return false;
     if (variant != m_variant) {
         m_variant = variant;
-        for (int &started : m_exercisesStarted)
-            started = 0;
+        m_exercisesStarted.clear();
     }
     return true;
 }
@@ -28,10 +29,8 @@ bool LabWork::setVariant(int variant)
 Exercise LabWork::nextExercise(Check check)
 {
     if (m_variant == 0)
-        return { };
-    int &started = m_exercisesStarted[static_cast<int>(check)];
-    ++started;
-    return { m_variant, started };
+        return {};
+    return { m_variant, ++m_exercisesStarted[check] };
 }
 
 } // namespace tk

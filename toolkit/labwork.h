@@ -9,19 +9,16 @@
 // Under a variant the draws of a check come from a generator seeded by the
 // variant, the check and the number of the exercise within the run (1, 2, 3
 // ... for each new start of that check), so the teacher's answer key can
-// name them in advance.
+// name them in advance (toolkit/exercises.h).
 
 #include <QString>
 
+#include <map>
+
 namespace tk {
 
-// The knowledge checks that draw an exercise.
-enum class Check {
-    Stand1 = 0, // the numbers are part of the variants' keys (signal/exercisedraws.h)
-    Stand2 = 1,
-    Stand3PartOne = 2,
-    Stand3PartTwo = 3,
-};
+// A knowledge check's number (toolkit/checks.h).
+enum class Check : int;
 
 // Which exercise a knowledge check runs: the variant and the exercise's
 // number within the run, or none (both 0) without a variant.
@@ -54,12 +51,14 @@ public:
     void setGroup(const QString &group) { m_group = group; }
 
     // Counts a new start of check: under a variant the next exercise
-    // (1, 2, ...); without one, none.
+    // (1, 2, ...); without one, none. Every check is counted apart, under
+    // its number, whatever checks the table holds.
     Exercise nextExercise(Check check);
 
 private:
     int m_variant = 0;
-    int m_exercisesStarted[4] = { };
+    // The exercises started under the variant, by check.
+    std::map<Check, int> m_exercisesStarted;
     QString m_student;
     QString m_group;
 };

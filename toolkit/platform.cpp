@@ -15,8 +15,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 
 namespace tk {
 
@@ -70,47 +68,6 @@ void Services::openWebAddress(const QString &address)
 void Services::setWebOpener(WebOpener opener)
 {
     m_webOpener = std::move(opener);
-}
-
-void Services::randomize()
-{
-    m_exerciseGenerator.reset();
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    m_generator.seed(static_cast<std::uint64_t>(now));
-}
-
-Exercise Services::startExercise(Check check)
-{
-    const Exercise exercise = m_lab.nextExercise(check);
-    if (exercise.underVariant())
-        m_exerciseGenerator.emplace(exercise.variant, static_cast<int>(check), exercise.number);
-    else
-        randomize();
-    return exercise;
-}
-
-int Services::random(int n)
-{
-    if (n <= 0)
-        return 0;
-    if (m_randomSource) {
-        const int v = m_randomSource(n);
-        return (v >= 0 && v < n) ? v : 0;
-    }
-    if (m_exerciseGenerator)
-        return m_exerciseGenerator->below(n);
-    std::uniform_int_distribution<int> dist(0, n - 1);
-    return dist(m_generator);
-}
-
-sig::Draw Services::draw()
-{
-    return [this](int n) { return random(n); };
-}
-
-void Services::setRandomSource(RandomSource source)
-{
-    m_randomSource = std::move(source);
 }
 
 void setUpApplicationLook(QApplication &app)

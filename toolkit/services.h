@@ -10,17 +10,15 @@
 // the toolkit's widgets inside it (the drawing surfaces of the forms, the
 // error boundary of every handler) find them with Services::of().
 
-#include "signal/exercisedraws.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/exercises.h"
 #include "toolkit/export.h"
-#include "toolkit/labwork.h"
 #include "toolkit/report.h"
 
 #include <QString>
 
 #include <functional>
-#include <optional>
-#include <random>
+#include <utility>
 
 class QImage;
 class QWidget;
@@ -30,8 +28,6 @@ namespace tk {
 class Help;
 
 using WebOpener = std::function<void(const QString &address)>;
-// Gets n and returns the draw, 0..n-1.
-using RandomSource = std::function<int(int n)>;
 
 class Services {
 public:
@@ -96,23 +92,16 @@ public:
     // Replaces the desktop call (nullptr restores it).
     void setWebOpener(WebOpener opener);
 
-    // The student, group and variant of this run (toolkit/labwork.h).
-    LabWork &lab() { return m_lab; }
-    const LabWork &lab() const { return m_lab; }
-    // Starts the draws of a new exercise of check: seeds the generator (from
-    // the clock, or under a variant from the variant, the check and the
-    // exercise's number, signal/exercisedraws.h) and says which exercise it
-    // is.
-    Exercise startExercise(Check check);
-
-    // Uniform whole numbers 0..n-1: from the exercise's generator under a
-    // variant, otherwise from a generator seeded by randomize().
-    void randomize();
-    int random(int n);
-    // random() as a function for the models' draws.
-    sig::Draw draw();
-    // Replaces the generator, under a variant too (nullptr restores it).
-    void setRandomSource(RandomSource source);
+    // The knowledge checks' exercises and their draws (toolkit/exercises.h),
+    // and the student, group and variant of this run (toolkit/labwork.h).
+    Exercises &exercises() { return m_exercises; }
+    LabWork &lab() { return m_exercises.lab(); }
+    const LabWork &lab() const { return m_exercises.lab(); }
+    Exercise startExercise(Check check) { return m_exercises.start(check); }
+    void randomize() { m_exercises.randomize(); }
+    int random(int n) { return m_exercises.random(n); }
+    sig::Draw draw() { return m_exercises.draw(); }
+    void setRandomSource(RandomSource source) { m_exercises.setRandomSource(std::move(source)); }
 
     // The program's help (toolkit/help.h); null where there is none, as in
     // most tests.
@@ -135,10 +124,7 @@ private:
     WebOpener m_webOpener;
     RandomSource m_randomSource;
     Help *m_help = nullptr;
-    LabWork m_lab;
-    std::mt19937_64 m_generator { 1 };
-    // The draws of the exercise under way when it belongs to a variant.
-    std::optional<sig::ExerciseGenerator> m_exerciseGenerator;
+    Exercises m_exercises;
 };
 
 } // namespace tk

@@ -1,5 +1,6 @@
 #include "stands/stend1/unit_stend1.h"
 
+#include "stands/checks.h"
 #include "stands/stend1/oscillogram1.h"
 #include "ui_form_stend1.h"
 
@@ -261,7 +262,7 @@ void TForm_stend1::BitBtn_D_exitClick()
 
 void TForm_stend1::BitBtn_examinationClick()
 {
-    const tk::Exercise exercise = services().startExercise(tk::Check::Stand1);
+    const tk::Exercise exercise = services().startExercise(checks::Stand1);
     m_model.startCheck(services().draw());
     applyState();
     showExercise(exercise);

@@ -1,5 +1,6 @@
 #include "stands/stend2/unit_stend2.h"
 
+#include "stands/checks.h"
 #include "stands/stend2/vectors2.h"
 #include "ui_form_stend2.h"
 
@@ -476,7 +477,7 @@ void TForm_stend2::BitBtn_examinationClick()
     ResetStand2();
     services().informationOk(this, tk::examStartMessage());
 
-    const tk::Exercise exercise = services().startExercise(tk::Check::Stand2);
+    const tk::Exercise exercise = services().startExercise(checks::Stand2);
     m_model.startCheck(services().draw());
     applyState();
     showExercise(exercise);

@@ -4,6 +4,7 @@
 // second, and the knowledge check with a hidden exercise; what each does to
 // the values is part1model.h.
 
+#include "stands/checks.h"
 #include "stands/stend3/unit_stend3.h"
 
 #include "ui_form_stend3.h"
@@ -143,7 +144,7 @@ void TForm_stend3::BitBtn1_examinationClick()
     // The student's first entry is the amplitude of signal 1.
     ui->Edit1_Um1_R->setFocus(Qt::OtherFocusReason);
 
-    const tk::Exercise exercise = services().startExercise(tk::Check::Stand3PartOne);
+    const tk::Exercise exercise = services().startExercise(checks::Stand3PartOne);
     m_partOne.startCheck(services().draw());
     showExercise(exercise);
 
