@@ -3,6 +3,7 @@
 #include "ui_form2.h"
 
 #include "toolkit/handler.h"
+#include "toolkit/help.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/linklabel.h"
 #include "toolkit/platform.h"
@@ -34,6 +35,7 @@ TForm2::TForm2(tk::Services &services, QWidget *parent)
     services.serve(this);
     ui->setupUi(this);
     tk::setUpWindow(this, 399, 317, QApplication::palette().color(QPalette::Button));
+    tk::declareHelpTopic(this, tk::HelpTopic::Splash);
 
     ui->Image4->setPixmap(QPixmap::fromImage(tk::loadPicture(tr(":/pictures/splash_header.jpg"), kHeaderSize)));
     // Only the first slide is on the screen at once; the others are decoded

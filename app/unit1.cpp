@@ -26,6 +26,7 @@ TForm1::TForm1(tk::Services &services, QWidget *mainWindow, QWidget *parent)
     services.serve(this);
     ui->setupUi(this);
     tk::setUpWindow(this, 357, 244, tk::kWindowColor);
+    tk::declareHelpTopic(this, tk::HelpTopic::Menu);
 
     QFont title(QStringLiteral("Liberation Sans Narrow"));
     title.setPixelSize(27);

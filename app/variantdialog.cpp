@@ -3,6 +3,7 @@
 #include "ui_form_variant.h"
 
 #include "toolkit/handler.h"
+#include "toolkit/help.h"
 #include "toolkit/platform.h"
 #include "toolkit/services.h"
 
@@ -18,6 +19,7 @@ TForm_variant::TForm_variant(tk::Services &services, QWidget *parent)
     services.serve(this);
     ui->setupUi(this);
     tk::setUpWindow(this, 1, 1, tk::kWindowColor);
+    tk::declareHelpTopic(this, tk::HelpTopic::LabWork);
     // The layout sizes the window to its texts, in either language.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -61,6 +62,7 @@ public:
     }
 
     void FormActivate() override { }
+    tk::HelpTopic helpTopic() const override { return kFifth.topic; }
 
     void BitBtn_examinationClick()
     {
@@ -150,6 +152,17 @@ void tst_Checks::fifthCheckIsARowAndAWindow()
     QCOMPARE(window.Edit_E_T->text(), fifth[3].values.T);
     QCOMPARE(services.startExercise(checks::Stand1), (tk::Exercise { 7, 2 }));
     QCOMPARE(services.startExercise(checks::Stand3PartTwo), (tk::Exercise { 7, 1 }));
+
+    // The help opens at its row's section, from the window and from a box
+    // over it (as F1 does there).
+    QCOMPARE(tk::helpTopicFor(window.Edit_E_T), kFifth.topic);
+    tk::Help help(qApp);
+    QMessageBox box(&window);
+    help.showFor(&box);
+    QVERIFY(help.window());
+    QCOMPARE(help.window()->browser()->source(), tk::helpUrl(kFifth.topic));
+    QCOMPARE(help.window()->browser()->source().fragment(), QStringLiteral("check"));
+    help.window()->close();
 }
 
 QTEST_MAIN(tst_Checks)

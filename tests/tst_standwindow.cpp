@@ -56,6 +56,7 @@ public:
             throw sig::Error(QStringLiteral("Floating point overflow"));
     }
     void FormClose() override { ++closes; }
+    tk::HelpTopic helpTopic() const override { return tk::HelpTopic::Program; }
     // What the window system delivers when the window comes back from the task bar.
     void showFromTaskBar()
     {

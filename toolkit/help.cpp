@@ -23,9 +23,11 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace tk {
 
@@ -42,43 +44,6 @@ QUrl pageUrl(const QString &page, const QString &anchor = QString())
     if (!anchor.isEmpty())
         url.setFragment(anchor);
     return url;
-}
-
-// The descendant of a window by object name, if it is a widget.
-const QWidget *childNamed(const QWidget *window, const char *name)
-{
-    return window->findChild<QWidget *>(QLatin1String(name));
-}
-
-bool shown(const QWidget *window, const char *name)
-{
-    const QWidget *w = childNamed(window, name);
-    return w && w->isVisibleTo(window);
-}
-
-bool enabled(const QWidget *window, const char *name)
-{
-    const QWidget *w = childNamed(window, name);
-    return w && w->isEnabled();
-}
-
-// Stand 3: its two parts share the window.
-HelpTopic stand3Topic(const QWidget *stand)
-{
-    // A part's knowledge check shows its own frame; a running
-    // demonstration has its pause button enabled.
-    if (shown(stand, "GroupBox3") || enabled(stand, "SpeedButton1_D_Pause"))
-        return HelpTopic::Stand3Part1;
-    if (shown(stand, "GroupBox4") || enabled(stand, "SpeedButton2_D_Pause"))
-        return HelpTopic::Stand3Part2;
-    for (const QWidget *w = stand->focusWidget(); w && w != stand; w = w->parentWidget()) {
-        const QString name = w->objectName();
-        if (name == QLatin1String("GroupBox1"))
-            return HelpTopic::Stand3Part1;
-        if (name == QLatin1String("GroupBox2"))
-            return HelpTopic::Stand3Part2;
-    }
-    return HelpTopic::Stand3;
 }
 
 // The pages' headings: <h1> opens a page, <h2 id="..."> a section of it.
@@ -101,14 +66,34 @@ std::vector<Heading> headingsOf(const QString &html)
     return result;
 }
 
-// The program's window a widget belongs to (a message box or a list's popup
-// belongs to the window under it); null for none.
-const QWidget *programWindow(const QWidget *widget)
+// A window's declared topic: a child of the window, so that it goes with it,
+// found through a property as the services are.
+constexpr char kTopicProperty[] = "tk_helpTopic";
+
+class TopicSource : public QObject {
+public:
+    TopicSource(QWidget *window, std::function<HelpTopic()> topic)
+        : QObject(window)
+        , m_topic(std::move(topic))
+    {
+    }
+    HelpTopic topic() const { return m_topic(); }
+
+private:
+    std::function<HelpTopic()> m_topic;
+};
+
+const TopicSource *topicSourceOf(const QWidget *window)
 {
-    static const QStringList names = { QStringLiteral("Form2"), QStringLiteral("Form1"), QStringLiteral("Form_variant"),
-        QStringLiteral("Form_stend1"), QStringLiteral("Form_stend2"), QStringLiteral("Form_stend3") };
+    return static_cast<const TopicSource *>(window->property(kTopicProperty).value<void *>());
+}
+
+// The nearest window a widget belongs to that declared its topic (a message
+// box or a list's popup belongs to the window under it); null for none.
+const QWidget *declaredWindow(const QWidget *widget)
+{
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (w->isWindow() && names.contains(w->objectName()))
+        if (w->isWindow() && topicSourceOf(w))
             return w;
     }
     return nullptr;
@@ -141,28 +126,27 @@ QUrl helpUrl(const HelpTopic &topic)
     return pageUrl(topic.page, topic.anchor);
 }
 
+void declareHelpTopic(QWidget *window, const HelpTopic &topic)
+{
+    declareHelpTopic(window, [topic] { return topic; });
+}
+
+void declareHelpTopic(QWidget *window, std::function<HelpTopic()> topic)
+{
+    delete const_cast<TopicSource *>(topicSourceOf(window));
+    auto *source = new TopicSource(window, std::move(topic));
+    window->setProperty(kTopicProperty, QVariant::fromValue(static_cast<void *>(source)));
+}
+
 HelpTopic helpTopicFor(const QWidget *widget)
 {
-    const QWidget *w = programWindow(widget);
-    if (!w)
-        return HelpTopic::Program;
-    const QString name = w->objectName();
-    if (name == QLatin1String("Form2"))
-        return HelpTopic::Splash;
-    if (name == QLatin1String("Form1"))
-        return HelpTopic::Menu;
-    if (name == QLatin1String("Form_variant"))
-        return HelpTopic::LabWork;
-    if (name == QLatin1String("Form_stend1"))
-        return HelpTopic::Stand1;
-    if (name == QLatin1String("Form_stend2"))
-        return HelpTopic::Stand2;
-    return stand3Topic(w);
+    const QWidget *w = declaredWindow(widget);
+    return w ? topicSourceOf(w)->topic() : HelpTopic::Program;
 }
 
 const QWidget *explainedWindow(const QWidget *widget)
 {
-    if (const QWidget *w = programWindow(widget))
+    if (const QWidget *w = declaredWindow(widget))
         return w;
     return widget ? widget->window() : nullptr;
 }

@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,13 +39,18 @@ QStringList helpPages();
 QString helpFolder();
 // A topic's page and anchor as a URL in the current language.
 QUrl helpUrl(const HelpTopic &topic);
-// The topic of the window a widget belongs to (a message box or a list's
-// popup counts as the window under it). Stand 3 is read by which part is
-// in use: a part's running check or demonstration first, then the part
-// holding the keyboard focus.
+// Every window of the program says which place of the help explains it:
+// a window that always shows the same gives its topic, a stand a function
+// that answers from what it shows at the moment (toolkit/standwindow.h).
+// The declaration lives as long as the window.
+void declareHelpTopic(QWidget *window, const HelpTopic &topic);
+void declareHelpTopic(QWidget *window, std::function<HelpTopic()> topic);
+// The topic of the window a widget belongs to: the nearest window that
+// declared one, so that a message box or a list's popup counts as the window
+// under it; the program's page where none did.
 HelpTopic helpTopicFor(const QWidget *widget);
-// The window the help explains when asked from a widget: its window, or,
-// for a message box or a list's popup, the program's window under it.
+// The window the help explains when asked from a widget: that window, or
+// the widget's own window where no window declared a topic.
 const QWidget *explainedWindow(const QWidget *widget);
 
 // The help window opens beside the window it explains, so that a stand and

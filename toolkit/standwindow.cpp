@@ -3,6 +3,7 @@
 #include "toolkit/cursors.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
+#include "toolkit/help.h"
 #include "toolkit/platform.h"
 #include "toolkit/services.h"
 #include "toolkit/surface.h"
@@ -33,6 +34,7 @@ StandWindow::StandWindow(Services &services, QWidget *parent)
     auto *report = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     report->setObjectName(QStringLiteral("ReportShortcut"));
     connect(report, &QShortcut::activated, this, handler(this, &StandWindow::BitBtn_ReportClick));
+    declareHelpTopic(this, [this] { return helpTopic(); });
 }
 
 void StandWindow::enableControls(bool on, std::initializer_list<QWidget *> controls)
@@ -48,10 +50,14 @@ void StandWindow::openModal()
     show();
 }
 
-void StandWindow::setReportButton(QPushButton *button)
+void StandWindow::offerReport(QPushButton *button)
 {
     m_reportButton = button;
     connect(button, &QPushButton::clicked, this, handler(this, &StandWindow::BitBtn_ReportClick));
+    // A plot's menu offers the report of the whole window, this plot among it.
+    const QList<SurfaceWidget *> surfaces = findChildren<SurfaceWidget *>();
+    for (SurfaceWidget *surface : surfaces)
+        surface->setReportMenu([this] { return reportMenu(); });
 }
 
 QList<QWidget *> StandWindow::reportedFrames() const

@@ -9,8 +9,10 @@
 // separator of the program's language (toolkit/fields.h). It reaches the
 // boxes, the exports, the browser and the random draws through the services
 // it is given (toolkit/services.h). Its lab report (toolkit/report.h) is
-// reached by its report button, Ctrl+R and its plots' right-click menus.
+// reached by its report button, Ctrl+R and its plots' right-click menus. It
+// tells the help which section explains what it shows (helpTopic()).
 
+#include "toolkit/helptopic.h"
 #include "toolkit/labwork.h"
 #include "toolkit/report.h"
 
@@ -73,14 +75,21 @@ public:
     virtual void FormActivate() = 0;
     virtual void FormClose() { }
 
+    // The section of the help on what the window shows now: F1, the help
+    // commands of its menus and the help's placing ask it (toolkit/help.h).
+    virtual HelpTopic helpTopic() const = 0;
+
 protected:
     void setFirstControl(QWidget *control, FirstFocus when);
     // Switches controls on or off one after the other, in the order given: a
     // control that loses the keyboard focus hands it on to the next one
     // usable at that moment.
     static void enableControls(bool on, std::initializer_list<QWidget *> controls);
-    // The window's report button (its handler is BitBtn_ReportClick).
-    void setReportButton(QPushButton *button);
+    // Offers the report by the window's report button (its handler is
+    // BitBtn_ReportClick), by Ctrl+R and on the menus of the window's drawing
+    // surfaces, which the window hands its report menu: called once the form
+    // has made them.
+    void offerReport(QPushButton *button);
     // units is the list of the unit that field's value is read in: the
     // report names the unit whenever it lists the field, even while the list
     // itself is disabled (as in a knowledge check).

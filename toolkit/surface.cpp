@@ -3,7 +3,6 @@
 #include "toolkit/handler.h"
 #include "toolkit/help.h"
 #include "toolkit/services.h"
-#include "toolkit/standwindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -69,6 +68,11 @@ Canvas &SurfaceWidget::canvas()
 void SurfaceWidget::setPlotDataSource(PlotDataSource source)
 {
     m_source = std::move(source);
+}
+
+void SurfaceWidget::setReportMenu(std::function<QMenu *()> menu)
+{
+    m_reportMenu = std::move(menu);
 }
 
 void SurfaceWidget::setDescription(const QString &text)
@@ -140,9 +144,8 @@ QMenu *SurfaceWidget::prepareContextMenu()
         connect(m_saveData, &QAction::triggered, this, handler(this, &SurfaceWidget::saveData));
         if (m_overlay)
             m_menu->addActions(m_overlay->menuActions());
-        // A stand's report: what the whole window shows, this plot among it.
-        if (auto *stand = qobject_cast<StandWindow *>(window()))
-            m_menu->addMenu(stand->reportMenu());
+        if (m_reportMenu)
+            m_menu->addMenu(m_reportMenu());
     }
     // The help comes last, after whatever the overlay added; only where
     // the program has a help to show.

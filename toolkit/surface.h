@@ -10,8 +10,8 @@
 // taken at the moment of the right click, and the menu stops no timer: an
 // animation or a demonstration runs on while the menu or the save dialog is
 // open, no tick is lost, and what is saved is exactly what was right-clicked.
-// In a stand window the menu also offers the stand's lab report («Отчёт…»,
-// toolkit/standwindow.h), before the help.
+// A stand window hands its surfaces its lab report's menu («Отчёт…»,
+// toolkit/standwindow.h), which they offer before the help.
 //
 // Under a device pixel ratio other than 1 (QT_SCALE_FACTOR) the canvas keeps
 // its size in pixels and is scaled without smoothing: at 2 each canvas pixel
@@ -32,6 +32,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -63,6 +64,9 @@ public:
 
     // What "Сохранить данные (CSV)…" writes; called at each right click.
     void setPlotDataSource(PlotDataSource source);
+    // The window's report menu, offered after the overlay's commands and
+    // before the help; asked for when the surface's menu is first made.
+    void setReportMenu(std::function<QMenu *()> menu);
 
     // What a right click does before the menu pops up: takes the picture and
     // the data and returns the menu (object name "SurfaceMenu"; actions
@@ -92,6 +96,7 @@ private:
 
     Canvas m_canvas;
     PlotDataSource m_source;
+    std::function<QMenu *()> m_reportMenu;
     // Created at the first right click, so a window costs nothing more to open.
     QMenu *m_menu = nullptr;
     QAction *m_help = nullptr;

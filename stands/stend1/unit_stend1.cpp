@@ -53,7 +53,7 @@ TForm_stend1::TForm_stend1(tk::Services &services, QWidget *parent)
     Timer_demonstration = new tk::Timer(1000, this);
     Timer_demonstration->setObjectName(QStringLiteral("Timer_demonstration"));
 
-    setReportButton(ui->BitBtn_Report);
+    offerReport(ui->BitBtn_Report);
     // A check and a running demonstration disable the unit list, yet the
     // frequency is still read in its unit.
     reportUnitsOf(ui->Edit_B_F, ui->ComboBox_Build_Hz);
@@ -76,6 +76,11 @@ TForm_stend1::TForm_stend1(tk::Services &services, QWidget *parent)
 }
 
 TForm_stend1::~TForm_stend1() = default;
+
+tk::HelpTopic TForm_stend1::helpTopic() const
+{
+    return checks::row(checks::Stand1).topic;
+}
 
 void TForm_stend1::FormActivate()
 {

@@ -25,6 +25,9 @@ public:
     explicit TForm_stend1(tk::Services &services, QWidget *parent = nullptr);
     ~TForm_stend1() override;
 
+    // The stand's page of the help, its knowledge check's section.
+    tk::HelpTopic helpTopic() const override;
+
     // Event handlers, named after their control and event. FormClose is the
     // base's: closing a stand stops its timers (toolkit/standwindow.h).
     void FormActivate() override;

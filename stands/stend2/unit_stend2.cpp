@@ -118,7 +118,7 @@ TForm_stend2::TForm_stend2(tk::Services &services, QWidget *parent)
     Timer_Build = new tk::Timer(kTimerIntervalMs, this);
     Timer_Build->setObjectName(QStringLiteral("Timer_Build"));
 
-    setReportButton(ui->BitBtn_Report);
+    offerReport(ui->BitBtn_Report);
     connect(ui->BitBtn_exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_exitClick));
     connect(ui->BitBtn_Build_G1, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Build_G1Click));
     connect(ui->BitBtn_Build_G2, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Build_G2Click));
@@ -138,6 +138,11 @@ TForm_stend2::TForm_stend2(tk::Services &services, QWidget *parent)
 }
 
 TForm_stend2::~TForm_stend2() = default;
+
+tk::HelpTopic TForm_stend2::helpTopic() const
+{
+    return checks::row(checks::Stand2).topic;
+}
 
 void TForm_stend2::TimerBuildTimeout()
 {

@@ -32,6 +32,9 @@ public:
     explicit TForm_stend2(tk::Services &services, QWidget *parent = nullptr);
     ~TForm_stend2() override;
 
+    // The stand's page of the help, its knowledge check's section.
+    tk::HelpTopic helpTopic() const override;
+
     // Event handlers, named after their control and event.
     void FormActivate() override;
     void FormClose() override;
