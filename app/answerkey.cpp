@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "signal/numbertext.h"
+#include "toolkit/desktop.h"
 #include "toolkit/exercises.h"
 #include "toolkit/export.h"
 

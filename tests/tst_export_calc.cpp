@@ -6,6 +6,7 @@
 
 #include "signal/numbertext.h"
 #include "stands/stend1/oscillogram1.h"
+#include "toolkit/desktop.h"
 #include "toolkit/export.h"
 
 #include <QFile>

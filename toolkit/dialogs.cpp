@@ -1,7 +1,5 @@
 #include "toolkit/dialogs.h"
 
-#include "toolkit/services.h"
-#include "toolkit/standwindow.h"
 #include "toolkit/timer.h"
 
 #include <QAbstractNativeEventFilter>
@@ -11,6 +9,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QVariant>
 #include <QWindow>
 
 #if __has_include(<xcb/xcb.h>)
@@ -29,39 +28,30 @@ namespace tk {
 
 namespace {
 
+// The properties of a served window: its boxes, and that an early close
+// request closes its box.
+constexpr char kBoxesProperty[] = "tk_boxes";
+constexpr char kEarlyCloseProperty[] = "tk_closeBoxOnEarlyClose";
+
 // A box counts as open, and holds the timers of the window it belongs to,
 // for as long as it is shown: no tick runs under a box. Whatever the handler
 // switches meanwhile holds afterwards; a timer that was running and was not
-// switched off resumes. A timer or window that went away meanwhile is passed
-// over.
+// switched off resumes.
 class OpenBox {
 public:
     OpenBox(int &openBoxes, QWidget *parent)
         : m_openBoxes(openBoxes)
+        , m_held(parent)
     {
         ++m_openBoxes;
-        if (!parent)
-            return;
-        const QList<Timer *> timers = parent->window()->findChildren<Timer *>();
-        for (Timer *timer : timers) {
-            timer->hold();
-            m_held.append(timer);
-        }
     }
-    ~OpenBox()
-    {
-        for (const QPointer<Timer> &timer : m_held) {
-            if (timer)
-                timer->release();
-        }
-        --m_openBoxes;
-    }
+    ~OpenBox() { --m_openBoxes; }
     OpenBox(const OpenBox &) = delete;
     OpenBox &operator=(const OpenBox &) = delete;
 
 private:
     int &m_openBoxes;
-    QList<QPointer<Timer>> m_held;
+    const HeldTimers m_held;
 };
 
 // A box as narrow as a short text leaves the window manager no room for its
@@ -102,7 +92,7 @@ class EarlyCloseWatch
 public:
     EarlyCloseWatch(QMessageBox *box, QWidget *parent)
         : m_box(box)
-        , m_stand(parent ? qobject_cast<StandWindow *>(parent->window()) : nullptr)
+        , m_stand(parent && parent->window()->property(kEarlyCloseProperty).toBool() ? parent->window() : nullptr)
     {
 #if HS_WATCH_X11_CLOSE
         auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -228,25 +218,42 @@ Answer realBox(BoxKind kind, QWidget *parent, const QString &text)
 
 } // namespace
 
-BoxHandler Services::setBoxHandler(BoxHandler handler)
+BoxHandler Boxes::setHandler(BoxHandler handler)
 {
-    return std::exchange(m_boxHandler, std::move(handler));
+    return std::exchange(m_handler, std::move(handler));
 }
 
-Answer Services::showBox(BoxKind kind, QWidget *parent, const QString &text)
+Answer Boxes::show(BoxKind kind, QWidget *parent, const QString &text)
 {
-    OpenBox open(m_openBoxes, parent);
-    if (m_boxHandler) {
+    OpenBox open(m_open, parent);
+    if (m_handler) {
         // Copy: a handler may replace itself while it runs.
-        BoxHandler handler = m_boxHandler;
+        BoxHandler handler = m_handler;
         return handler(kind, parent, text);
     }
     return realBox(kind, parent, text);
 }
 
-void Services::errorBox(QWidget *parent, const QString &message)
+void Boxes::errorBox(QWidget *parent, const QString &message)
 {
-    showBox(BoxKind::Error, parent, message + u'.');
+    show(BoxKind::Error, parent, message + u'.');
+}
+
+void Boxes::serve(QWidget *window)
+{
+    window->setProperty(kBoxesProperty, QVariant::fromValue(static_cast<void *>(this)));
+}
+
+Boxes *Boxes::of(const QWidget *widget)
+{
+    if (!widget)
+        return nullptr;
+    return static_cast<Boxes *>(widget->window()->property(kBoxesProperty).value<void *>());
+}
+
+void closeBoxOnEarlyClose(QWidget *window)
+{
+    window->setProperty(kEarlyCloseProperty, true);
 }
 
 QString applicationTitle()

@@ -3,9 +3,8 @@
 // Plots for lab reports: the data a drawing surface shows, written as a CSV
 // file that spreadsheets of the program's language open as they are (Russian:
 // semicolons and comma decimals; English: commas and point decimals; UTF-8
-// with a byte-order mark) and the surface image as PNG. The save dialog and
-// the commands that use it are services (toolkit/services.h), so that tests
-// can answer the dialog.
+// with a byte-order mark) and the surface image as PNG. Saving them, where
+// the student says, is toolkit/saving.h.
 //
 // How a window hands its signals to its surface: give the surface a
 // PlotDataSource (SurfaceWidget::setPlotDataSource). It is called once, when
@@ -28,19 +27,10 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <vector>
-
-class QWidget;
-
 namespace tk {
-
-class Timer;
 
 // The heading of the time column.
 QString timeColumnHeader();
@@ -55,27 +45,6 @@ QByteArray plotCsv(const PlotData &data);
 // ended by CR LF.
 QByteArray csvRow(const QStringList &fields);
 
-enum class SaveKind { Png, Csv, Pdf };
-
-// Holds the timers of widget's window while it lives (a save or print
-// dialog is open): no tick runs under the dialog, as under a box.
-class HeldTimers {
-public:
-    explicit HeldTimers(QWidget *widget);
-    ~HeldTimers();
-    HeldTimers(const HeldTimers &) = delete;
-    HeldTimers &operator=(const HeldTimers &) = delete;
-
-private:
-    QList<QPointer<Timer>> m_held;
-};
-
-// Asks where to save; an empty path means the student cancelled.
-using SavePathAsker = std::function<QString(QWidget *parent, SaveKind kind)>;
-
-// Writes the whole file or nothing: an existing file at the path stays as it
-// was when writing fails. On failure returns false and the reason.
-bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason);
 QByteArray pngBytes(const QImage &image);
 
 void copyImageToClipboard(const QImage &image);

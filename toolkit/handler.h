@@ -1,7 +1,7 @@
 #pragma once
 
 // The boundary of every event handler: an error that ends a handler is shown
-// in the error box of the window's services (toolkit/services.h) and the
+// in the error box of the window's boxes (toolkit/dialogs.h) and the
 // program goes on. Nothing reaches Qt's event loop.
 //
 // A window that switches its controls and timers as its model says in one

@@ -3,15 +3,12 @@
 #include "toolkit/access.h"
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
-#include "toolkit/services.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionComboBox>
-#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
@@ -55,20 +52,6 @@ public:
 };
 
 } // namespace
-
-void Services::openWebAddress(const QString &address)
-{
-    if (m_webOpener) {
-        m_webOpener(address);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromUserInput(address)); // result not examined
-}
-
-void Services::setWebOpener(WebOpener opener)
-{
-    m_webOpener = std::move(opener);
-}
 
 void setUpApplicationLook(QApplication &app)
 {

@@ -1,8 +1,7 @@
 #pragma once
 
-// The common look of every window, and the maker's web address. Opening it
-// and the random draws of the knowledge checks are services
-// (toolkit/services.h).
+// The common look of every window, and the maker's web address (opening it
+// is the desktop's, toolkit/desktop.h).
 
 #include <QColor>
 #include <QRect>

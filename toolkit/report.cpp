@@ -1,7 +1,6 @@
 #include "toolkit/report.h"
 
 #include "toolkit/dialogs.h"
-#include "toolkit/services.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #ifndef HS_NO_PRINTING
-#include <QPrintDialog>
 #include <QPrinter>
 #endif
 #include <QTextLayout>
@@ -365,39 +363,5 @@ bool printReport(QPrinter &printer, const Report &report)
     return painter.end();
 }
 #endif
-
-PrintAsker Services::setPrintAsker(PrintAsker asker)
-{
-    return std::exchange(m_printAsker, std::move(asker));
-}
-
-void Services::printReport(QWidget *parent, const Report &report)
-{
-#ifdef HS_NO_PRINTING
-    // No printers here (the browser): the report's PDF, which the reader
-    // prints.
-    saveReportAs(parent, report);
-#else
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(report.stand);
-    bool accepted = false;
-    {
-        const HeldTimers held(parent);
-        if (m_printAsker) {
-            PrintAsker asker = m_printAsker;
-            accepted = asker(parent, printer);
-        } else {
-            QPrintDialog dialog(&printer, parent);
-            accepted = dialog.exec() == QDialog::Accepted;
-        }
-    }
-    if (!accepted)
-        return;
-    if (!tk::printReport(printer, report))
-        errorBox(parent, QCoreApplication::translate("tk::Report", "Не удалось напечатать отчёт: принтер недоступен"));
-#endif
-}
 
 } // namespace tk

@@ -13,8 +13,8 @@
 //
 // A text too long for its place (a name of 500 characters) is wrapped over a
 // few lines; what still does not fit ends in «…», never cut off silently.
-// Saving and printing are services (toolkit/services.h), so that tests can
-// answer the dialogs; the window collects the report (toolkit/standwindow.h).
+// Saving and printing it, with their dialogs, are toolkit/saving.h; the
+// window collects the report (toolkit/standwindow.h).
 
 #include "toolkit/labwork.h"
 
@@ -25,12 +25,10 @@
 #include <QRectF>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class QPainter;
 class QPrinter;
-class QWidget;
 
 namespace tk {
 
@@ -92,9 +90,6 @@ QByteArray reportPdf(const Report &report, ReportLayout *layout = nullptr, int r
 // Prints the page on printer, set up as the print dialog left it. False when
 // the printer cannot be used.
 bool printReport(QPrinter &printer, const Report &report);
-
-// The print dialog: sets up printer; false when the student cancelled.
-using PrintAsker = std::function<bool(QWidget *parent, QPrinter &printer)>;
 
 // The canvas pixels each enlarged to a kPlotBlock square.
 QImage blockScaled(const QImage &image);

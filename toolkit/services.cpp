@@ -18,6 +18,7 @@ Services::~Services() = default;
 void Services::serve(QWidget *window)
 {
     window->setProperty(kServicesProperty, QVariant::fromValue(static_cast<void *>(this)));
+    m_boxes.serve(window);
 }
 
 Services *Services::of(const QWidget *widget)

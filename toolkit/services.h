@@ -1,23 +1,26 @@
 #pragma once
 
-// What the windows ask of the world outside them: message boxes, the save
-// dialog of the exports, the desktop's web browser and the random draws of
-// the knowledge checks. main() owns one Services object and hands it to every
-// window it creates; a test builds one the same way and replaces the parts
-// it scripts (the boxes, the save dialog, the browser, the draws).
+// What the windows ask of the world outside them, in one object: the
+// message boxes (toolkit/dialogs.h), the save and print dialogs and the web
+// browser (toolkit/desktop.h), the saves for lab reports
+// (toolkit/saving.h), the knowledge checks' exercises and their draws with
+// the run's lab work (toolkit/exercises.h), and the help. main() owns one
+// Services object and hands it to every window it creates; a test builds one
+// the same way and replaces the parts it scripts (the boxes, the save and
+// print dialogs, the browser, the draws).
 //
 // A window given the services in its constructor calls serve(this), so that
 // the toolkit's widgets inside it (the drawing surfaces of the forms, the
-// error boundary of every handler) find them with Services::of().
+// error boundary of every handler) find them with Services::of(), and its
+// boxes with Boxes::of().
 
+#include "toolkit/desktop.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/exercises.h"
-#include "toolkit/export.h"
-#include "toolkit/report.h"
+#include "toolkit/saving.h"
 
 #include <QString>
 
-#include <functional>
 #include <utility>
 
 class QImage;
@@ -26,8 +29,8 @@ class QWidget;
 namespace tk {
 
 class Help;
-
-using WebOpener = std::function<void(const QString &address)>;
+struct PlotData;
+struct Report;
 
 class Services {
 public:
@@ -41,59 +44,34 @@ public:
     // The services of widget's window; null for a window never served.
     static Services *of(const QWidget *widget);
 
-    // Message boxes (toolkit/dialogs.h). Each is shown over parent's window;
-    // while it is open, the window's timers (tk::Timer) are held: they do not
-    // tick, and they resume afterwards unless the program switched them off
-    // meanwhile (toolkit/timer.h).
-    Answer showBox(BoxKind kind, QWidget *parent, const QString &text);
-    void warningYes(QWidget *parent, const QString &text) { showBox(BoxKind::Warning, parent, text); }
-    void informationOk(QWidget *parent, const QString &text) { showBox(BoxKind::Information, parent, text); }
-    // True only for Yes; No and a closed box both count as "no".
-    bool askYesNo(QWidget *parent, const QString &text)
-    {
-        return showBox(BoxKind::Question, parent, text) == Answer::Yes;
-    }
-    // The error box for an error that ended a handler; appends the full stop.
-    void errorBox(QWidget *parent, const QString &message);
-    // Boxes open at this moment (nested modal loops included).
-    int openBoxCount() const { return m_openBoxes; }
-    // Replaces the real boxes (nullptr restores them); returns the one
-    // installed before.
-    BoxHandler setBoxHandler(BoxHandler handler);
+    // Message boxes, shown over parent's window; its timers are held while
+    // one is open.
+    Boxes &boxes() { return m_boxes; }
+    Answer showBox(BoxKind kind, QWidget *parent, const QString &text) { return m_boxes.show(kind, parent, text); }
+    void warningYes(QWidget *parent, const QString &text) { m_boxes.warningYes(parent, text); }
+    void informationOk(QWidget *parent, const QString &text) { m_boxes.informationOk(parent, text); }
+    bool askYesNo(QWidget *parent, const QString &text) { return m_boxes.askYesNo(parent, text); }
+    void errorBox(QWidget *parent, const QString &message) { m_boxes.errorBox(parent, message); }
+    int openBoxCount() const { return m_boxes.openCount(); }
+    BoxHandler setBoxHandler(BoxHandler handler) { return m_boxes.setHandler(std::move(handler)); }
 
-    // Plots for lab reports (toolkit/export.h). A file that cannot be
-    // written is reported in the error box, and nothing else happens.
-    void saveImageAs(QWidget *parent, const QImage &image);
-    void saveDataAs(QWidget *parent, const PlotData &data);
-    // Replaces the save dialog (nullptr restores it); returns the one
-    // installed before.
-    SavePathAsker setSavePathAsker(SavePathAsker asker);
-    // The folder the save dialog opens in: that of the last file saved in
-    // this session (PNG, CSV or PDF alike), so a series of plots for one
-    // report lands together; the home folder before the first. A save that
-    // failed leaves it as it was.
-    QString saveFolder() const;
+    // Plots and lab reports saved where the student says, the report
+    // printed; a file that cannot be written is reported in the error box.
+    void saveImageAs(QWidget *parent, const QImage &image) { m_saving.saveImageAs(parent, image); }
+    void saveDataAs(QWidget *parent, const PlotData &data) { m_saving.saveDataAs(parent, data); }
+    void saveReportAs(QWidget *parent, const Report &report) { m_saving.saveReportAs(parent, report); }
+    void printReport(QWidget *parent, const Report &report) { m_saving.printReport(parent, report); }
+    QString saveFolder() const { return m_saving.saveFolder(); }
 
-    // The lab report (toolkit/report.h), saved as PDF where the save dialog
-    // says or printed where the print dialog says. While either dialog is
-    // open the timers of parent's window are held, as under a box. A file
-    // that cannot be written is reported in the error box and nothing else
-    // happens; an existing file is replaced only after a Yes (the real save
-    // dialog asks itself; a scripted one is asked here); a cancelled dialog
-    // changes nothing.
-    void saveReportAs(QWidget *parent, const Report &report);
-    void printReport(QWidget *parent, const Report &report);
-    // Replaces the print dialog (nullptr restores it); returns the one
-    // installed before.
-    PrintAsker setPrintAsker(PrintAsker asker);
+    // The save and print dialogs and the web browser, each replaceable by a
+    // script (nullptr restores the real one).
+    SavePathAsker setSavePathAsker(SavePathAsker asker) { return m_desktop.setSavePathAsker(std::move(asker)); }
+    PrintAsker setPrintAsker(PrintAsker asker) { return m_desktop.setPrintAsker(std::move(asker)); }
+    void openWebAddress(const QString &address) { m_desktop.openWebAddress(address); }
+    void setWebOpener(WebOpener opener) { m_desktop.setWebOpener(std::move(opener)); }
 
-    // Asks the desktop to open the address; a failure is ignored.
-    void openWebAddress(const QString &address);
-    // Replaces the desktop call (nullptr restores it).
-    void setWebOpener(WebOpener opener);
-
-    // The knowledge checks' exercises and their draws (toolkit/exercises.h),
-    // and the student, group and variant of this run (toolkit/labwork.h).
+    // The knowledge checks' exercises and their draws, and the student,
+    // group and variant of this run.
     Exercises &exercises() { return m_exercises; }
     LabWork &lab() { return m_exercises.lab(); }
     const LabWork &lab() const { return m_exercises.lab(); }
@@ -109,22 +87,11 @@ public:
     void setHelp(Help *help) { m_help = help; }
 
 private:
-    // Where to save; empty when the student cancelled.
-    QString askSavePath(QWidget *parent, SaveKind kind);
-    // Writes the file, or shows why it could not; remembers its folder
-    // only when it was written.
-    bool saveFile(QWidget *parent, const QString &path, const QByteArray &bytes);
-
-    BoxHandler m_boxHandler;
-    int m_openBoxes = 0;
-    SavePathAsker m_savePathAsker;
-    // The folder of the last save that succeeded; kept for the session only.
-    QString m_lastFolder;
-    PrintAsker m_printAsker;
-    WebOpener m_webOpener;
-    RandomSource m_randomSource;
-    Help *m_help = nullptr;
+    Boxes m_boxes;
+    Desktop m_desktop;
+    Saving m_saving { m_boxes, m_desktop };
     Exercises m_exercises;
+    Help *m_help = nullptr;
 };
 
 } // namespace tk

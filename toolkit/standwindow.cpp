@@ -1,6 +1,7 @@
 #include "toolkit/standwindow.h"
 
 #include "toolkit/cursors.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/fields.h"
 #include "toolkit/handler.h"
 #include "toolkit/help.h"
@@ -30,6 +31,7 @@ StandWindow::StandWindow(Services &services, QWidget *parent)
     , m_services(services)
 {
     services.serve(this);
+    closeBoxOnEarlyClose(this);
     // Ctrl+P pauses the demonstrations, Ctrl+F and F1 belong to the help.
     auto *report = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     report->setObjectName(QStringLiteral("ReportShortcut"));

@@ -1,5 +1,7 @@
 #include "toolkit/timer.h"
 
+#include <QWidget>
+
 namespace tk {
 
 Timer::Timer(int intervalMs, QObject *parent)
@@ -36,6 +38,25 @@ void Timer::release()
     if (m_resume)
         start();
     m_resume = false;
+}
+
+HeldTimers::HeldTimers(QWidget *widget)
+{
+    if (!widget)
+        return;
+    const QList<Timer *> timers = widget->window()->findChildren<Timer *>();
+    for (Timer *timer : timers) {
+        timer->hold();
+        m_held.append(timer);
+    }
+}
+
+HeldTimers::~HeldTimers()
+{
+    for (const QPointer<Timer> &timer : m_held) {
+        if (timer)
+            timer->release();
+    }
 }
 
 } // namespace tk
