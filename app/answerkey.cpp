@@ -2,9 +2,9 @@
 
 #include "app/commandline.h"
 #include "signal/numbertext.h"
-#include "toolkit/desktop.h"
-#include "toolkit/exercises.h"
-#include "toolkit/export.h"
+#include "toolkit/features/export.h"
+#include "toolkit/platform/desktop.h"
+#include "toolkit/teaching/exercises.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

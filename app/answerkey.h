@@ -9,7 +9,7 @@
 //   harmonic-stands --answer-key 1-30 [--exercises 3] --output key.pdf [--force] [--lang en]
 
 #include "stands/checks.h"
-#include "toolkit/checks.h"
+#include "toolkit/teaching/checks.h"
 
 #include <QByteArray>
 #include <QString>
@@ -44,7 +44,7 @@ QStringList KeyHeader();
 QStringList KeyRow(const KeyExercise &exercise);
 
 // The CSV file: byte-order mark, the header row, one row per exercise,
-// fields as the plot export writes them (toolkit/export.h).
+// fields as the plot export writes them (toolkit/features/export.h).
 QByteArray AnswerKeyCsv(const std::vector<KeyExercise> &key);
 // The PDF file: landscape A4 pages with the title and the table. Needs a
 // QGuiApplication (the fonts).

@@ -2,13 +2,13 @@
 
 #include "ui_form2.h"
 
-#include "toolkit/handler.h"
-#include "toolkit/help.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/linklabel.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/jpeg.h"
+#include "toolkit/features/help.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/linklabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>

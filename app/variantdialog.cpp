@@ -2,10 +2,10 @@
 
 #include "ui_form_variant.h"
 
-#include "toolkit/handler.h"
-#include "toolkit/help.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
+#include "toolkit/features/help.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 #pragma once
 
-// The program's knowledge checks, one row each (toolkit/checks.h): the
+// The program's knowledge checks, one row each (toolkit/teaching/checks.h): the
 // number, the name, the draw of one exercise as the check's model makes it,
 // the window that runs it and the help's section on it. A stand starts its
 // check's exercises by the number here and opens the help at its row's
 // section; the teacher's answer key walks the table in its order.
 
-#include "toolkit/checks.h"
+#include "toolkit/teaching/checks.h"
 
 namespace checks {
 

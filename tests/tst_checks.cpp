@@ -12,11 +12,11 @@
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
-#include "toolkit/checks.h"
-#include "toolkit/handler.h"
-#include "toolkit/help.h"
-#include "toolkit/services.h"
-#include "toolkit/standwindow.h"
+#include "toolkit/features/help.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/teaching/checks.h"
+#include "toolkit/widgets/standwindow.h"
 
 #include <QFile>
 #include <QLineEdit>

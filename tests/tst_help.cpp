@@ -17,11 +17,11 @@
 #include "stands/stend3/part1model.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/help.h"
-#include "toolkit/labwork.h"
-#include "toolkit/platform.h"
-#include "toolkit/surface.h"
+#include "toolkit/features/help.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/teaching/labwork.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -7,8 +7,8 @@
 #include "app/commandline.h"
 #include "signal/exercisedraws.h"
 #include "stands/checks.h"
-#include "toolkit/labwork.h"
-#include "toolkit/services.h"
+#include "toolkit/features/services.h"
+#include "toolkit/teaching/labwork.h"
 
 #include <QTest>
 

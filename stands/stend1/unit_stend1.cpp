@@ -5,15 +5,15 @@
 #include "ui_form_stend1.h"
 
 #include "signal/numbertext.h"
-#include "toolkit/access.h"
-#include "toolkit/cursors.h"
-#include "toolkit/fields.h"
-#include "toolkit/handler.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
-#include "toolkit/texts.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/jpeg.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/access.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/teaching/texts.h"
+#include "toolkit/widgets/cursors.h"
+#include "toolkit/widgets/fields.h"
 
 using namespace stend1;
 

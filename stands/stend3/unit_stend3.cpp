@@ -6,14 +6,14 @@
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
-#include "toolkit/access.h"
-#include "toolkit/canvas.h"
-#include "toolkit/cursors.h"
-#include "toolkit/fields.h"
-#include "toolkit/handler.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/drawing/jpeg.h"
+#include "toolkit/platform/access.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/cursors.h"
+#include "toolkit/widgets/fields.h"
 
 #include <QApplication>
 #include <QShortcut>

@@ -17,7 +17,7 @@
 #include "stands/stend3/part1model.h"
 #include "stands/stend3/part2model.h"
 #include "stands/stend3/plots3.h"
-#include "toolkit/standwindow.h"
+#include "toolkit/widgets/standwindow.h"
 
 #include <QColor>
 #include <QString>
@@ -114,7 +114,7 @@ public:
     // and each timer running exactly when its part's model says it is due:
     // the one place that switches them. Called right after each model call
     // that changes them, before any box opens, and once more after every
-    // handler (toolkit/handler.h).
+    // handler (toolkit/platform/handler.h).
     void applyState();
 
 protected:

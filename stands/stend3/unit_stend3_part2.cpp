@@ -11,11 +11,11 @@
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
-#include "toolkit/canvas.h"
-#include "toolkit/fields.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
-#include "toolkit/texts.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/teaching/texts.h"
+#include "toolkit/widgets/fields.h"
 
 #include <array>
 
