@@ -25,9 +25,6 @@ public:
     explicit TForm_stend1(tk::Services &services, QWidget *parent = nullptr);
     ~TForm_stend1() override;
 
-    // The stand's page of the help, its knowledge check's section.
-    tk::HelpTopic helpTopic() const override;
-
     // Event handlers, named after their control and event. FormClose is the
     // base's: closing a stand stops its timers (toolkit/widgets/standwindow.h).
     void FormActivate() override;
@@ -54,6 +51,10 @@ public:
     // right after each model call that changes them, before any box opens,
     // and once more after every handler (toolkit/platform/handler.h).
     void applyState();
+
+    // Where F1 opens the help: the section of the stand's knowledge check
+    // (stands/checks.h), which is the stand's page.
+    tk::HelpTopic helpTopic() const override;
 
 private:
     std::unique_ptr<Ui::Form_stend1> ui;

@@ -32,9 +32,6 @@ public:
     explicit TForm_stend2(tk::Services &services, QWidget *parent = nullptr);
     ~TForm_stend2() override;
 
-    // The stand's page of the help, its knowledge check's section.
-    tk::HelpTopic helpTopic() const override;
-
     // Event handlers, named after their control and event.
     void FormActivate() override;
     void FormClose() override;
@@ -65,6 +62,10 @@ public:
     // call that changes them, before any box opens, and once more after
     // every handler (toolkit/platform/handler.h).
     void applyState();
+
+    // The help's section on the window: its check's row names the page of
+    // stand 2 (stands/checks.h).
+    tk::HelpTopic helpTopic() const override;
 
 private:
     // What the timer's timeout runs: one tick, and more when the ticks have

@@ -53,11 +53,6 @@ public:
     explicit TForm_stend3(tk::Services &services, QWidget *parent = nullptr);
     ~TForm_stend3() override;
 
-    // The section of the part in use, each part's that of its knowledge
-    // check: a part's running check or demonstration first, then the part
-    // holding the keyboard focus; the stand's page while neither is in use.
-    tk::HelpTopic helpTopic() const override;
-
     // The window (unit_stend3.cpp).
     void FormActivate() override;
     void FormClose() override;
@@ -116,6 +111,11 @@ public:
     // that changes them, before any box opens, and once more after every
     // handler (toolkit/platform/handler.h).
     void applyState();
+
+    // The section of the part in use, each part's that of its knowledge
+    // check: a part's running check or demonstration first, then the part
+    // holding the keyboard focus; the stand's page while neither is in use.
+    tk::HelpTopic helpTopic() const override;
 
 protected:
     // The part in use, or both while neither runs.
