@@ -2,13 +2,9 @@
 
 #include "app/commandline.h"
 #include "signal/numbertext.h"
-#include "stands/stend1/model1.h"
-#include "stands/stend2/model2.h"
-#include "stands/stend3/calc2.h"
-#include "stands/stend3/part1model.h"
-#include "stands/stend3/part2model.h"
-#include "toolkit/export.h"
-#include "toolkit/services.h"
+#include "toolkit/features/export.h"
+#include "toolkit/platform/desktop.h"
+#include "toolkit/teaching/exercises.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -30,68 +26,6 @@ struct Key {
     Q_DECLARE_TR_FUNCTIONS(app::AnswerKey)
 };
 
-constexpr tk::Check kChecks[] = {
-    tk::Check::Stand1,
-    tk::Check::Stand2,
-    tk::Check::Stand3PartOne,
-    tk::Check::Stand3PartTwo,
-};
-
-// The stand 3 voltage is always the 50 Hz of the mains.
-constexpr double kStand3Frequency = 50;
-
-KeyExercise drawExercise(tk::Services &services, tk::Check check)
-{
-    const tk::Exercise exercise = services.startExercise(check);
-    KeyExercise e;
-    e.variant = exercise.variant;
-    e.check = check;
-    e.number = exercise.number;
-    switch (check) {
-    case tk::Check::Stand1: {
-        stend1::Model1 model;
-        model.startCheck(services.draw());
-        e.Um = model.ExamUm1();
-        e.F = model.ExamF1();
-        e.fi = model.ExamFi1();
-        e.T = model.periodText();
-        e.dT = model.shiftText();
-        break;
-    }
-    case tk::Check::Stand2: {
-        stend2::Model2 model;
-        model.startCheck(services.draw());
-        e.Um = model.Um2();
-        e.F = model.F2();
-        e.fi = model.fi2();
-        e.T = model.periodText();
-        e.dT = model.shiftText();
-        break;
-    }
-    case tk::Check::Stand3PartOne: {
-        stend3::PartOne part;
-        part.startCheck(services.draw());
-        e.Um = part.Um1();
-        e.F = kStand3Frequency;
-        e.fi = part.fi1();
-        e.T = part.periodText();
-        e.dT = part.shiftText();
-        break;
-    }
-    case tk::Check::Stand3PartTwo: {
-        stend3::PartTwo part;
-        part.startCheck(services.draw());
-        e.Um = part.Um1();
-        e.F = kStand3Frequency;
-        e.fi = part.fi1();
-        e.Uma = stend3::ResultText2(stend3::Result2::UmCos, part.Um1(), part.fi1());
-        e.Ump = stend3::ResultText2(stend3::Result2::UmSin, part.Um1(), part.fi1());
-        break;
-    }
-    }
-    return e;
-}
-
 // The table of the PDF: column widths from the texts, scaled to the page.
 struct Table {
     QStringList header;
@@ -102,34 +36,23 @@ struct Table {
 
 } // namespace
 
-std::vector<KeyExercise> AnswerKey(int first, int last, int exercises)
+std::vector<KeyExercise> AnswerKey(int first, int last, int exercises, const tk::CheckTable &table)
 {
     std::vector<KeyExercise> key;
     for (int variant = first; variant <= last; ++variant) {
-        // Each variant in services of its own, as a fresh run of the program
+        // Each variant in exercises of its own, as a fresh run of the program
         // with that variant numbers every check's exercises from 1.
-        tk::Services services;
-        services.lab().setVariant(variant);
-        for (tk::Check check : kChecks)
-            for (int n = 0; n < exercises; ++n)
-                key.push_back(drawExercise(services, check));
+        tk::Exercises run;
+        run.lab().setVariant(variant);
+        for (const tk::CheckRow &check : table) {
+            for (int n = 0; n < exercises; ++n) {
+                const tk::Exercise exercise = run.start(check.id);
+                key.push_back(
+                    { exercise.variant, check.id, check.shownName(), exercise.number, check.draw(run.draw()) });
+            }
+        }
     }
     return key;
-}
-
-QString CheckName(tk::Check check)
-{
-    switch (check) {
-    case tk::Check::Stand1:
-        return Key::tr("Стенд 1");
-    case tk::Check::Stand2:
-        return Key::tr("Стенд 2");
-    case tk::Check::Stand3PartOne:
-        return Key::tr("Стенд 3, часть 1");
-    case tk::Check::Stand3PartTwo:
-        return Key::tr("Стенд 3, часть 2");
-    }
-    return {};
 }
 
 QStringList KeyHeader()
@@ -140,8 +63,9 @@ QStringList KeyHeader()
 
 QStringList KeyRow(const KeyExercise &e)
 {
-    return { QString::number(e.variant), CheckName(e.check), QString::number(e.number), sig::NumberToText(e.Um),
-        sig::NumberToText(e.F), sig::NumberToText(e.fi), e.T, e.dT, e.Uma, e.Ump };
+    const tk::CheckValues &v = e.values;
+    return { QString::number(e.variant), e.checkName, QString::number(e.number), sig::NumberToText(v.Um),
+        sig::NumberToText(v.F), sig::NumberToText(v.fi), v.T, v.dT, v.Uma, v.Ump };
 }
 
 QByteArray AnswerKeyCsv(const std::vector<KeyExercise> &key)

@@ -1,14 +1,15 @@
 #pragma once
 
 // The teacher's answer key: for each variant of a range, the first exercises
-// of every knowledge check, drawn exactly as the stands draw them under that
-// variant (the services' exercise generator and each stand's own
-// startCheck), with the texts the student sees. Written as CSV or as a PDF
+// of every knowledge check of the table (stands/checks.h), drawn exactly as
+// the stands draw them under that variant (the exercises' generator and each
+// row's draw), with the texts the student sees. Written as CSV or as a PDF
 // table; made from the command line only, without a window:
 //
 //   harmonic-stands --answer-key 1-30 [--exercises 3] --output key.pdf [--force] [--lang en]
 
-#include "toolkit/labwork.h"
+#include "stands/checks.h"
+#include "toolkit/teaching/checks.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,38 +21,30 @@ namespace app {
 
 struct KeyExercise {
     int variant = 0;
-    tk::Check check = tk::Check::Stand1;
+    tk::Check check {};
+    // The check's name in the program's language.
+    QString checkName;
     int number = 0;
-    // The hidden values as the check holds them: volts, hertz, degrees.
-    double Um = 0;
-    double F = 0;
-    double fi = 0;
-    // The period and time shift the check shows, as its fields show them;
-    // empty for stand 3 part two, which shows Um and φ themselves.
-    QString T;
-    QString dT;
-    // Stand 3 part two: what the student must find, Um·cos φ and Um·sin φ,
-    // as the part's calculation writes them; empty for the other checks.
-    QString Uma;
-    QString Ump;
+    // What the exercise sets, as the check uses it: stand 3 part two shows
+    // no T and ΔT and asks for Uma and Ump, the other checks the other way
+    // round.
+    tk::CheckValues values;
 };
 
 inline constexpr int kDefaultKeyExercises = 3;
 inline constexpr int kMostKeyExercises = 100;
 
-// The first `exercises` exercises of every check for each variant from
-// first to last, in the order variant, check, exercise.
-std::vector<KeyExercise> AnswerKey(int first, int last, int exercises);
-
-// «Стенд 3, часть 1» and the like, in the program's language.
-QString CheckName(tk::Check check);
+// The first `exercises` exercises of every check of table for each variant
+// from first to last, in the order variant, check (as the table lists them),
+// exercise.
+std::vector<KeyExercise> AnswerKey(int first, int last, int exercises, const tk::CheckTable &table = checks::table());
 // The key's columns, and one exercise's texts under them (numbers as the
 // program writes them, with the language's decimal separator).
 QStringList KeyHeader();
 QStringList KeyRow(const KeyExercise &exercise);
 
 // The CSV file: byte-order mark, the header row, one row per exercise,
-// fields as the plot export writes them (toolkit/export.h).
+// fields as the plot export writes them (toolkit/features/export.h).
 QByteArray AnswerKeyCsv(const std::vector<KeyExercise> &key);
 // The PDF file: landscape A4 pages with the title and the table. Needs a
 // QGuiApplication (the fonts).

@@ -2,12 +2,13 @@
 
 #include "ui_form2.h"
 
-#include "toolkit/handler.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/linklabel.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/jpeg.h"
+#include "toolkit/features/help.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/linklabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@ TForm2::TForm2(tk::Services &services, QWidget *parent)
     services.serve(this);
     ui->setupUi(this);
     tk::setUpWindow(this, 399, 317, QApplication::palette().color(QPalette::Button));
+    tk::declareHelpTopic(this, tk::HelpTopic::Splash);
 
     ui->Image4->setPixmap(QPixmap::fromImage(tk::loadPicture(tr(":/pictures/splash_header.jpg"), kHeaderSize)));
     // Only the first slide is on the screen at once; the others are decoded

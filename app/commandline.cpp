@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "toolkit/labwork.h"
+#include "toolkit/teaching/labwork.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

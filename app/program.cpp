@@ -2,7 +2,7 @@
 
 #include "app/banner.h"
 #include "app/unit1.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,13 +2,13 @@
 
 // The program as start-up makes it, for main() and the tests alike: the
 // translations of its language, the application's look, the services every
-// window uses (toolkit/services.h), then the windows: the splash window,
+// window uses (toolkit/features/services.h), then the windows: the splash window,
 // created first and so the main window (closing it ends the program), and
 // the main menu, which creates each stand at its first opening.
 
 #include "app/language.h"
-#include "toolkit/help.h"
-#include "toolkit/services.h"
+#include "toolkit/features/help.h"
+#include "toolkit/features/services.h"
 
 #include <memory>
 

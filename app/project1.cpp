@@ -9,7 +9,7 @@
 #include "app/language.h"
 #include "app/program.h"
 #include "app/projector.h"
-#include "toolkit/fonts.h"
+#include "toolkit/platform/fonts.h"
 
 #include <QApplication>
 #include <QGuiApplication>

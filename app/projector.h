@@ -7,7 +7,7 @@
 // before, from the screen's free area as a first, short-lived
 // QGuiApplication sees it. A QT_SCALE_FACTOR given by the user wins.
 
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QRect>
 #include <QSize>

@@ -6,11 +6,11 @@
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
-#include "toolkit/handler.h"
-#include "toolkit/help.h"
-#include "toolkit/linklabel.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
+#include "toolkit/features/help.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/widgets/linklabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +26,7 @@ TForm1::TForm1(tk::Services &services, QWidget *mainWindow, QWidget *parent)
     services.serve(this);
     ui->setupUi(this);
     tk::setUpWindow(this, 357, 244, tk::kWindowColor);
+    tk::declareHelpTopic(this, tk::HelpTopic::Menu);
 
     QFont title(QStringLiteral("Liberation Sans Narrow"));
     title.setPixelSize(27);

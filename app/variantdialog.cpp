@@ -2,9 +2,10 @@
 
 #include "ui_form_variant.h"
 
-#include "toolkit/handler.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
+#include "toolkit/features/help.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@ TForm_variant::TForm_variant(tk::Services &services, QWidget *parent)
     services.serve(this);
     ui->setupUi(this);
     tk::setUpWindow(this, 1, 1, tk::kWindowColor);
+    tk::declareHelpTopic(this, tk::HelpTopic::LabWork);
     // The layout sizes the window to its texts, in either language.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -23,16 +23,16 @@
 // runs, and adds "readout_ticks=<per run>" (timeouts at which the cursors'
 // readout was shown) and "readout_changes=<per run>" (how often it changed).
 
-#include "app/unit1.h"
 #include "app/program.h"
+#include "app/unit1.h"
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
-#include "toolkit/cursors.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/platform.h"
-#include "toolkit/surface.h"
-#include "toolkit/timer.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/cursors.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QApplication>
 #include <QComboBox>

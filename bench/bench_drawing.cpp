@@ -2,17 +2,17 @@
 // stand-1 oscillogram and one demonstration tick, and of the number helpers
 // they lean on. Runs on the offscreen platform unless told otherwise.
 
-#include "app/unit1.h"
 #include "app/program.h"
+#include "app/unit1.h"
 #include "bench/benchmenu.h"
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "stands/stend1/oscillogram1.h"
 #include "stands/stend1/unit_stend1.h"
-#include "toolkit/canvas.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/platform.h"
-#include "toolkit/surface.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QApplication>
 #include <QComboBox>

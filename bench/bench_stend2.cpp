@@ -7,8 +7,8 @@
 #include "bench/benchmenu.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend2/vectors2.h"
-#include "toolkit/surface.h"
-#include "toolkit/timer.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

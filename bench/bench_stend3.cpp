@@ -6,8 +6,8 @@
 #include "app/unit1.h"
 #include "bench/benchmenu.h"
 #include "stands/stend3/unit_stend3.h"
-#include "toolkit/surface.h"
-#include "toolkit/timer.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -11,8 +11,8 @@
 
 #include "app/program.h"
 #include "app/unit1.h"
-#include "toolkit/fonts.h"
-#include "toolkit/standwindow.h"
+#include "toolkit/platform/fonts.h"
+#include "toolkit/widgets/standwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // with a picture within the size limit, never crashes, and stays within the
 // memory and time that libFuzzer allows (-rss_limit_mb, -timeout).
 
-#include "toolkit/jpeg.h"
+#include "toolkit/drawing/jpeg.h"
 
 #include <QByteArray>
 #include <QImage>

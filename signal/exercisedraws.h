@@ -26,8 +26,9 @@ std::uint64_t SplitMix64(std::uint64_t &state);
 
 class ExerciseGenerator {
 public:
-    // check: the knowledge check's number, 0 stand 1, 1 stand 2, 2 stand 3
-    // part one, 3 stand 3 part two; number: the exercise within the run, from 1.
+    // check: the knowledge check's number in the table of checks (0 stand 1,
+    // 1 stand 2, 2 stand 3 part one, 3 stand 3 part two, and so on for the
+    // checks to come); number: the exercise within the run, from 1.
     ExerciseGenerator(int variant, int check, int number);
     // PCG32 as its reference seeds it (pcg32_srandom_r), for checking the
     // generator against the published sequence.

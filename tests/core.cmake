@@ -19,3 +19,8 @@ foreach(probe compile link)
 endforeach()
 add_test(NAME models_without_widgets
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check-no-widgets.cmake)
+
+# The toolkit's rooms keep their order: a file includes nothing of a room
+# above its own, no two files include each other, and no toolkit file names
+# a window or a control of the program's forms (docs/architecture.md).
+add_test(NAME toolkit_rooms COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/check-rooms.sh ${PROJECT_SOURCE_DIR})

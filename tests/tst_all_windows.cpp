@@ -10,7 +10,7 @@
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/textfit.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QApplication>
 #include <QComboBox>

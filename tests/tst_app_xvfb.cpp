@@ -8,7 +8,7 @@
 #include "tests/support/program.h"
 #include "tests/support/stend1_fixture.h"
 #include "tests/support/x11close.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

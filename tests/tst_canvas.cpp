@@ -2,7 +2,7 @@
 // rectangles without their right and bottom edges, opaque text, flood fill,
 // and the change reports the widgets repaint from.
 
-#include "toolkit/canvas.h"
+#include "toolkit/drawing/canvas.h"
 
 #include <QElapsedTimer>
 #include <QTest>

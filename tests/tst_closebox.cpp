@@ -14,10 +14,10 @@
 #include "tests/support/appwindows.h"
 #include "tests/support/realbox.h"
 #include "tests/support/x11close.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/handler.h"
-#include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -16,11 +16,11 @@
 #include "tests/support/appwindows.h"
 #include "tests/support/controls.h"
 #include "tests/support/scriptedboxes.h"
-#include "toolkit/cursors.h"
-#include "toolkit/export.h"
-#include "toolkit/platform.h"
-#include "toolkit/surface.h"
-#include "toolkit/timer.h"
+#include "toolkit/features/export.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/cursors.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -8,9 +8,9 @@
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/stend1_fixture.h"
-#include "toolkit/export.h"
-#include "toolkit/platform.h"
-#include "toolkit/surface.h"
+#include "toolkit/features/export.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,8 @@
 
 #include "signal/numbertext.h"
 #include "stands/stend1/oscillogram1.h"
-#include "toolkit/export.h"
+#include "toolkit/features/export.h"
+#include "toolkit/platform/desktop.h"
 
 #include <QFile>
 #include <QProcess>

@@ -13,9 +13,9 @@
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/stend2_fixture.h"
 #include "tests/support/stend3_part2_fixture.h"
-#include "toolkit/export.h"
-#include "toolkit/platform.h"
-#include "toolkit/surface.h"
+#include "toolkit/features/export.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QAction>
 #include <QFile>

@@ -17,11 +17,11 @@
 #include "stands/stend3/part1model.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/help.h"
-#include "toolkit/labwork.h"
-#include "toolkit/platform.h"
-#include "toolkit/surface.h"
+#include "toolkit/features/help.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/teaching/labwork.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -677,61 +677,48 @@ void tst_Help::helpPlace()
 void tst_Help::topicOfEachWindow_data()
 {
     QTest::addColumn<QString>("window");
-    // A control of stand 3 to focus, frames to show, a demonstration's pause to enable.
+    // A control of stand 3 to focus, and what runs in stand 3.
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<QString>("show");
-    QTest::addColumn<QString>("enable");
+    QTest::addColumn<QString>("run");
     QTest::addColumn<tk::HelpTopic>("topic");
 
     QTest::newRow("splash") << "Form2"
                             << ""
-                            << ""
                             << "" << tk::HelpTopic::Splash;
     QTest::newRow("menu") << "Form1"
-                          << ""
                           << ""
                           << "" << tk::HelpTopic::Menu;
     QTest::newRow("stand 1") << "Form_stend1"
                              << ""
-                             << ""
                              << "" << tk::HelpTopic::Stand1;
     QTest::newRow("stand 2") << "Form_stend2"
-                             << ""
                              << ""
                              << "" << tk::HelpTopic::Stand2;
     QTest::newRow("stand 3, nothing in use") << "Form_stend3"
                                              << "BitBtn_Exit"
-                                             << ""
                                              << "" << tk::HelpTopic::Stand3;
     QTest::newRow("stand 3, part one's field") << "Form_stend3"
                                                << "Edit1_fi2_L"
-                                               << ""
                                                << "" << tk::HelpTopic::Stand3Part1;
     QTest::newRow("stand 3, part two's field") << "Form_stend3"
                                                << "Edit2_4Um"
-                                               << ""
                                                << "" << tk::HelpTopic::Stand3Part2;
     QTest::newRow("stand 3, part two's step button") << "Form_stend3"
                                                      << "BitBtn2_Next"
-                                                     << ""
                                                      << "" << tk::HelpTopic::Stand3Part2;
     QTest::newRow("stand 3, part one's check") << "Form_stend3"
                                                << "BitBtn_Exit"
-                                               << "GroupBox3"
-                                               << "" << tk::HelpTopic::Stand3Part1;
+                                               << "part one's check" << tk::HelpTopic::Stand3Part1;
     QTest::newRow("stand 3, part two's check") << "Form_stend3"
                                                << "Edit3_Uma"
-                                               << "GroupBox4"
-                                               << "" << tk::HelpTopic::Stand3Part2;
+                                               << "part two's check" << tk::HelpTopic::Stand3Part2;
     QTest::newRow("stand 3, part one's demonstration, focus in part two")
         << "Form_stend3"
         << "Edit2_4Um"
-        << ""
-        << "SpeedButton1_D_Pause" << tk::HelpTopic::Stand3Part1;
+        << "part one's demonstration" << tk::HelpTopic::Stand3Part1;
     QTest::newRow("stand 3, part two's demonstration") << "Form_stend3"
                                                        << "BitBtn_Exit"
-                                                       << ""
-                                                       << "SpeedButton2_D_Pause" << tk::HelpTopic::Stand3Part2;
+                                                       << "part two's demonstration" << tk::HelpTopic::Stand3Part2;
 }
 
 // The section is read off the window (and stand 3's part in use), from any
@@ -740,8 +727,7 @@ void tst_Help::topicOfEachWindow()
 {
     QFETCH(QString, window);
     QFETCH(QString, focus);
-    QFETCH(QString, show);
-    QFETCH(QString, enable);
+    QFETCH(QString, run);
     QFETCH(tk::HelpTopic, topic);
 
     QWidget *w = nullptr;
@@ -754,10 +740,18 @@ void tst_Help::topicOfEachWindow()
     QVERIFY(w);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    if (!show.isEmpty())
-        child(w, qPrintable(show))->show();
-    if (!enable.isEmpty())
-        child(w, qPrintable(enable))->setEnabled(true);
+    TForm_stend3 *stand3 = menu()->stand3();
+    if (run == QLatin1String("part one's check"))
+        stand3->partOne().showCheck();
+    else if (run == QLatin1String("part two's check"))
+        stand3->partTwo().showCheck();
+    else if (run == QLatin1String("part one's demonstration"))
+        QVERIFY(!stand3->partOne().startDemonstration(
+            { QStringLiteral("5"), QStringLiteral("30"), QStringLiteral("5"), QStringLiteral("60") }));
+    else if (run == QLatin1String("part two's demonstration"))
+        stand3->partTwo().startDemonstration();
+    if (!run.isEmpty())
+        stand3->applyState();
     if (!focus.isEmpty()) {
         QWidget *f = child(w, qPrintable(focus));
         QVERIFY(f);

@@ -6,7 +6,7 @@
 #include "app/unit1.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/stend1_fixture.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "tests/support/appwindows.h"
 #include "tests/support/program.h"
 #include "tests/support/stend1_fixture.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -12,9 +12,9 @@
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/stend1_fixture.h"
 #include "tests/support/stend2_fixture.h"
-#include "toolkit/canvas.h"
-#include "toolkit/platform.h"
-#include "toolkit/surface.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "tests/support/controls.h"
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/stend1_fixture.h"
-#include "toolkit/platform.h"
-#include "toolkit/standwindow.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/widgets/standwindow.h"
 
 #include <QApplication>
 #include <QLabel>

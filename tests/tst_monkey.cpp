@@ -16,15 +16,15 @@
 #include "stands/stend1/unit_stend1.h"
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/handler.h"
-#include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
 
 #include "tests/support/appwindows.h"
 #include "tests/support/controls.h"
 #include "tests/support/monkey.h"
-#include "toolkit/fields.h"
+#include "toolkit/widgets/fields.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -12,10 +12,10 @@
 
 #include "app/unit1.h"
 #include "tests/support/stend2_fixture.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/handler.h"
-#include "toolkit/platform.h"
-#include "toolkit/texts.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/teaching/texts.h"
 
 #include "tests/support/appwindows.h"
 #include "tests/support/monkey.h"

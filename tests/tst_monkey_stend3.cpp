@@ -10,9 +10,9 @@
 
 #include "app/unit1.h"
 #include "tests/support/stend3_fixture.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/handler.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
 
 #include "tests/support/appwindows.h"
 #include "tests/support/monkey.h"

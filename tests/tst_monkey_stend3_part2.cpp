@@ -11,13 +11,13 @@
 // HS_MONKEY_ACTIONS are those of tests/support/monkey.h.
 
 #include "tests/support/stend3_part2_fixture.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/handler.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
 
 #include "tests/support/monkey.h"
-#include "toolkit/fields.h"
-#include "toolkit/texts.h"
+#include "toolkit/teaching/texts.h"
+#include "toolkit/widgets/fields.h"
 
 #include <QSet>
 #include <QTest>

@@ -2,10 +2,10 @@
 // over the point under the pointer or a marker's label, flipping to the
 // other side or corner of the pointer where the usual place would cover one.
 
-#include "toolkit/canvas.h"
-#include "toolkit/cursors.h"
-#include "toolkit/platform.h"
-#include "toolkit/surface.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/widgets/cursors.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QFontMetrics>
 #include <QTest>

@@ -13,14 +13,14 @@
 #include "tests/support/stend1_fixture.h"
 #include "tests/support/stend2_fixture.h"
 #include "tests/support/stend3_part2_fixture.h"
-#include "toolkit/cursors.h"
-#include "toolkit/export.h"
-#include "toolkit/fonts.h"
-#include "toolkit/report.h"
-#include "toolkit/services.h"
-#include "toolkit/standwindow.h"
-#include "toolkit/surface.h"
-#include "toolkit/timer.h"
+#include "toolkit/features/export.h"
+#include "toolkit/features/report.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/fonts.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/cursors.h"
+#include "toolkit/widgets/standwindow.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -8,8 +8,8 @@
 #include "tests/support/input.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
-#include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +35,10 @@ private slots:
     void repeatedRoundsKeepMemoryFlat();
 
 private:
-    template<typename T = QPushButton> T *control(const char *name) const { return hstest::control<T>(m_stand.get(), name); }
+    template<typename T = QPushButton> T *control(const char *name) const
+    {
+        return hstest::control<T>(m_stand.get(), name);
+    }
     void demonstrationRound(hstest::ScriptedBoxes &boxes);
     void examinationRound(hstest::ScriptedBoxes &boxes);
 

@@ -9,9 +9,9 @@
 #include "tests/support/controls.h"
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
-#include "toolkit/platform.h"
-#include "toolkit/texts.h"
-#include "toolkit/timer.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/teaching/texts.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,8 +6,8 @@
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/stend3_fixture.h"
-#include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
 
 #include <QLineEdit>
 #include <QPushButton>

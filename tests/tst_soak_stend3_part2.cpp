@@ -6,7 +6,7 @@
 #include "tests/support/memory.h"
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/stend3_part2_fixture.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,9 +6,9 @@
 #include "app/unit1.h"
 #include "tests/support/appwindows.h"
 #include "tests/support/scriptedboxes.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/jpeg.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
 #include "ui_form2.h"
 
 #include <QApplication>

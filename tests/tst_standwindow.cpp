@@ -7,15 +7,15 @@
 #include "signal/fperror.h"
 #include "signal/range.h"
 #include "tests/support/scriptedboxes.h"
-#include "toolkit/canvas.h"
-#include "toolkit/fields.h"
-#include "toolkit/handler.h"
-#include "toolkit/linklabel.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
-#include "toolkit/standwindow.h"
-#include "toolkit/texts.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/teaching/texts.h"
+#include "toolkit/widgets/fields.h"
+#include "toolkit/widgets/linklabel.h"
+#include "toolkit/widgets/standwindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,6 +56,7 @@ public:
             throw sig::Error(QStringLiteral("Floating point overflow"));
     }
     void FormClose() override { ++closes; }
+    tk::HelpTopic helpTopic() const override { return tk::HelpTopic::Program; }
     // What the window system delivers when the window comes back from the task bar.
     void showFromTaskBar()
     {

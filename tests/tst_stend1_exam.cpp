@@ -7,9 +7,9 @@
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/standtestcase.h"
 #include "tests/support/stend1_fixture.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/fields.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/widgets/fields.h"
 
 #include <QTest>
 

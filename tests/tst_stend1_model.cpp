@@ -5,7 +5,7 @@
 
 #include "signal/numbertext.h"
 #include "stands/stend1/model1.h"
-#include "toolkit/fieldrules.h"
+#include "toolkit/teaching/fieldrules.h"
 
 #include <QTest>
 

@@ -10,8 +10,8 @@
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/standtestcase.h"
 #include "tests/support/stend2_fixture.h"
-#include "toolkit/platform.h"
-#include "toolkit/texts.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/teaching/texts.h"
 
 #include <QApplication>
 #include <QLabel>

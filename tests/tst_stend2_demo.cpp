@@ -8,7 +8,7 @@
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/standtestcase.h"
 #include "tests/support/stend2_fixture.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QRadioButton>
 #include <QTest>

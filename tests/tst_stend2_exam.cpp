@@ -9,8 +9,8 @@
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/standtestcase.h"
 #include "tests/support/stend2_fixture.h"
-#include "toolkit/platform.h"
-#include "toolkit/texts.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/teaching/texts.h"
 
 #include <QTest>
 

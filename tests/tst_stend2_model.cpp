@@ -6,7 +6,7 @@
 #include "signal/harmonics.h"
 #include "stands/stend2/model2.h"
 #include "tests/support/rangemessages.h"
-#include "toolkit/fieldrules.h"
+#include "toolkit/teaching/fieldrules.h"
 
 #include <QTest>
 

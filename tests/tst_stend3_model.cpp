@@ -7,7 +7,7 @@
 #include "stands/stend3/part1model.h"
 #include "stands/stend3/part2model.h"
 #include "tests/support/rangemessages.h"
-#include "toolkit/fieldrules.h"
+#include "toolkit/teaching/fieldrules.h"
 
 #include <QObject>
 #include <QTest>

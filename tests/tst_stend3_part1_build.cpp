@@ -5,7 +5,7 @@
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/standtestcase.h"
 #include "tests/support/stend3_fixture.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QApplication>
 #include <QTest>

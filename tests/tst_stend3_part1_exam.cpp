@@ -6,7 +6,7 @@
 #include "tests/support/standtestcase.h"
 #include "tests/support/stend3_fixture.h"
 #include "tests/support/wholetext.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,7 +3,7 @@
 // directions, the result texts and the end of the student's vector.
 
 #include "stands/stend3/calc2.h"
-#include "toolkit/fieldrules.h"
+#include "toolkit/teaching/fieldrules.h"
 
 #include <QTest>
 

@@ -6,8 +6,8 @@
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/standtestcase.h"
 #include "tests/support/stend3_part2_fixture.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/dialogs.h"
+#include "toolkit/platform/look.h"
 
 #include <QTest>
 

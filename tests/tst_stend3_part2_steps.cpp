@@ -8,8 +8,8 @@
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/standtestcase.h"
 #include "tests/support/stend3_part2_fixture.h"
-#include "toolkit/fields.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/widgets/fields.h"
 
 #include <QTest>
 

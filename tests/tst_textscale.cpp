@@ -13,8 +13,8 @@
 #include "stands/stend2/unit_stend2.h"
 #include "stands/stend3/unit_stend3.h"
 #include "tests/support/appwindows.h"
-#include "toolkit/canvas.h"
-#include "toolkit/platform.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/platform/look.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,11 +6,11 @@
 #include "signal/numbertext.h"
 #include "tests/support/realbox.h"
 #include "tests/support/scriptedboxes.h"
-#include "toolkit/services.h"
-#include "toolkit/handler.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/jpeg.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

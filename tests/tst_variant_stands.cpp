@@ -12,7 +12,7 @@
 #include "tests/support/stend1_fixture.h"
 #include "tests/support/stend2_fixture.h"
 #include "tests/support/stend3_fixture.h"
-#include "toolkit/standwindow.h"
+#include "toolkit/widgets/standwindow.h"
 
 #include <QFile>
 #include <QProcess>

@@ -6,8 +6,9 @@
 #include "app/answerkey.h"
 #include "app/commandline.h"
 #include "signal/exercisedraws.h"
-#include "toolkit/labwork.h"
-#include "toolkit/services.h"
+#include "stands/checks.h"
+#include "toolkit/features/services.h"
+#include "toolkit/teaching/labwork.h"
 
 #include <QTest>
 
@@ -157,18 +158,18 @@ void tst_Variants::noVariantDrawsFromTheClock()
             d << services.random(1 << 30);
         return d;
     };
-    QCOMPARE(services.startExercise(tk::Check::Stand1), tk::Exercise {});
+    QCOMPARE(services.startExercise(checks::Stand1), tk::Exercise {});
     const QList<int> first = draws();
-    QCOMPARE(services.startExercise(tk::Check::Stand1), tk::Exercise {});
+    QCOMPARE(services.startExercise(checks::Stand1), tk::Exercise {});
     const QList<int> second = draws();
     QVERIFY(first != second);
 
     // Leaving a variant goes back to the clock, not to the variant's generator.
     QVERIFY(services.lab().setVariant(7));
-    services.startExercise(tk::Check::Stand1);
+    services.startExercise(checks::Stand1);
     QCOMPARE(services.random(10), 7);
     QVERIFY(services.lab().setVariant(0));
-    QCOMPARE(services.startExercise(tk::Check::Stand1), tk::Exercise {});
+    QCOMPARE(services.startExercise(checks::Stand1), tk::Exercise {});
     QList<int> clock;
     for (int i = 0; i < 30; ++i)
         clock << services.random(1 << 30);
@@ -189,7 +190,7 @@ void tst_Variants::variantDrawsRepeat()
         tk::Services services;
         services.lab().setVariant(variant);
         QList<int> d;
-        for (tk::Check check : { tk::Check::Stand1, tk::Check::Stand1, tk::Check::Stand2 }) {
+        for (tk::Check check : { checks::Stand1, checks::Stand1, checks::Stand2 }) {
             services.startExercise(check);
             for (int i = 0; i < 5; ++i)
                 d << services.random(1000000);
@@ -208,11 +209,11 @@ void tst_Variants::scriptedDrawsWinUnderAVariant()
     tk::Services services;
     services.lab().setVariant(7);
     services.setRandomSource([](int n) { return n - 1; });
-    services.startExercise(tk::Check::Stand2);
+    services.startExercise(checks::Stand2);
     QCOMPARE(services.random(10), 9);
     QCOMPARE(services.random(4376), 4375);
     services.setRandomSource(nullptr);
-    services.startExercise(tk::Check::Stand1);
+    services.startExercise(checks::Stand1);
     // Exercise 1 of stand 1: the scripted start did not count for it.
     QCOMPARE(services.random(10), 7);
 }
@@ -222,20 +223,20 @@ void tst_Variants::exercisesNumberedPerCheck()
     tk::Services services;
     tk::LabWork &lab = services.lab();
     QVERIFY(lab.setVariant(7));
-    QCOMPARE(services.startExercise(tk::Check::Stand1), (tk::Exercise { 7, 1 }));
-    QCOMPARE(services.startExercise(tk::Check::Stand1), (tk::Exercise { 7, 2 }));
-    QCOMPARE(services.startExercise(tk::Check::Stand3PartTwo), (tk::Exercise { 7, 1 }));
-    QCOMPARE(services.startExercise(tk::Check::Stand3PartOne), (tk::Exercise { 7, 1 }));
-    QCOMPARE(services.startExercise(tk::Check::Stand1), (tk::Exercise { 7, 3 }));
+    QCOMPARE(services.startExercise(checks::Stand1), (tk::Exercise { 7, 1 }));
+    QCOMPARE(services.startExercise(checks::Stand1), (tk::Exercise { 7, 2 }));
+    QCOMPARE(services.startExercise(checks::Stand3PartTwo), (tk::Exercise { 7, 1 }));
+    QCOMPARE(services.startExercise(checks::Stand3PartOne), (tk::Exercise { 7, 1 }));
+    QCOMPARE(services.startExercise(checks::Stand1), (tk::Exercise { 7, 3 }));
     // The same variant again goes on counting; another starts from 1.
     QVERIFY(lab.setVariant(7));
-    QCOMPARE(services.startExercise(tk::Check::Stand1), (tk::Exercise { 7, 4 }));
+    QCOMPARE(services.startExercise(checks::Stand1), (tk::Exercise { 7, 4 }));
     QVERIFY(lab.setVariant(8));
-    QCOMPARE(services.startExercise(tk::Check::Stand1), (tk::Exercise { 8, 1 }));
+    QCOMPARE(services.startExercise(checks::Stand1), (tk::Exercise { 8, 1 }));
     // Refused variants change nothing.
     QVERIFY(!lab.setVariant(100));
     QVERIFY(!lab.setVariant(-1));
-    QCOMPARE(services.startExercise(tk::Check::Stand1), (tk::Exercise { 8, 2 }));
+    QCOMPARE(services.startExercise(checks::Stand1), (tk::Exercise { 8, 2 }));
     QCOMPARE(tk::exerciseText({ 7, 2 }), QStringLiteral("вариант 7, задание 2"));
     QCOMPARE(tk::exerciseText({}), QString());
 }
@@ -284,24 +285,24 @@ void tst_Variants::keyMatchesTheModels()
     QCOMPARE(key.size(), size_t(2 * 4 * 2));
     const app::KeyExercise &first = key[8];
     QCOMPARE(first.variant, 7);
-    QCOMPARE(first.check, tk::Check::Stand1);
+    QCOMPARE(first.check, checks::Stand1);
     QCOMPARE(first.number, 1);
-    QCOMPARE(first.Um, 8.0);
-    QCOMPARE(first.F, 174.0);
-    QCOMPARE(first.fi, 280.0);
-    QCOMPARE(first.T, QStringLiteral("0,00574712643678161"));
-    QCOMPARE(first.dT, QStringLiteral("0,00446998722860792"));
+    QCOMPARE(first.values.Um, 8.0);
+    QCOMPARE(first.values.F, 174.0);
+    QCOMPARE(first.values.fi, 280.0);
+    QCOMPARE(first.values.T, QStringLiteral("0,00574712643678161"));
+    QCOMPARE(first.values.dT, QStringLiteral("0,00446998722860792"));
     QCOMPARE(key[9].number, 2);
-    QCOMPARE(key[9].F, 519.0);
+    QCOMPARE(key[9].values.F, 519.0);
 
     const app::KeyExercise &partTwo = key[14];
-    QCOMPARE(partTwo.check, tk::Check::Stand3PartTwo);
-    QCOMPARE(partTwo.Um, 1.0);
-    QCOMPARE(partTwo.fi, 17.0);
-    QVERIFY(partTwo.T.isEmpty() && partTwo.dT.isEmpty());
+    QCOMPARE(partTwo.check, checks::Stand3PartTwo);
+    QCOMPARE(partTwo.values.Um, 1.0);
+    QCOMPARE(partTwo.values.fi, 17.0);
+    QVERIFY(partTwo.values.T.isEmpty() && partTwo.values.dT.isEmpty());
     // Um·cos 17° and Um·sin 17°, as the part's calculation writes them.
-    QCOMPARE(partTwo.Uma, QStringLiteral("0,956304755963035"));
-    QCOMPARE(partTwo.Ump, QStringLiteral("0,292371704722737"));
+    QCOMPARE(partTwo.values.Uma, QStringLiteral("0,956304755963035"));
+    QCOMPARE(partTwo.values.Ump, QStringLiteral("0,292371704722737"));
 }
 
 void tst_Variants::keyCsvRows()

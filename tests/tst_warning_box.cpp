@@ -10,9 +10,9 @@
 #include "tests/support/stend1_fixture.h"
 #include "tests/support/stend2_fixture.h"
 #include "tests/support/stend3_fixture.h"
-#include "toolkit/fields.h"
-#include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/fields.h"
 
 #include <QApplication>
 #include <QMessageBox>

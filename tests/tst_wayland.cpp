@@ -6,7 +6,7 @@
 // by their object names: Wayland has no xdotool.
 
 #include "tests/support/appwindows.h"
-#include "toolkit/platform.h"
+#include "toolkit/platform/look.h"
 
 #include <QApplication>
 #include <QImage>

@@ -873,22 +873,6 @@
         <translation>the answer key file "%1" must end in .pdf or .csv</translation>
     </message>
     <message>
-        <source>Стенд 1</source>
-        <translation>Stand 1</translation>
-    </message>
-    <message>
-        <source>Стенд 2</source>
-        <translation>Stand 2</translation>
-    </message>
-    <message>
-        <source>Стенд 3, часть 1</source>
-        <translation>Stand 3, part 1</translation>
-    </message>
-    <message>
-        <source>Стенд 3, часть 2</source>
-        <translation>Stand 3, part 2</translation>
-    </message>
-    <message>
         <source>Вариант</source>
         <translation>Variant</translation>
     </message>
@@ -1178,6 +1162,25 @@
     <message>
         <source>Ump, В</source>
         <translation>Ump, V</translation>
+    </message>
+</context>
+<context>
+    <name>tk::Checks</name>
+    <message>
+        <source>Стенд 1</source>
+        <translation>Stand 1</translation>
+    </message>
+    <message>
+        <source>Стенд 2</source>
+        <translation>Stand 2</translation>
+    </message>
+    <message>
+        <source>Стенд 3, часть 1</source>
+        <translation>Stand 3, part 1</translation>
+    </message>
+    <message>
+        <source>Стенд 3, часть 2</source>
+        <translation>Stand 3, part 2</translation>
     </message>
 </context>
 <context>

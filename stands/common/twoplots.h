@@ -7,7 +7,7 @@
 // its unit label, and whether an erase leaves the surface's outermost row and
 // column alone.
 
-#include "toolkit/canvas.h"
+#include "toolkit/drawing/canvas.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -2,7 +2,7 @@
 
 #include "signal/fperror.h"
 #include "signal/numbertext.h"
-#include "toolkit/fieldrules.h"
+#include "toolkit/teaching/fieldrules.h"
 
 namespace stend1 {
 

@@ -10,7 +10,7 @@
 #include "signal/harmonics.h"
 #include "signal/range.h"
 #include "stands/stend1/oscillogram1.h"
-#include "toolkit/plotdata.h"
+#include "toolkit/drawing/plotdata.h"
 
 #include <QString>
 

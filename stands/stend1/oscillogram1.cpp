@@ -4,7 +4,7 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "signal/readout.h"
-#include "toolkit/texts.h"
+#include "toolkit/teaching/texts.h"
 
 #include <QCoreApplication>
 

@@ -3,9 +3,9 @@
 // Scales, labels and curve points of stand 1's oscillogram, as plain values:
 // the drawing routines only walk what these functions return.
 
-#include "toolkit/canvas.h"
-#include "toolkit/plotarea.h"
-#include "toolkit/plotdata.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/drawing/plotarea.h"
+#include "toolkit/drawing/plotdata.h"
 
 #include <QPointF>
 #include <QRect>

@@ -1,18 +1,19 @@
 #include "stands/stend1/unit_stend1.h"
 
+#include "stands/checks.h"
 #include "stands/stend1/oscillogram1.h"
 #include "ui_form_stend1.h"
 
 #include "signal/numbertext.h"
-#include "toolkit/access.h"
-#include "toolkit/cursors.h"
-#include "toolkit/fields.h"
-#include "toolkit/handler.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
-#include "toolkit/texts.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/jpeg.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/access.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/teaching/texts.h"
+#include "toolkit/widgets/cursors.h"
+#include "toolkit/widgets/fields.h"
 
 using namespace stend1;
 
@@ -52,7 +53,7 @@ TForm_stend1::TForm_stend1(tk::Services &services, QWidget *parent)
     Timer_demonstration = new tk::Timer(1000, this);
     Timer_demonstration->setObjectName(QStringLiteral("Timer_demonstration"));
 
-    setReportButton(ui->BitBtn_Report);
+    offerReport(ui->BitBtn_Report);
     // A check and a running demonstration disable the unit list, yet the
     // frequency is still read in its unit.
     reportUnitsOf(ui->Edit_B_F, ui->ComboBox_Build_Hz);
@@ -75,6 +76,11 @@ TForm_stend1::TForm_stend1(tk::Services &services, QWidget *parent)
 }
 
 TForm_stend1::~TForm_stend1() = default;
+
+tk::HelpTopic TForm_stend1::helpTopic() const
+{
+    return checks::row(checks::Stand1).topic;
+}
 
 void TForm_stend1::FormActivate()
 {
@@ -261,7 +267,7 @@ void TForm_stend1::BitBtn_D_exitClick()
 
 void TForm_stend1::BitBtn_examinationClick()
 {
-    const tk::Exercise exercise = services().startExercise(tk::Check::Stand1);
+    const tk::Exercise exercise = services().startExercise(checks::Stand1);
     m_model.startCheck(services().draw());
     applyState();
     showExercise(exercise);

@@ -5,7 +5,7 @@
 // knowledge check.
 
 #include "stands/stend1/model1.h"
-#include "toolkit/standwindow.h"
+#include "toolkit/widgets/standwindow.h"
 
 #include <QColor>
 
@@ -26,7 +26,7 @@ public:
     ~TForm_stend1() override;
 
     // Event handlers, named after their control and event. FormClose is the
-    // base's: closing a stand stops its timers (toolkit/standwindow.h).
+    // base's: closing a stand stops its timers (toolkit/widgets/standwindow.h).
     void FormActivate() override;
     void BitBtn_exitClick();
     void BitBtn_BuildDiagramClick();
@@ -49,8 +49,12 @@ public:
     // The controls the stand's mode makes usable, and the demonstration's
     // timer as the model says: the one place that switches them. Called
     // right after each model call that changes them, before any box opens,
-    // and once more after every handler (toolkit/handler.h).
+    // and once more after every handler (toolkit/platform/handler.h).
     void applyState();
+
+    // Where F1 opens the help: the section of the stand's knowledge check
+    // (stands/checks.h), which is the stand's page.
+    tk::HelpTopic helpTopic() const override;
 
 private:
     std::unique_ptr<Ui::Form_stend1> ui;

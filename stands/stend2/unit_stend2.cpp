@@ -1,20 +1,21 @@
 #include "stands/stend2/unit_stend2.h"
 
+#include "stands/checks.h"
 #include "stands/stend2/vectors2.h"
 #include "ui_form_stend2.h"
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
-#include "toolkit/access.h"
-#include "toolkit/cursors.h"
-#include "toolkit/fields.h"
-#include "toolkit/handler.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
-#include "toolkit/surface.h"
-#include "toolkit/texts.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/jpeg.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/access.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/teaching/texts.h"
+#include "toolkit/widgets/cursors.h"
+#include "toolkit/widgets/fields.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -117,7 +118,7 @@ TForm_stend2::TForm_stend2(tk::Services &services, QWidget *parent)
     Timer_Build = new tk::Timer(kTimerIntervalMs, this);
     Timer_Build->setObjectName(QStringLiteral("Timer_Build"));
 
-    setReportButton(ui->BitBtn_Report);
+    offerReport(ui->BitBtn_Report);
     connect(ui->BitBtn_exit, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_exitClick));
     connect(ui->BitBtn_Build_G1, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Build_G1Click));
     connect(ui->BitBtn_Build_G2, &QPushButton::clicked, this, tk::handler(this, &TForm_stend2::BitBtn_Build_G2Click));
@@ -137,6 +138,11 @@ TForm_stend2::TForm_stend2(tk::Services &services, QWidget *parent)
 }
 
 TForm_stend2::~TForm_stend2() = default;
+
+tk::HelpTopic TForm_stend2::helpTopic() const
+{
+    return checks::row(checks::Stand2).topic;
+}
 
 void TForm_stend2::TimerBuildTimeout()
 {
@@ -476,7 +482,7 @@ void TForm_stend2::BitBtn_examinationClick()
     ResetStand2();
     services().informationOk(this, tk::examStartMessage());
 
-    const tk::Exercise exercise = services().startExercise(tk::Check::Stand2);
+    const tk::Exercise exercise = services().startExercise(checks::Stand2);
     m_model.startCheck(services().draw());
     applyState();
     showExercise(exercise);

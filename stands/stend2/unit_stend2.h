@@ -6,7 +6,7 @@
 // stepping demonstration and a knowledge check.
 
 #include "stands/stend2/model2.h"
-#include "toolkit/standwindow.h"
+#include "toolkit/widgets/standwindow.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -60,8 +60,12 @@ public:
     // model says (a run switched on starts the wall clock its ticks keep
     // to): the one place that switches them. Called right after each model
     // call that changes them, before any box opens, and once more after
-    // every handler (toolkit/handler.h).
+    // every handler (toolkit/platform/handler.h).
     void applyState();
+
+    // The help's section on the window: its check's row names the page of
+    // stand 2 (stands/checks.h).
+    tk::HelpTopic helpTopic() const override;
 
 private:
     // What the timer's timeout runs: one tick, and more when the ticks have

@@ -2,8 +2,8 @@
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
-#include "toolkit/fieldrules.h"
-#include "toolkit/texts.h"
+#include "toolkit/teaching/fieldrules.h"
+#include "toolkit/teaching/texts.h"
 
 #include <QCoreApplication>
 

@@ -8,9 +8,9 @@
 #include "signal/harmonics.h"
 #include "signal/range.h"
 #include "stands/common/twoplots.h"
-#include "toolkit/canvas.h"
-#include "toolkit/plotarea.h"
-#include "toolkit/plotdata.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/drawing/plotarea.h"
+#include "toolkit/drawing/plotdata.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -64,7 +64,7 @@ inline constexpr sig::Range kFrequencyRange2 { 0.0625, 0.5 }; // hertz
 bool InRange2(const sig::Harmonic &s);
 
 // The three fields of signal 1 or 2 read as the check takes them: a text
-// that is not a number as a value out of range (toolkit/fieldrules.h).
+// that is not a number as a value out of range (toolkit/teaching/fieldrules.h).
 sig::Harmonic ReadSignal2(int signal, const QString &Um, const QString &F, const QString &fi);
 // The message for the first value of signal 1 or 2 out of range, if any.
 std::optional<QString> CheckSignal2(int signal, const sig::Harmonic &s);

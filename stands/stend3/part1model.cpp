@@ -4,7 +4,7 @@
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
 #include "signal/range.h"
-#include "toolkit/fieldrules.h"
+#include "toolkit/teaching/fieldrules.h"
 
 namespace stend3 {
 

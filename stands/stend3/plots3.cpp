@@ -2,7 +2,7 @@
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
-#include "toolkit/texts.h"
+#include "toolkit/teaching/texts.h"
 
 #include <QCoreApplication>
 

@@ -6,9 +6,9 @@
 
 #include "signal/harmonics.h"
 #include "stands/common/twoplots.h"
-#include "toolkit/canvas.h"
-#include "toolkit/plotarea.h"
-#include "toolkit/plotdata.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/drawing/plotarea.h"
+#include "toolkit/drawing/plotdata.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -1,17 +1,19 @@
 #include "stands/stend3/unit_stend3.h"
 
+#include "stands/checks.h"
+
 #include "ui_form_stend3.h"
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
-#include "toolkit/access.h"
-#include "toolkit/canvas.h"
-#include "toolkit/cursors.h"
-#include "toolkit/fields.h"
-#include "toolkit/handler.h"
-#include "toolkit/jpeg.h"
-#include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/drawing/jpeg.h"
+#include "toolkit/platform/access.h"
+#include "toolkit/platform/handler.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/cursors.h"
+#include "toolkit/widgets/fields.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -87,7 +89,7 @@ TForm_stend3::TForm_stend3(tk::Services &services, QWidget *parent)
     auto on = [this](QAbstractButton *button, void (TForm_stend3::*method)()) {
         connect(button, &QAbstractButton::clicked, this, tk::handler(this, method));
     };
-    setReportButton(ui->BitBtn_Report);
+    offerReport(ui->BitBtn_Report);
     on(ui->BitBtn_Exit, &TForm_stend3::BitBtn_ExitClick);
 
     on(ui->BitBtn1_Build1, &TForm_stend3::BitBtn1_Build1Click);
@@ -135,6 +137,26 @@ TForm_stend3::TForm_stend3(tk::Services &services, QWidget *parent)
 }
 
 TForm_stend3::~TForm_stend3() = default;
+
+tk::HelpTopic TForm_stend3::helpTopic() const
+{
+    using stend3::PartOneMode;
+    using stend3::PartTwoMode;
+    const tk::HelpTopic partOne = checks::row(checks::Stand3PartOne).topic;
+    const tk::HelpTopic partTwo = checks::row(checks::Stand3PartTwo).topic;
+    const PartOneMode one = m_partOne.mode();
+    const PartTwoMode two = m_partTwo.mode();
+    if (one == PartOneMode::Check || one == PartOneMode::Demonstration)
+        return partOne;
+    if (two == PartTwoMode::Check || two == PartTwoMode::Demonstration)
+        return partTwo;
+    const QWidget *focus = focusWidget();
+    if (focus && ui->GroupBox1->isAncestorOf(focus))
+        return partOne;
+    if (focus && ui->GroupBox2->isAncestorOf(focus))
+        return partTwo;
+    return tk::HelpTopic::Stand3;
+}
 
 QList<QWidget *> TForm_stend3::reportedFrames() const
 {

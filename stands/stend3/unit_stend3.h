@@ -17,7 +17,7 @@
 #include "stands/stend3/part1model.h"
 #include "stands/stend3/part2model.h"
 #include "stands/stend3/plots3.h"
-#include "toolkit/standwindow.h"
+#include "toolkit/widgets/standwindow.h"
 
 #include <QColor>
 #include <QString>
@@ -109,8 +109,13 @@ public:
     // and each timer running exactly when its part's model says it is due:
     // the one place that switches them. Called right after each model call
     // that changes them, before any box opens, and once more after every
-    // handler (toolkit/handler.h).
+    // handler (toolkit/platform/handler.h).
     void applyState();
+
+    // The section of the part in use, each part's that of its knowledge
+    // check: a part's running check or demonstration first, then the part
+    // holding the keyboard focus; the stand's page while neither is in use.
+    tk::HelpTopic helpTopic() const override;
 
 protected:
     // The part in use, or both while neither runs.

@@ -4,15 +4,16 @@
 // second, and the knowledge check with a hidden exercise; what each does to
 // the values is part1model.h.
 
+#include "stands/checks.h"
 #include "stands/stend3/unit_stend3.h"
 
 #include "ui_form_stend3.h"
 
 #include "signal/numbertext.h"
-#include "toolkit/fields.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
-#include "toolkit/texts.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/teaching/texts.h"
+#include "toolkit/widgets/fields.h"
 
 using stend3::kBlue;
 using stend3::kRed;
@@ -103,7 +104,7 @@ void TForm_stend3::BitBtn1_DemonstrationClick()
 void TForm_stend3::Timer_D1Timer()
 {
     // The step items are number texts of the program's language, as the
-    // window's first opening wrote them (toolkit/standwindow.h).
+    // window's first opening wrote them (toolkit/widgets/standwindow.h).
     const bool goesOn = m_partOne.demonstrationStep(
         { sig::TextToNumber(ui->ComboBox_Um1->currentText()), sig::TextToNumber(ui->ComboBox_fi1->currentText()),
             sig::TextToNumber(ui->ComboBox_Um2->currentText()), sig::TextToNumber(ui->ComboBox_fi2->currentText()) });
@@ -143,7 +144,7 @@ void TForm_stend3::BitBtn1_examinationClick()
     // The student's first entry is the amplitude of signal 1.
     ui->Edit1_Um1_R->setFocus(Qt::OtherFocusReason);
 
-    const tk::Exercise exercise = services().startExercise(tk::Check::Stand3PartOne);
+    const tk::Exercise exercise = services().startExercise(checks::Stand3PartOne);
     m_partOne.startCheck(services().draw());
     showExercise(exercise);
 

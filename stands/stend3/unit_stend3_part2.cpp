@@ -4,17 +4,18 @@
 // and phase does is the table of calc2.h, played by part2model.h; this file
 // shows it.
 
+#include "stands/checks.h"
 #include "stands/stend3/unit_stend3.h"
 
 #include "ui_form_stend3.h"
 
 #include "signal/harmonics.h"
 #include "signal/numbertext.h"
-#include "toolkit/canvas.h"
-#include "toolkit/fields.h"
-#include "toolkit/platform.h"
-#include "toolkit/services.h"
-#include "toolkit/texts.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/features/services.h"
+#include "toolkit/platform/look.h"
+#include "toolkit/teaching/texts.h"
+#include "toolkit/widgets/fields.h"
 
 #include <array>
 
@@ -274,7 +275,7 @@ void TForm_stend3::BitBtn2_ExaminationClick()
     applyState();
     services().informationOk(this, tk::examStartMessage());
 
-    const tk::Exercise exercise = services().startExercise(tk::Check::Stand3PartTwo);
+    const tk::Exercise exercise = services().startExercise(checks::Stand3PartTwo);
     m_partTwo.startCheck(services().draw());
     showExercise(exercise);
     DrawTimeAxes3(m_partTwo.Um1());

@@ -16,7 +16,7 @@
 // A failure names its seed and action number; HS_MONKEY_SEED replays one
 // seed, HS_MONKEY_ACTIONS sets the number of actions per seed.
 
-#include "toolkit/services.h"
+#include "toolkit/features/services.h"
 
 #include <QList>
 #include <QMap>

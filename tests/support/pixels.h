@@ -4,7 +4,7 @@
 // draw with, counts of a colour, and a text compared with what a canvas
 // writes.
 
-#include "toolkit/canvas.h"
+#include "toolkit/drawing/canvas.h"
 
 #include <QImage>
 #include <QRect>

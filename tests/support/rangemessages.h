@@ -4,7 +4,7 @@
 // report them.
 
 #include "stands/stend2/vectors2.h"
-#include "toolkit/fieldrules.h"
+#include "toolkit/teaching/fieldrules.h"
 
 #include <QString>
 

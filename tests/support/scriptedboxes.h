@@ -4,7 +4,7 @@
 // object: records every box (kind and text) and answers with the queued
 // answers, or with the default answer when the queue is empty.
 
-#include "toolkit/services.h"
+#include "toolkit/features/services.h"
 
 #include <QList>
 #include <QString>

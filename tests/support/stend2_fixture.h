@@ -12,10 +12,10 @@
 #include "tests/support/appwindows.h"
 #include "tests/support/controls.h"
 #include "tests/support/wholetext.h"
-#include "toolkit/canvas.h"
-#include "toolkit/surface.h"
-#include "toolkit/texts.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/teaching/texts.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

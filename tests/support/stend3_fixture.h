@@ -13,9 +13,9 @@
 #include "tests/support/controls.h"
 #include "tests/support/input.h"
 #include "tests/support/pixels.h"
-#include "toolkit/canvas.h"
-#include "toolkit/surface.h"
-#include "toolkit/timer.h"
+#include "toolkit/drawing/canvas.h"
+#include "toolkit/platform/timer.h"
+#include "toolkit/widgets/surface.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

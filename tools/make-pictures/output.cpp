@@ -1,6 +1,6 @@
 #include "output.h"
 
-#include "toolkit/jpegerrors.h"
+#include "toolkit/drawing/jpegerrors.h"
 
 #include <QDir>
 #include <QFileInfo>
