@@ -5,7 +5,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -424,7 +423,7 @@ Start readStart(int argc, char **argv, const LanguageSettings &settings)
     coreArgv.push_back(nullptr);
     QCoreApplication core(coreArgc, coreArgv.data());
     start.line = readCommandLine(QCoreApplication::arguments());
-    start.language = chooseLanguage(start.line.language, settings, QLocale::system());
+    start.language = chooseLanguage(start.line.language, settings, systemLanguage());
     const CommandLine::Action action = start.line.action;
     if (action == CommandLine::Action::RunProgram || action == CommandLine::Action::WriteAnswerKey)
         return start;

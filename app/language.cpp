@@ -7,6 +7,10 @@
 #include <QLocale>
 #include <QSettings>
 
+#ifdef Q_OS_WASM
+#include "toolkit/platform/browser.h"
+#endif
+
 namespace app {
 
 namespace {
@@ -40,12 +44,38 @@ Language desktopLanguage(const QLocale &locale)
     return locale.language() == QLocale::English ? Language::English : Language::Russian;
 }
 
+Language browserLanguage(const QString &code)
+{
+    return code.startsWith(u"ru", Qt::CaseInsensitive) && (code.size() == 2 || code.at(2) == u'-' || code.at(2) == u'_')
+        ? Language::Russian
+        : Language::English;
+}
+
+Language systemLanguage()
+{
+#ifdef Q_OS_WASM
+    return browserLanguage(tk::browserLanguage());
+#else
+    return desktopLanguage(QLocale::system());
+#endif
+}
+
+#ifdef Q_OS_WASM
+
+// The browser: its storage for the page, not a file (a file in the
+// browser's memory would be gone at the next reload).
+LanguageSettings::LanguageSettings() = default;
+
+#else
+
 LanguageSettings::LanguageSettings()
     : m_path(QSettings(
         QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kortiwan"), QStringLiteral("harmonic-stands"))
                  .fileName())
 {
 }
+
+#endif
 
 LanguageSettings::LanguageSettings(QString path)
     : m_path(std::move(path))
@@ -54,6 +84,10 @@ LanguageSettings::LanguageSettings(QString path)
 
 std::optional<Language> LanguageSettings::remembered() const
 {
+#ifdef Q_OS_WASM
+    if (m_path.isEmpty())
+        return languageFromCode(tk::browserSetting(kLanguageKey).value_or(QString()));
+#endif
     // A missing file is an empty one; one that is a folder, unreadable or
     // not in INI form gives an error status; any other value than a
     // language code is no choice either.
@@ -73,6 +107,10 @@ std::optional<Language> LanguageSettings::remembered() const
 
 bool LanguageSettings::remember(Language language)
 {
+#ifdef Q_OS_WASM
+    if (m_path.isEmpty())
+        return tk::setBrowserSetting(kLanguageKey, languageCode(language));
+#endif
     {
         // Qt never writes over a file it could not read; this one holds
         // nothing but the choice, so a damaged one is written afresh.
@@ -88,11 +126,16 @@ bool LanguageSettings::remember(Language language)
 
 Language chooseLanguage(std::optional<Language> asked, const LanguageSettings &settings, const QLocale &desktop)
 {
+    return chooseLanguage(asked, settings, desktopLanguage(desktop));
+}
+
+Language chooseLanguage(std::optional<Language> asked, const LanguageSettings &settings, Language system)
+{
     if (asked)
         return *asked;
     if (const auto remembered = settings.remembered())
         return *remembered;
-    return desktopLanguage(desktop);
+    return system;
 }
 
 Translations::Translations(Language language)

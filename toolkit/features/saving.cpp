@@ -29,6 +29,12 @@ QString Saving::saveFolder() const
 
 void Saving::save(QWidget *parent, SaveKind kind, const std::function<QByteArray()> &bytes)
 {
+    if (m_desktop.savesAsDownload()) {
+        // The browser: no folder to choose and nothing to replace; the
+        // browser keeps the file where it keeps every download.
+        m_desktop.download(kind, bytes());
+        return;
+    }
     const bool report = kind == SaveKind::Pdf;
     QString path;
     {

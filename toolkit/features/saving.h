@@ -11,7 +11,8 @@
 // save and print dialogs hold the window's timers while they are open, as a
 // box does (toolkit/platform/timer.h), and a report replaces an existing file only
 // after a Yes (the real save dialog asks itself; a scripted one is asked
-// here). A cancelled dialog changes nothing.
+// here). A cancelled dialog changes nothing. In the browser every file is a
+// download instead (toolkit/platform/desktop.h): no dialog, no folder.
 
 #include "toolkit/platform/desktop.h"
 

@@ -63,9 +63,10 @@ public:
     void printReport(QWidget *parent, const Report &report) { m_saving.printReport(parent, report); }
     QString saveFolder() const { return m_saving.saveFolder(); }
 
-    // The save and print dialogs and the web browser, each replaceable by a
-    // script (nullptr restores the real one).
+    // The save and print dialogs, the browser's download and the web
+    // browser, each replaceable by a script (nullptr restores the real one).
     SavePathAsker setSavePathAsker(SavePathAsker asker) { return m_desktop.setSavePathAsker(std::move(asker)); }
+    Downloader setDownloader(Downloader downloader) { return m_desktop.setDownloader(std::move(downloader)); }
     PrintAsker setPrintAsker(PrintAsker asker) { return m_desktop.setPrintAsker(std::move(asker)); }
     void openWebAddress(const QString &address) { m_desktop.openWebAddress(address); }
     void setWebOpener(WebOpener opener) { m_desktop.setWebOpener(std::move(opener)); }

@@ -30,14 +30,12 @@ QString realSaveDialog(QWidget *parent, SaveKind kind, const QString &folder)
                              : QCoreApplication::translate("tk::Export", "Таблицы CSV (*.csv)"));
     dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("csv"));
     dialog.setDirectory(folder);
-    dialog.selectFile(png ? QCoreApplication::translate("tk::Export", "график.png")
-                          : QCoreApplication::translate("tk::Export", "график.csv"));
     if (kind == SaveKind::Pdf) {
         dialog.setWindowTitle(QCoreApplication::translate("tk::Export", "Сохранить отчёт"));
         dialog.setNameFilter(QCoreApplication::translate("tk::Export", "Документы PDF (*.pdf)"));
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        dialog.selectFile(QCoreApplication::translate("tk::Export", "отчёт.pdf"));
     }
+    dialog.selectFile(suggestedFileName(kind));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -62,7 +60,47 @@ QString failureReason(const QString &path, QFileDevice::FileError error)
     }
 }
 
+Downloader defaultDownloader()
+{
+#ifdef Q_OS_WASM
+    // The browser's download: a link to a copy of the bytes, clicked.
+    return [](const QString &fileName, const QByteArray &bytes) { QFileDialog::saveFileContent(bytes, fileName); };
+#else
+    return {};
+#endif
+}
+
 } // namespace
+
+QString suggestedFileName(SaveKind kind)
+{
+    switch (kind) {
+    case SaveKind::Png:
+        return QCoreApplication::translate("tk::Export", "график.png");
+    case SaveKind::Csv:
+        return QCoreApplication::translate("tk::Export", "график.csv");
+    case SaveKind::Pdf:
+        break;
+    }
+    return QCoreApplication::translate("tk::Export", "отчёт.pdf");
+}
+
+Desktop::Desktop()
+    : m_downloader(defaultDownloader())
+{
+}
+
+void Desktop::download(SaveKind kind, const QByteArray &bytes)
+{
+    // Copy: a script may replace itself while it runs.
+    Downloader downloader = m_downloader;
+    downloader(suggestedFileName(kind), bytes);
+}
+
+Downloader Desktop::setDownloader(Downloader downloader)
+{
+    return std::exchange(m_downloader, downloader ? std::move(downloader) : defaultDownloader());
+}
 
 QString Desktop::askSavePath(QWidget *parent, SaveKind kind, const QString &folder)
 {
