@@ -391,6 +391,8 @@ private slots:
 
     void startLanguage_data();
     void startLanguage();
+    void browserLanguage_data();
+    void browserLanguage();
     void damagedSettingsAreIgnored_data();
     void damagedSettingsAreIgnored();
     void menuChoiceIsRemembered();
@@ -505,6 +507,45 @@ void tst_English::startLanguage()
     QCOMPARE(line.action == app::CommandLine::Action::Refuse, complaint);
     if (complaint)
         QVERIFY2(line.complaint().contains(QLatin1String("--lang")), qPrintable(line.complaint()));
+}
+
+void tst_English::browserLanguage_data()
+{
+    QTest::addColumn<QString>("navigator"); // the browser's navigator.language
+    QTest::addColumn<QByteArray>("settingsFile");
+    QTest::addColumn<int>("expected");
+
+    const int ru = int(Language::Russian);
+    const int en = int(Language::English);
+    // In the browser the rule turns round: Russian only for a Russian
+    // browser, English for every other language.
+    QTest::newRow("ru") << "ru" << QByteArray() << ru;
+    QTest::newRow("ru-RU") << "ru-RU" << QByteArray() << ru;
+    QTest::newRow("ru-UA") << "ru-UA" << QByteArray() << ru;
+    QTest::newRow("RU_ru, upper case and underscore") << "RU_ru" << QByteArray() << ru;
+    QTest::newRow("en-US") << "en-US" << QByteArray() << en;
+    QTest::newRow("de-DE") << "de-DE" << QByteArray() << en;
+    QTest::newRow("uk") << "uk" << QByteArray() << en;
+    QTest::newRow("rue, another language") << "rue" << QByteArray() << en;
+    QTest::newRow("none") << "" << QByteArray() << en;
+    QTest::newRow("remembered Russian beats an English browser")
+        << "en-GB" << QByteArray("[General]\nlanguage=ru\n") << ru;
+    QTest::newRow("remembered English beats a Russian browser")
+        << "ru-RU" << QByteArray("[General]\nlanguage=en\n") << en;
+}
+
+void tst_English::browserLanguage()
+{
+    QFETCH(QString, navigator);
+    QFETCH(QByteArray, settingsFile);
+    QFETCH(int, expected);
+
+    const QString path
+        = m_folder.filePath(QStringLiteral("browser %1.ini").arg(QLatin1String(QTest::currentDataTag())));
+    if (!settingsFile.isEmpty())
+        writeFile(path, settingsFile);
+    const app::LanguageSettings settings(path);
+    QCOMPARE(int(app::chooseLanguage(std::nullopt, settings, app::browserLanguage(navigator))), expected);
 }
 
 void tst_English::damagedSettingsAreIgnored_data()

@@ -1,6 +1,6 @@
 // Plots for lab reports: the CSV text on its own, and the right-click menu of
 // stand 1's oscillogram (clipboard, PNG, CSV, a file that cannot be written,
-// the menu while the demonstration runs).
+// the menu while the demonstration runs, the browser's downloads).
 
 #include "app/unit1.h"
 #include "signal/harmonics.h"
@@ -106,6 +106,8 @@ private slots:
     void rightClickOpensTheMenu();
     void menuDuringDemonstrationStopsNothing();
     void surfaceWithoutDataOffersNoCsv();
+    void browserDownloadsInsteadOfDialog_data();
+    void browserDownloadsInsteadOfDialog();
 
 private:
     std::unique_ptr<hstest::AppWindows> m_windows;
@@ -496,6 +498,62 @@ void tst_Export::surfaceWithoutDataOffersNoCsv()
     QVERIFY(csvOffered());
     chooseFromMenu(&surface, "CopyImage");
     QVERIFY(asRgb32(QGuiApplication::clipboard()->image()) == asRgb32(surface.canvas().image()));
+}
+
+void tst_Export::browserDownloadsInsteadOfDialog_data()
+{
+    QTest::addColumn<QString>("command"); // an action of the plot's menu or of the report menu
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+
+    QTest::newRow("image") << "SaveImage" << QStringLiteral("график.png") << QByteArray("\x89PNG");
+    QTest::newRow("data") << "SaveData" << QStringLiteral("график.csv") << kBom;
+    QTest::newRow("report") << "ReportPdf" << QStringLiteral("отчёт.pdf") << QByteArray("%PDF-");
+    // Where there are no printers, printing is the same download
+    // (tk::Saving::printReport); here only the save command can show it.
+}
+
+void tst_Export::browserDownloadsInsteadOfDialog()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+
+    // The browser: every file goes to the browser as a download under the
+    // name the dialog would propose; no dialog, no file of ours, no box, and
+    // the save folder of the session stays as it was.
+    build1("5", "50", "30");
+    const QString folder = hstest::services().saveFolder();
+    QStringList names;
+    QList<QByteArray> downloads;
+    const tk::Downloader before = hstest::services().setDownloader([&](const QString &file, const QByteArray &bytes) {
+        names.append(file);
+        downloads.append(bytes);
+    });
+    if (command == u"ReportPdf")
+        window1()->reportMenu()->findChild<QAction *>(command)->trigger();
+    else
+        chooseFromMenu(stand1()->Image, command.toLatin1().constData());
+    hstest::services().setDownloader(before);
+
+    QCOMPARE(names, QStringList { name });
+    QVERIFY(downloads.constFirst().startsWith(start));
+    QCOMPARE(m_asked, 0);
+    QCOMPARE(m_boxes->count(), 0);
+    QCOMPARE(hstest::services().saveFolder(), folder);
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    // The bytes are those the desktop writes into the file.
+    m_nextPath = m_dir->filePath(name);
+    if (command == u"ReportPdf")
+        window1()->reportMenu()->findChild<QAction *>(command)->trigger();
+    else
+        chooseFromMenu(stand1()->Image, command.toLatin1().constData());
+    QCOMPARE(m_asked, 1);
+    if (command == u"ReportPdf")
+        QCOMPARE(readFile(m_nextPath).size() > 0, true); // a PDF holds its time of making
+    else
+        QCOMPARE(readFile(m_nextPath), downloads.constFirst());
 }
 
 QTEST_MAIN(tst_Export)
