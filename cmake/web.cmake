@@ -9,5 +9,18 @@ function(hs_web_executable target)
   # The handlers' error boundary catches the program's errors: Qt's link
   # options turn exception catching off, and a link item comes after them
   # on emcc's command line, where the last setting counts.
-  target_link_libraries(${target} PRIVATE -sASYNCIFY -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0")
+  #
+  # Asyncify instruments every function that may be on the stack when a
+  # nested loop waits, which, with calls through pointers everywhere, is
+  # almost all of Qt: about a third of the program's size. The libraries and
+  # engines that never reach an event loop (fonts, text shaping, images,
+  # compression, painting, PDF, our arithmetic) are left out of it
+  # (web-asyncify-remove.txt): a name there must never call, even through a
+  # pointer, anything that waits for events.
+  set(remove ${PROJECT_SOURCE_DIR}/cmake/web-asyncify-remove.txt)
+  # -Oz: binaryen's smallest code at the link (the compiles stay -Os, a
+  # later -O on emcc's command line counts).
+  target_link_libraries(${target} PRIVATE -sASYNCIFY "-sASYNCIFY_REMOVE=@${remove}" -fexceptions
+                                          "-sDISABLE_EXCEPTION_CATCHING=0" -Oz)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${remove})
 endfunction()
