@@ -23,4 +23,15 @@ function(hs_web_executable target)
   target_link_libraries(${target} PRIVATE -sASYNCIFY "-sASYNCIFY_REMOVE=@${remove}" -fexceptions
                                           "-sDISABLE_EXCEPTION_CATCHING=0" -Oz)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${remove})
+
+  # Qt's platform plugin compiles in fonts of its own, DejaVu Sans, DejaVu
+  # Sans Mono and Vera (1 MB, 600 kB over the wire), which it loads in that
+  # order and stops at the first missing. The windows are drawn with the
+  # Liberation fonts, and what Liberation lacks comes from DejaVu Sans, as on
+  # the desktop: the program ships those itself (resources/CMakeLists.txt,
+  # tk::useShippedFonts), and Qt's copies stay out of the link.
+  if(TARGET Qt6::QWasmIntegrationPlugin_resources_1)
+    set_target_properties(Qt6::QWasmIntegrationPlugin_resources_1 PROPERTIES IMPORTED_OBJECTS_RELEASE ""
+                                                                             IMPORTED_OBJECTS "")
+  endif()
 endfunction()

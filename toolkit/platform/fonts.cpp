@@ -19,7 +19,7 @@ bool useOwnFontConfiguration()
 
 void useShippedFonts()
 {
-    const QDir folder(QStringLiteral(":/liberation"));
+    const QDir folder(QStringLiteral(":/webfonts"));
     const QStringList files = folder.entryList({ QStringLiteral("*.ttf") }, QDir::Files, QDir::Name);
     for (const QString &file : files)
         QFontDatabase::addApplicationFont(folder.filePath(file));
