@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -175,6 +176,18 @@ void SurfaceWidget::contextMenuEvent(QContextMenuEvent *event)
         // handlers go on exactly as without the menu.
         prepareContextMenu()->popup(event->globalPos());
     });
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent *event)
+{
+    // The right button's press opens the plot's menu (contextMenuEvent), so
+    // the press is the surface's. Qt's WebAssembly platform closes every
+    // popup after a press no widget took: the menu just opened with it.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void SurfaceWidget::copyImage()
