@@ -10,4 +10,8 @@ function(hs_web_executable target)
   # options turn exception catching off, and a link item comes after them
   # on emcc's command line, where the last setting counts.
   target_link_libraries(${target} PRIVATE -sASYNCIFY -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0")
+  # What tools/web/test reads of the windows (where the controls are, their
+  # texts, a control's pixels). In the executable itself: from a static
+  # library the linker would leave it out, as nothing calls it.
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/webprobe.cpp)
 endfunction()
