@@ -94,6 +94,9 @@ function serve(request, response) {
 // --- the program's windows ---------------------------------------------------
 
 let page;
+// The program's errors that reach the page (a WebAssembly trap, an uncaught
+// exception): any during a step fails it.
+const pageErrors = [];
 
 async function windows() {
   const text = await page.evaluate(() => (globalThis.harmonicStandsProbe ? globalThis.harmonicStandsProbe.widgets() : ''));
@@ -204,6 +207,9 @@ async function grab(name, file) {
 }
 
 async function shootWindow(title, file) {
+  // The pointer off the windows: no button under it shows its hover.
+  await page.mouse.move(1270, 1010);
+  await sleep(300);
   const w = await waitWindow(title);
   await page.screenshot({ path: file, clip: { x: w.rect[0], y: w.rect[1], width: w.rect[2], height: w.rect[3] } });
 }
@@ -232,8 +238,11 @@ async function waitTimerOff(title, name, ms) {
 // A step: its failure is written down and the program brought back to the
 // menu, so the next step starts from there.
 async function step(what, body) {
+  const errorsBefore = pageErrors.length;
   try {
     await body();
+    if (pageErrors.length > errorsBefore)
+      throw new Error(`the program failed in the page: ${pageErrors.slice(errorsBefore).join('; ')}`);
     pass(what);
     return true;
   } catch (e) {
@@ -295,7 +304,10 @@ async function main() {
     page = await browser.newPage();
     const messages = [];
     page.on('console', (m) => messages.push(m.text()));
-    page.on('pageerror', (e) => messages.push(`page error: ${e.message}`));
+    page.on('pageerror', (e) => {
+      messages.push(`page error: ${e.message}`);
+      pageErrors.push(e.message);
+    });
     const session = await browser.target().createCDPSession();
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: DOWNLOADS, eventsEnabled: true });
     const downloads = [];
@@ -452,6 +464,7 @@ async function main() {
       await sleep(300);
       await grab('Image', path.join(WORK, 'browser-stand2.png'));
       await shootWindow(STAND2, path.join(WORK, 'browser-stand2-window.png'));
+      await page.screenshot({ path: path.join(WORK, 'browser-stand2-screen.png') });
       if (Math.abs(ms - 4790) > 0.02 * 4790)
         throw new Error(`the run took ${ms.toFixed(0)} ms`);
     });
@@ -564,6 +577,7 @@ async function main() {
     });
 
     await step('the menu\'s «Выход» ends the program', async () => {
+      const errorsBefore = pageErrors.length;
       await click(MENU, 'BitBtn_exit');
       await sleep(2000);
       if ((await windows()).length > 0) {
@@ -571,6 +585,8 @@ async function main() {
         await page.screenshot({ path: path.join(WORK, 'browser-exit-1.png') });
         await click(MENU, 'BitBtn_exit');
       }
+      if (pageErrors.length > errorsBefore)
+        throw new Error(`the program failed in the page at «Выход»: ${pageErrors.slice(errorsBefore).join('; ')}`);
       await waitFor('every window closed', (list) => list.length === 0, 10000).catch(async (e) => {
         throw new Error(`${e.message}; open: ${(await windows()).map((w) => `«${w.title}»`).join(', ')}`);
       });
