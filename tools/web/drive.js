@@ -344,6 +344,7 @@ async function main() {
       const notice = await page.$eval('#status', (e) => e.textContent);
       note(`while loading the page says «${notice}»`);
       await waitWindow('Kortiwan', 60000);
+      await page.waitForFunction(() => window.hsSeen.Form2 !== undefined, { timeout: 5000 });
       measures.splashMs = Math.round(await page.evaluate(() => window.hsSeen.Form2));
       await page.screenshot({ path: path.join(WORK, 'browser-splash-screen.png') });
     });
@@ -359,6 +360,8 @@ async function main() {
       const pressed = await page.evaluate(() => performance.now());
       await page.keyboard.press('Enter');
       await waitWindow(MENU, 10000);
+      // The page's own look comes every 10 ms: it may see the menu a moment after this.
+      await page.waitForFunction(() => window.hsSeen.Form1 !== undefined, { timeout: 5000 });
       const shown = await page.evaluate(() => window.hsSeen.Form1);
       measures.menuMs = Math.round(shown);
       measures.keyToMenuMs = Math.round(shown - pressed);
