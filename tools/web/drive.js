@@ -352,11 +352,10 @@ async function main() {
     if (!loaded)
       throw new Error('no program to drive');
     const menu = await step('«далее» after 5 s, Return, the menu', async () => {
-      const splash = await waitFor('«далее» on the splash', (list) => {
+      await waitFor('«далее» on the splash', (list) => {
         const w = titled(list, 'Kortiwan')[0];
         return w && w.controls.find((c) => c.name === 'Button1') ? w : null;
       }, 15000);
-      void splash;
       const pressed = await page.evaluate(() => performance.now());
       await page.keyboard.press('Enter');
       await waitWindow(MENU, 10000);
