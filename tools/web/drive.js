@@ -211,7 +211,19 @@ async function shootWindow(title, file) {
   await page.mouse.move(1270, 1010);
   await sleep(300);
   const w = await waitWindow(title);
-  await page.screenshot({ path: file, clip: { x: w.rect[0], y: w.rect[1], width: w.rect[2], height: w.rect[3] } });
+  // The page as it is shown: a capture beyond the viewport resizes the page
+  // for a moment, and the program redraws its canvas for the new size.
+  for (let attempt = 1; ; ++attempt) {
+    const png = await page.screenshot({ clip: { x: w.rect[0], y: w.rect[1], width: w.rect[2], height: w.rect[3] },
+      captureBeyondViewport: false });
+    if (png.readUInt32BE(16) === w.rect[2] && png.readUInt32BE(20) === w.rect[3]) {
+      fs.writeFileSync(file, png);
+      return;
+    }
+    if (attempt === 3)
+      throw new Error(`the screenshot of «${title}» is ${png.readUInt32BE(16)}×${png.readUInt32BE(20)}, not the window's size`);
+    await sleep(500);
+  }
 }
 
 async function openStand(button, title) {
@@ -247,7 +259,7 @@ async function step(what, body) {
     return true;
   } catch (e) {
     fail(`${what}: ${e.message}`);
-    await page.screenshot({ path: path.join(WORK, `failed-${failures.length}.png`) }).catch(() => {});
+    await page.screenshot({ path: path.join(WORK, `failed-${failures.length}.png`), captureBeyondViewport: false }).catch(() => {});
     for (let i = 0; i < 6; ++i) {
       const list = await windows().catch(() => []);
       if (list.length === 1 && list[0].title === MENU)
@@ -346,7 +358,7 @@ async function main() {
       await waitWindow('Kortiwan', 60000);
       await page.waitForFunction(() => window.hsSeen.Form2 !== undefined, { timeout: 5000 });
       measures.splashMs = Math.round(await page.evaluate(() => window.hsSeen.Form2));
-      await page.screenshot({ path: path.join(WORK, 'browser-splash-screen.png') });
+      await page.screenshot({ path: path.join(WORK, 'browser-splash-screen.png'), captureBeyondViewport: false });
     });
 
     if (!loaded)
@@ -366,7 +378,7 @@ async function main() {
       measures.keyToMenuMs = Math.round(shown - pressed);
       measures.bytesToMenu = bytesSent;
       await sleep(500);
-      await page.screenshot({ path: path.join(WORK, 'browser-menu-screen.png') });
+      await page.screenshot({ path: path.join(WORK, 'browser-menu-screen.png'), captureBeyondViewport: false });
       await shootWindow(MENU, path.join(WORK, 'browser-menu-window.png'));
     });
 
@@ -466,7 +478,7 @@ async function main() {
       await sleep(300);
       await grab('Image', path.join(WORK, 'browser-stand2.png'));
       await shootWindow(STAND2, path.join(WORK, 'browser-stand2-window.png'));
-      await page.screenshot({ path: path.join(WORK, 'browser-stand2-screen.png') });
+      await page.screenshot({ path: path.join(WORK, 'browser-stand2-screen.png'), captureBeyondViewport: false });
       if (Math.abs(ms - 4790) > 0.02 * 4790)
         throw new Error(`the run took ${ms.toFixed(0)} ms`);
     });
@@ -584,7 +596,7 @@ async function main() {
       await sleep(2000);
       if ((await windows()).length > 0) {
         note('the menu still open 2 s after «Выход»: clicked again');
-        await page.screenshot({ path: path.join(WORK, 'browser-exit-1.png') });
+        await page.screenshot({ path: path.join(WORK, 'browser-exit-1.png'), captureBeyondViewport: false });
         await click(MENU, 'BitBtn_exit');
       }
       if (pageErrors.length > errorsBefore)
