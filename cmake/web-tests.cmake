@@ -13,6 +13,8 @@
 # platform's fonts, and runs in the browser instead (tools/web/test).
 
 set(HS_WEB_TEST_DIR ${PROJECT_BINARY_DIR}/web-tests)
+# All of them: `cmake --build <folder> --target hs_web_tests` (tools/web/build --tests).
+add_custom_target(hs_web_tests)
 
 # hs_add_web_test(<name> <library> [CORE_APPLICATION])
 function(hs_add_web_test name library)
@@ -34,6 +36,7 @@ function(hs_add_web_test name library)
   # program that runs at once under Node and exits with its status. Link
   # items come after Qt's options on emcc's command line, where the last
   # setting counts.
+  add_dependencies(hs_web_tests ${name})
   target_link_libraries(${name} PRIVATE ${library} Qt6::Test -sMODULARIZE=0 -sEXIT_RUNTIME=1 -sENVIRONMENT=node
                                         -fexceptions "-sDISABLE_EXCEPTION_CATCHING=0")
 endfunction()

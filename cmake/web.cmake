@@ -34,4 +34,8 @@ function(hs_web_executable target)
     set_target_properties(Qt6::QWasmIntegrationPlugin_resources_1 PROPERTIES IMPORTED_OBJECTS_RELEASE ""
                                                                              IMPORTED_OBJECTS "")
   endif()
+  # What tools/web/test reads of the windows (where the controls are, their
+  # texts, a control's pixels). In the executable itself: from a static
+  # library the linker would leave it out, as nothing calls it.
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/webprobe.cpp)
 endfunction()
