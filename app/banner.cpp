@@ -14,6 +14,10 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
+#ifdef Q_OS_WASM
+#include "toolkit/platform/browser.h"
+#endif
+
 namespace {
 
 const QSize kHeaderSize(399, 100);
@@ -131,7 +135,12 @@ void TForm2::closeEvent(QCloseEvent *event)
     // The main window: whether it is shown or, after "далее", hidden, its
     // close ends the program.
     QWidget::closeEvent(event);
+#ifdef Q_OS_WASM
+    // In a page the main loop never returns to exit() from.
+    tk::endInBrowser();
+#else
     QCoreApplication::exit(0);
+#endif
 }
 
 void TForm2::showEvent(QShowEvent *event)

@@ -1,7 +1,10 @@
 #include "toolkit/platform/browser.h"
 
+#include <QApplication>
 #include <QSettings>
+#include <QWidget>
 
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 namespace tk {
@@ -39,6 +42,22 @@ bool setBrowserSetting(const QString &key, const QString &value)
     settings.setValue(key, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+void endInBrowser()
+{
+    // Closing the last window would otherwise quit the application, the
+    // same exit() the page has no loop for.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        window->hide();
+    // harmonic-stands.html defines it; a page of another make goes on
+    // without the notice.
+    EM_ASM({
+        if (typeof harmonicStandsEnded == = 'function')
+            harmonicStandsEnded();
+    });
 }
 
 } // namespace tk

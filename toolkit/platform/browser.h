@@ -23,4 +23,9 @@ std::optional<QString> browserSetting(const QString &key);
 // False when the browser would not keep it.
 bool setBrowserSetting(const QString &key, const QString &value);
 
+// The program's end in a page: the page's main loop never returns, so
+// there is no exit() to make; every window is hidden and the page says the
+// program has ended (and how to start it again).
+void endInBrowser();
+
 } // namespace tk

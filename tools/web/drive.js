@@ -426,13 +426,11 @@ async function main() {
       await answerBox('Информация', 'Вы довольны результатом?', 'Да');
       await enabled(STAND1, 'BitBtn_examination'); // the check over
     });
-    await step('stand 1: the report downloads as a PDF (Ctrl+R, Return)', async () => {
+    await step('stand 1: the report downloads as a PDF («Отчёт…», its first item)', async () => {
       const before = downloads.length;
-      await click(STAND1, 'BitBtn_BuildDiagram');
-      await page.keyboard.down('Control');
-      await page.keyboard.press('KeyR');
-      await page.keyboard.up('Control');
+      await click(STAND1, 'BitBtn_Report');
       await sleep(500);
+      await page.keyboard.press('ArrowDown');
       await page.keyboard.press('Enter');
       const deadline = Date.now() + 20000;
       while (downloads.length === before && Date.now() < deadline)
@@ -605,7 +603,9 @@ async function main() {
         throw new Error(`${e.message}; open: ${(await windows()).map((w) => `«${w.title}»`).join(', ')}`);
       });
       const notice = await page.$eval('#notice', (e) => (e.style.display === 'none' ? '' : e.textContent.trim()));
-      note(notice ? `then the page says «${notice.replace(/\s+/g, ' ')}»` : 'then the page shows the empty canvas');
+      if (!notice.includes('Программа завершена'))
+        throw new Error(notice ? `the page says «${notice.replace(/\s+/g, ' ')}»` : 'the page shows the empty canvas, not that the program ended');
+      note(`then the page says «${notice.replace(/\s+/g, ' ')}»`);
     });
 
     measures.bytesTotal = bytesSent;
