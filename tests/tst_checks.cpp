@@ -19,6 +19,7 @@
 #include "toolkit/widgets/standwindow.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -154,14 +155,19 @@ void tst_Checks::fifthCheckIsARowAndAWindow()
     QCOMPARE(services.startExercise(checks::Stand3PartTwo), (tk::Exercise { 7, 1 }));
 
     // The help opens at its row's section, from the window and from a box
-    // over it (as F1 does there).
+    // over it (as F1 does there). The help window itself opens on the X
+    // server (tst_checks_x11): the offscreen plugin warns at its raise(),
+    // which the sanitized runs make fatal.
     QCOMPARE(tk::helpTopicFor(window.Edit_E_T), kFifth.topic);
-    tk::Help help(qApp);
     QMessageBox box(&window);
+    QCOMPARE(tk::helpTopicFor(&box), kFifth.topic);
+    QCOMPARE(tk::helpUrl(kFifth.topic).fragment(), QStringLiteral("check"));
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    tk::Help help(qApp);
     help.showFor(&box);
     QVERIFY(help.window());
     QCOMPARE(help.window()->browser()->source(), tk::helpUrl(kFifth.topic));
-    QCOMPARE(help.window()->browser()->source().fragment(), QStringLiteral("check"));
     help.window()->close();
 }
 

@@ -12,3 +12,4 @@ hs_add_test(tst_answer_key PROGRAM SOURCES tst_answer_key.cpp LIBS hs_app)
 # The table of the knowledge checks, and a fifth check added as a row and a
 # window of its own.
 hs_add_test(tst_checks SOURCES tst_checks.cpp LIBS hs_app)
+hs_add_x_run(tst_checks_x11 tst_checks fifthCheckIsARowAndAWindow)
