@@ -247,6 +247,29 @@ async function waitTimerOff(title, name, ms) {
   }, ms);
 }
 
+// A knowledge check answered from the answer key's row: started, its
+// exercise read off the fields that show it (each must be the key's), the
+// key's answer typed and built, the surface taken at the question, «Да».
+// shown and typed map a field's name to the key row's column.
+async function answerCheck({ stand, start, keyRow, shown, typed, settled, build, shot }) {
+  await click(stand, start);
+  await answerBox('Информация', 'Проверьте себя', 'Enter');
+  for (const [field, column] of Object.entries(shown)) {
+    const value = await filled(stand, field);
+    if (value !== keyRow[column])
+      throw new Error(`${field} shows ${value}; the key says ${keyRow[column]}`);
+  }
+  if (settled)
+    await settled();
+  for (const [field, column] of Object.entries(typed))
+    await type(stand, field, keyRow[column]);
+  await click(stand, build);
+  await waitFor('the question', (list) => titled(list, 'Информация').find((w) => w.modal), 15000);
+  await grab('Image', path.join(WORK, shot));
+  await answerBox('Информация', 'Вы довольны результатом?', 'Да');
+  await enabled(stand, start); // the check over
+}
+
 // A step: its failure is written down and the program brought back to the
 // menu, so the next step starts from there.
 async function step(what, body) {
@@ -410,22 +433,11 @@ async function main() {
       await answerBox('Информация', 'демонстрация завершена', 'OK', 10000);
       await waitTimerOff(STAND1, 'Timer_demonstration', 2000);
     });
-    await step(`stand 1: the knowledge check of variant ${VARIANT}, answered from the key`, async () => {
-      const row = key[0];
-      await click(STAND1, 'BitBtn_examination');
-      await answerBox('Информация', 'Проверьте себя', 'Enter');
-      const [T, dT] = [await filled(STAND1, 'Edit_E_T'), await filled(STAND1, 'Edit_E_dT')];
-      if (T !== row[6] || dT !== row[7])
-        throw new Error(`T, ΔT shown ${T}, ${dT}; the key says ${row[6]}, ${row[7]}`);
-      await type(STAND1, 'Edit_B_Um', row[3]);
-      await type(STAND1, 'Edit_B_F', row[4]);
-      await type(STAND1, 'Edit_B_fi', row[5]);
-      await click(STAND1, 'BitBtn_BuildDiagram');
-      await waitFor('the question', (list) => titled(list, 'Информация').find((w) => w.modal));
-      await grab('Image', path.join(WORK, 'browser-stand1-check.png'));
-      await answerBox('Информация', 'Вы довольны результатом?', 'Да');
-      await enabled(STAND1, 'BitBtn_examination'); // the check over
-    });
+    await step(`stand 1: the knowledge check of variant ${VARIANT}, answered from the key`, () => answerCheck({
+      stand: STAND1, start: 'BitBtn_examination', keyRow: key[0],
+      shown: { Edit_E_T: 6, Edit_E_dT: 7 }, typed: { Edit_B_Um: 3, Edit_B_F: 4, Edit_B_fi: 5 },
+      build: 'BitBtn_BuildDiagram', shot: 'browser-stand1-check.png',
+    }));
     await step('stand 1: the report downloads as a PDF («Отчёт…», its first item)', async () => {
       const before = downloads.length;
       await click(STAND1, 'BitBtn_Report');
@@ -493,23 +505,13 @@ async function main() {
       await answerBox('Информация', 'демонстрация завершена', 'Enter');
       await waitTimerOff(STAND2, 'Timer_Build', 2000);
     });
-    await step(`stand 2: the knowledge check of variant ${VARIANT}, answered from the key`, async () => {
-      const row = key[1];
-      await click(STAND2, 'BitBtn_examination');
-      await answerBox('Информация', 'Проверьте себя', 'Enter');
-      const [T, dT] = [await filled(STAND2, 'Edit_Ex_T'), await filled(STAND2, 'Edit_Ex_dT')];
-      if (T !== row[6] || dT !== row[7])
-        throw new Error(`T, ΔT shown ${T}, ${dT}; the key says ${row[6]}, ${row[7]}`);
-      await waitTimerOff(STAND2, 'Timer_Build', 10000);
-      await type(STAND2, 'Edit_Um1', row[3]);
-      await type(STAND2, 'Edit_F1', row[4]);
-      await type(STAND2, 'Edit_fi1', row[5]);
-      await click(STAND2, 'BitBtn_Build_G1');
-      await waitFor('the question', (list) => titled(list, 'Информация').find((w) => w.modal), 15000);
-      await grab('Image', path.join(WORK, 'browser-stand2-check.png'));
-      await answerBox('Информация', 'Вы довольны результатом?', 'Да');
-      await enabled(STAND2, 'BitBtn_examination'); // the check over
-    });
+    await step(`stand 2: the knowledge check of variant ${VARIANT}, answered from the key`, () => answerCheck({
+      stand: STAND2, start: 'BitBtn_examination', keyRow: key[1],
+      shown: { Edit_Ex_T: 6, Edit_Ex_dT: 7 }, typed: { Edit_Um1: 3, Edit_F1: 4, Edit_fi1: 5 },
+      // The first graph is drawn anew as the check starts.
+      settled: () => waitTimerOff(STAND2, 'Timer_Build', 10000),
+      build: 'BitBtn_Build_G1', shot: 'browser-stand2-check.png',
+    }));
     await step('stand 2 closes', () => closeStand(STAND2, 'BitBtn_exit'));
 
     // --- stand 3 ---
@@ -532,36 +534,16 @@ async function main() {
       await answerBox('Информация', 'демонстрация завершена', 'Enter', 40000);
       await waitTimerOff(STAND3, 'Timer_D1', 2000);
     });
-    await step(`stand 3: part one knowledge check of variant ${VARIANT}, answered from the key`, async () => {
-      const row = key[2];
-      await click(STAND3, 'BitBtn1_examination');
-      await answerBox('Информация', 'Проверьте себя', 'Enter');
-      const [T, dT] = [await filled(STAND3, 'Edit_Ex_T'), await filled(STAND3, 'Edit_Ex_dT')];
-      if (T !== row[6] || dT !== row[7])
-        throw new Error(`T, ΔT shown ${T}, ${dT}; the key says ${row[6]}, ${row[7]}`);
-      await type(STAND3, 'Edit1_Um1_R', row[3]);
-      await type(STAND3, 'Edit1_fi1_R', row[5]);
-      await click(STAND3, 'BitBtn1_Build1');
-      await waitFor('the question', (list) => titled(list, 'Информация').find((w) => w.modal), 15000);
-      await grab('Image', path.join(WORK, 'browser-stand3-check1.png'));
-      await answerBox('Информация', 'Вы довольны результатом?', 'Да');
-      await enabled(STAND3, 'BitBtn1_examination'); // the check over
-    });
-    await step(`stand 3: part two knowledge check of variant ${VARIANT}, answered from the key`, async () => {
-      const row = key[3];
-      await click(STAND3, 'BitBtn2_Examination');
-      await answerBox('Информация', 'Проверьте себя', 'Enter');
-      const [Um, fi] = [await filled(STAND3, 'Edit3_Um'), await filled(STAND3, 'Edit3_fi')];
-      if (Um !== row[3] || fi !== row[5])
-        throw new Error(`Um, φ shown ${Um}, ${fi}; the key says ${row[3]}, ${row[5]}`);
-      await type(STAND3, 'Edit3_Uma', row[8]);
-      await type(STAND3, 'Edit3_Ump', row[9]);
-      await click(STAND3, 'BitBtn3_build');
-      await waitFor('the question', (list) => titled(list, 'Информация').find((w) => w.modal), 15000);
-      await grab('Image', path.join(WORK, 'browser-stand3-check2.png'));
-      await answerBox('Информация', 'Вы довольны результатом?', 'Да');
-      await enabled(STAND3, 'BitBtn2_Examination'); // the check over
-    });
+    await step(`stand 3: part one knowledge check of variant ${VARIANT}, answered from the key`, () => answerCheck({
+      stand: STAND3, start: 'BitBtn1_examination', keyRow: key[2],
+      shown: { Edit_Ex_T: 6, Edit_Ex_dT: 7 }, typed: { Edit1_Um1_R: 3, Edit1_fi1_R: 5 },
+      build: 'BitBtn1_Build1', shot: 'browser-stand3-check1.png',
+    }));
+    await step(`stand 3: part two knowledge check of variant ${VARIANT}, answered from the key`, () => answerCheck({
+      stand: STAND3, start: 'BitBtn2_Examination', keyRow: key[3],
+      shown: { Edit3_Um: 3, Edit3_fi: 5 }, typed: { Edit3_Uma: 8, Edit3_Ump: 9 },
+      build: 'BitBtn3_build', shot: 'browser-stand3-check2.png',
+    }));
     await step('stand 3 closes', () => closeStand(STAND3, 'BitBtn_Exit'));
 
     // --- idle ---
