@@ -4,8 +4,9 @@
 #include <QSettings>
 #include <QWidget>
 
-#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
+
+#include <string>
 
 namespace tk {
 
@@ -54,10 +55,9 @@ void endInBrowser()
         window->hide();
     // harmonic-stands.html defines it; a page of another make goes on
     // without the notice.
-    EM_ASM({
-        if (typeof harmonicStandsEnded == = 'function')
-            harmonicStandsEnded();
-    });
+    const emscripten::val ended = emscripten::val::global("harmonicStandsEnded");
+    if (ended.typeOf().as<std::string>() == "function")
+        ended();
 }
 
 } // namespace tk
